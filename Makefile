@@ -1,0 +1,29 @@
+# The commands the README tells people to type. CMake does the building.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: deps build run test bench asan clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+run: build
+	./build/release/bullet-guard $(ARGS)
+
+test: build
+	ctest --preset release -j $(JOBS)
+
+bench: build
+	./build/release/bullet-guard-bench
+
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,88 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+template <class Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || rest != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "usage: bullet-guard [options]\n"
+           "  --help             show this text\n"
+           "  --headless         run without a window, on a fixed frame duration\n"
+           "  --frames N         stop after N frames\n"
+           "  --frame-ms MS      length of a headless frame in milliseconds (default 16.667)\n"
+           "  --seed N           seed of the random source (default 1)\n"
+           "  --data-dir DIR     keep saves in DIR instead of the user's data directory\n"
+           "  --offline          start with the network unreachable\n"
+           "  --scene SCENE      start in SCENE (a name or a build index) instead of scene 0\n"
+           "  --script FILE      run scenario commands from FILE ('-' for standard input)\n";
+}
+
+std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* const* argv) {
+    Options options;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        const auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string_view(argv[++i]);
+        };
+        const auto missing = [&] { return CommandLineError{std::string(flag) + " needs a value"}; };
+        const auto bad = [&](std::string_view what) {
+            return CommandLineError{std::string(flag) + " takes " + std::string(what) + ", not '" +
+                                    argv[i] + "'"};
+        };
+
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+        } else if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--offline") {
+            options.offline = true;
+        } else if (flag == "--frames") {
+            const auto text = value();
+            if (!text) return missing();
+            const auto frames = parseNumber<std::int64_t>(*text);
+            if (!frames || *frames < 0) return bad("a whole number of frames, 0 or more");
+            options.frames = *frames;
+        } else if (flag == "--frame-ms") {
+            const auto text = value();
+            if (!text) return missing();
+            const auto ms = parseNumber<double>(*text);
+            if (!ms || !std::isfinite(*ms) || *ms <= 0.0) return bad("a positive number of milliseconds");
+            options.frameMs = *ms;
+        } else if (flag == "--seed") {
+            const auto text = value();
+            if (!text) return missing();
+            const auto seed = parseNumber<std::uint64_t>(*text);
+            if (!seed) return bad("a whole number, 0 or more");
+            options.seed = *seed;
+        } else if (flag == "--data-dir") {
+            const auto text = value();
+            if (!text || text->empty()) return missing();
+            options.dataDir = std::string(*text);
+        } else if (flag == "--scene") {
+            const auto text = value();
+            if (!text || text->empty()) return missing();
+            options.scene = std::string(*text);
+        } else if (flag == "--script") {
+            const auto text = value();
+            if (!text || text->empty()) return missing();
+            options.script = std::string(*text);
+        } else {
+            return CommandLineError{"unknown option '" + std::string(flag) + "'"};
+        }
+    }
+    return options;
+}

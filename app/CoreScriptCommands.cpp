@@ -1,0 +1,128 @@
+#include "app/CoreScriptCommands.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+#include "app/GameApp.h"
+#include "app/PreferenceFormat.h"
+#include "app/ScriptRunner.h"
+#include "core/GameObject.h"
+#include "core/ObjectLookup.h"
+#include "core/ui/Button.h"
+#include "core/ui/TextLabel.h"
+
+namespace {
+
+using Problem = std::optional<std::string>;
+
+std::optional<double> parseNumber(const std::string& text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || rest != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::int64_t> parseCount(const std::string& text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || rest != end || value < 0) return std::nullopt;
+    return value;
+}
+
+Problem pressButton(GameApp& app, const std::string& name) {
+    const LookupResult found = findObject(app.engine(), name);
+    if (!found.ambiguity.empty()) return found.ambiguity;
+    if (!found.object) return "no object named '" + name + "'";
+    const auto* button = found.object->get<Button>();
+    if (!button) return "'" + name + "' is not a button";
+    if (!found.object->activeInHierarchy()) return "button '" + name + "' is inactive";
+    button->press();
+    return std::nullopt;
+}
+
+Problem printObject(GameApp& app, std::ostream& out, const std::string& name) {
+    const LookupResult found = findObject(app.engine(), name);
+    if (!found.ambiguity.empty()) return found.ambiguity;
+    out << name << ": ";
+    if (!found.object) {
+        out << "missing\n";
+    } else if (const auto* label = found.object->get<TextLabel>()) {
+        out << label->text << "\n";
+    } else {
+        out << (found.object->activeInHierarchy() ? "active" : "inactive") << "\n";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out) {
+    runner.addCommand("frames", 1, [&app](const ScriptRunner::Args& args) -> Problem {
+        const auto count = parseCount(args[0]);
+        if (!count) return "frames takes a whole number, 0 or more, not '" + args[0] + "'";
+        app.runFrames(*count);
+        return std::nullopt;
+    });
+    runner.addCommand("seconds", 1, [&app](const ScriptRunner::Args& args) -> Problem {
+        const auto duration = parseNumber(args[0]);
+        if (!duration || *duration < 0.0) return "seconds takes a number, 0 or more, not '" + args[0] + "'";
+        // Real time, whatever the time scale: as many whole frames as cover it.
+        const auto frames = static_cast<std::int64_t>(std::ceil(*duration * 1e9 / static_cast<double>(app.frameNanos())));
+        app.runFrames(frames);
+        return std::nullopt;
+    });
+    runner.addCommand("press", 1, [&app](const ScriptRunner::Args& args) { return pressButton(app, args[0]); });
+    runner.addCommand("back", 0, [&app](const ScriptRunner::Args&) -> Problem {
+        app.input().pressBack();
+        return std::nullopt;
+    });
+    runner.addCommand("roll", 0, [&app](const ScriptRunner::Args&) -> Problem {
+        app.input().pressRoll();
+        return std::nullopt;
+    });
+    runner.addCommand("move", 2, [&app](const ScriptRunner::Args& args) -> Problem {
+        const auto x = parseNumber(args[0]);
+        const auto y = parseNumber(args[1]);
+        if (!x || !y || std::abs(*x) > 1.0 || std::abs(*y) > 1.0) {
+            return "move takes two numbers between -1 and 1, not '" + args[0] + " " + args[1] + "'";
+        }
+        app.input().setMove({static_cast<float>(*x), static_cast<float>(*y)});
+        return std::nullopt;
+    });
+    runner.addCommand("print", 1, [&app, &out](const ScriptRunner::Args& args) { return printObject(app, out, args[0]); });
+    runner.addCommand("print-prefs", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
+        for (const PreferenceStore::Entry& entry : app.prefs().entries()) {
+            out << entry.key << "=" << formatPreference(entry.value) << "\n";
+        }
+        return std::nullopt;
+    });
+    runner.addCommand("set-pref", 2, [&app](const ScriptRunner::Args& args) -> Problem {
+        const auto value = parsePreference(args[1]);
+        if (!value) return "set-pref takes an int or a float (with a '.'), not '" + args[1] + "'";
+        if (const auto* integer = std::get_if<std::int32_t>(&*value)) {
+            app.prefs().setInt(args[0], *integer);
+        } else {
+            app.prefs().setFloat(args[0], std::get<float>(*value));
+        }
+        return std::nullopt;
+    });
+    runner.addCommand("load", 1, [&app](const ScriptRunner::Args& args) -> Problem {
+        const auto scene = app.engine().scenes().buildList().resolve(args[0]);
+        if (!scene) return "no scene '" + args[0] + "'";
+        // As the game does it: asked for during a frame, done at that frame's end.
+        app.engine().scenes().loadScene(*scene);
+        app.runFrames(1);
+        return std::nullopt;
+    });
+    runner.addCommand("print-scene", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
+        out << "scene: " << app.engine().scenes().activeSceneName() << "\n";
+        return std::nullopt;
+    });
+    runner.addCommand("quit", 0, [&runner](const ScriptRunner::Args&) -> Problem {
+        runner.stop();
+        return std::nullopt;
+    });
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <iosfwd>
+
+class GameApp;
+class ScriptRunner;
+
+// The engine-level scenario commands: frames, seconds, press, back, move, roll, print,
+// print-prefs, set-pref, load, print-scene and quit. Their output goes to `out`.
+void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out);

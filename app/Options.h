@@ -1,0 +1,20 @@
+#pragma once
+
+// What the command line asked for.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    double frameMs = 16.667;
+    std::uint64_t seed = 1;
+    std::optional<std::string> dataDir;
+    bool offline = false;
+    std::optional<std::string> scene;
+    // A file of scenario commands, "-" for standard input.
+    std::optional<std::string> script;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+// Runs scenario scripts: one command a line, '#' starts a comment. The first unknown command, bad
+// argument or missing object ends the run with a message naming the line (exit code 2). A run
+// that reaches the end of the script, or its `quit`, ends with the app-quit step (exit code 0).
+
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class GameApp;
+
+class ScriptRunner {
+public:
+    using Args = std::vector<std::string>;
+    // Returns what was wrong, or nothing when the command worked.
+    using Command = std::function<std::optional<std::string>(const Args& args)>;
+
+    static constexpr int kBadScript = 2;
+
+    explicit ScriptRunner(GameApp& app) : app_(app) {}
+
+    // `arity` is the exact number of arguments the command takes.
+    void addCommand(std::string name, std::size_t arity, Command command);
+    // Ends the run after the current command (the `quit` command).
+    void stop() { stopped_ = true; }
+
+    [[nodiscard]] int run(std::istream& script, std::ostream& errors);
+
+private:
+    struct Entry {
+        std::size_t arity;
+        Command command;
+    };
+
+    GameApp& app_;
+    std::map<std::string, Entry, std::less<>> commands_;
+    bool stopped_ = false;
+};

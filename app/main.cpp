@@ -1,0 +1,79 @@
+// bullet-guard: starts the game, headless or paced to real time, optionally running a script.
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <thread>
+#include <variant>
+
+#include "app/CommandLine.h"
+#include "app/CoreScriptCommands.h"
+#include "app/GameApp.h"
+#include "app/ScriptRunner.h"
+#include "core/StderrLogSink.h"
+#include "platform/SteadyFrameClock.h"
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void onInterrupt(int) { interrupted = 1; }
+
+int runScript(GameApp& app, const std::string& path) {
+    ScriptRunner runner(app);
+    addCoreScriptCommands(runner, app, std::cout);
+    if (path == "-") return runner.run(std::cin, std::cerr);
+    std::ifstream file(path);
+    if (!file) {
+        std::cerr << "bullet-guard: cannot read script " << path << "\n";
+        return kBadUsage;
+    }
+    return runner.run(file, std::cerr);
+}
+
+// Until a frame limit or Ctrl-C; headless frames are fixed and unpaced, otherwise each frame
+// covers the real time since the last one and the loop waits out the rest of the frame.
+void runLoop(GameApp& app, const Options& options) {
+    SteadyFrameClock clock;
+    const auto framePeriod = std::chrono::nanoseconds(app.frameNanos());
+    auto nextFrame = std::chrono::steady_clock::now();
+    for (std::int64_t frame = 0; !interrupted && (!options.frames || frame < *options.frames); ++frame) {
+        if (options.headless) {
+            app.runFrame(app.frameNanos());
+            continue;
+        }
+        app.runFrame(clock.nextFrameNanos());
+        nextFrame += framePeriod;
+        std::this_thread::sleep_until(nextFrame);
+    }
+    app.quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = parseCommandLine(argc - 1, argv + 1);
+    if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
+        std::cerr << "bullet-guard: " << error->message << "\n" << usageText();
+        return kBadUsage;
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (options.help) {
+        std::cout << usageText();
+        return 0;
+    }
+
+    StderrLogSink sink;
+    GameApp app(options, sink);
+    if (!app.started()) {
+        std::cerr << "bullet-guard: no scene '" << *options.scene << "'\n";
+        return kBadUsage;
+    }
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+    if (options.script) return runScript(app, *options.script);
+    runLoop(app, options);
+    return 0;
+}

@@ -1,0 +1,90 @@
+// One engine frame over N active behaviours, beside the same work written by hand.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/BuildList.h"
+#include "core/CaptureLogSink.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/ScriptedInput.h"
+
+namespace {
+
+constexpr std::int64_t kFrameNanos = 16'667'000;
+
+class Counter : public Behaviour {
+public:
+    std::int64_t frames = 0;
+    std::int64_t ticks = 0;
+
+    void start() override { startSequence(tick()); }
+    void update() override { ++frames; }
+
+private:
+    Sequence tick() {
+        for (;;) {
+            co_await seconds(0.01f);
+            ++ticks;
+        }
+    }
+};
+
+void BM_FrameLoop(benchmark::State& state) {
+    CaptureLogSink sink;
+    Log log(sink);
+    MemoryPreferenceStore prefs;
+    ScriptedInput input;
+    Random random(1);
+    Engine engine(Services{prefs, log, input, random}, BuildList{});
+    std::vector<Counter*> counters;
+    for (int i = 0; i < state.range(0); ++i) counters.push_back(&engine.createObject("counter").add<Counter>());
+    engine.runFrame(kFrameNanos);  // start-ups
+    for (auto _ : state) engine.runFrame(kFrameNanos);
+    benchmark::DoNotOptimize(counters.front()->ticks);
+    state.counters["ticks/frame"] =
+        static_cast<double>(counters.front()->ticks) / static_cast<double>(counters.front()->frames);
+}
+BENCHMARK(BM_FrameLoop)->Arg(1000);
+
+class HandWritten {
+public:
+    virtual ~HandWritten() = default;
+    virtual void step(float delta) = 0;
+};
+
+class HandWrittenCounter final : public HandWritten {
+public:
+    std::int64_t frames = 0;
+    std::int64_t ticks = 0;
+
+    void step(float delta) override {
+        ++frames;
+        countdown_ -= delta;
+        if (countdown_ <= 0.0f) {
+            ++ticks;
+            countdown_ = 0.01f;
+        }
+    }
+
+private:
+    float countdown_ = 0.01f;
+};
+
+void BM_VirtualCallBaseline(benchmark::State& state) {
+    std::vector<std::unique_ptr<HandWritten>> objects;
+    for (int i = 0; i < state.range(0); ++i) objects.push_back(std::make_unique<HandWrittenCounter>());
+    const float delta = static_cast<float>(kFrameNanos) / 1e9f;
+    for (auto _ : state) {
+        for (const auto& object : objects) object->step(delta);
+    }
+    benchmark::DoNotOptimize(static_cast<HandWrittenCounter&>(*objects.front()).ticks);
+}
+BENCHMARK(BM_VirtualCallBaseline)->Arg(1000);
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "core/Behaviour.h"
+
+#include "core/Engine.h"
+#include "core/GameObject.h"
+
+void Behaviour::startSequence(Sequence sequence) {
+    if (!gameObject().activeInHierarchy()) return;
+    engine().sequences().start(std::move(sequence), *this);
+}
+
+void Behaviour::stopAllSequences() { engine().sequences().stopOwnedBy(*this); }
+
+Time& Behaviour::time() const { return engine().time(); }
+PreferenceStore& Behaviour::prefs() const { return engine().services().prefs; }
+Log& Behaviour::log() const { return engine().services().log; }
+Random& Behaviour::random() const { return engine().services().random; }
+InputSource& Behaviour::input() const { return engine().services().input; }
+SceneManager& Behaviour::scenes() const { return engine().scenes(); }

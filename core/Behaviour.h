@@ -1,0 +1,67 @@
+#pragma once
+
+// A scene behaviour: game code attached to an object and driven by the engine's per-object
+// events. Override the hooks you need. Order within one frame (see Engine::runFrame):
+// physics steps -> start-ups -> frame steps -> timed sequences -> after-update steps ->
+// end-of-frame destruction and scene load.
+//
+// awake       once, when the object is first active after the behaviour was added
+// onEnable    each time the object becomes active (right after awake the first time)
+// start       once, before the behaviour's first frame step
+// update      every frame; lateUpdate after every behaviour's update and the sequences
+// fixedUpdate every physics step
+// onDisable   each time the object stops being active (also before destruction)
+// onDestroy   when the object is destroyed, at the end of the frame
+// onApplicationQuit  when the app quits
+
+#include <cstdint>
+
+#include "core/Component.h"
+#include "core/Sequence.h"
+
+class InputSource;
+class Log;
+class PreferenceStore;
+class Random;
+class SceneManager;
+class Time;
+
+class Behaviour : public Component {
+public:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() { skipHook(Hook::Update); }
+    virtual void lateUpdate() { skipHook(Hook::LateUpdate); }
+    virtual void fixedUpdate() { skipHook(Hook::FixedUpdate); }
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationQuit() {}
+
+    // Runs `sequence` at once up to its first wait; does nothing when the object is inactive.
+    void startSequence(Sequence sequence);
+    void stopAllSequences();
+
+protected:
+    [[nodiscard]] Time& time() const;
+    [[nodiscard]] PreferenceStore& prefs() const;
+    [[nodiscard]] Log& log() const;
+    [[nodiscard]] Random& random() const;
+    [[nodiscard]] InputSource& input() const;
+    [[nodiscard]] SceneManager& scenes() const;
+
+private:
+    friend class Engine;
+
+    // The base hooks clear their bit, so behaviours that do not override a hook drop out of its
+    // per-frame list after one call.
+    enum Hook : std::uint8_t { Update = 1, LateUpdate = 2, FixedUpdate = 4 };
+    void skipHook(Hook hook) { hooks_ &= static_cast<std::uint8_t>(~hook); }
+    [[nodiscard]] bool wants(Hook hook) const { return (hooks_ & hook) != 0; }
+
+    std::uint8_t hooks_ = Update | LateUpdate | FixedUpdate;
+    bool awoken_ = false;
+    bool enabled_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+// A piece of data or behaviour attached to one game object, owned by it and destroyed with it.
+
+#include "core/Lifetime.h"
+
+class Engine;
+class GameObject;
+
+class Component : public Lifetime {
+public:
+
+    [[nodiscard]] GameObject& gameObject() const { return *owner_; }
+    [[nodiscard]] Engine& engine() const;
+
+private:
+    friend class GameObject;
+    GameObject* owner_ = nullptr;
+};

@@ -1,0 +1,235 @@
+#include "core/Engine.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/Behaviour.h"
+#include "core/GameObject.h"
+#include "core/Prefab.h"
+
+Engine::Engine(Services services, BuildList buildList)
+    : services_(services), scenes_(std::move(buildList), services.log) {}
+
+// Objects go without their hooks: the app has quit or the test is over.
+Engine::~Engine() = default;
+
+Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
+
+Engine::BuildScope::~BuildScope() { engine_.closeBuildScope(); }
+
+template <void (Behaviour::*hook)(), std::uint8_t bit>
+void Engine::runHook(std::vector<Behaviour*>& list) {
+    constexpr auto wanted = static_cast<Behaviour::Hook>(bit);
+    bool someoneDeclined = false;
+    // The list does not grow during the walk: new behaviours join at the start-up phase.
+    for (Behaviour* behaviour : list) {
+        // Enabled exactly while its object is active; read here to keep objects out of the loop.
+        if (!behaviour->enabled_) continue;
+        (behaviour->*hook)();
+        someoneDeclined |= !behaviour->wants(wanted);
+    }
+    if (someoneDeclined) {
+        std::erase_if(list, [](const Behaviour* behaviour) { return !behaviour->wants(wanted); });
+    }
+}
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    if (parent) {
+        object.parent_ = parent;
+        parent->children_.push_back(&object);
+        object.activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+    return object;
+}
+
+GameObject& Engine::instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                                GameObject* parent) {
+    BuildScope scope(*this);
+    GameObject& root = createObject(prefab.name(), parent);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    prefab.build(root);
+    return root;
+}
+
+void Engine::destroy(GameObject& object) {
+    if (object.doomed_) return;
+    object.doomed_ = true;
+    destroyQueue_.push_back(&object);
+}
+
+void Engine::keepAcrossLoads(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    root->survivesLoads_ = true;
+}
+
+void Engine::runFrame(std::int64_t unscaledNanos) {
+    time_.advance(unscaledNanos);
+    sequences_.beginFrame(time_.frameCount(), time_.scaledNanos());
+    runPhysicsSteps();
+    // Behaviours created since the last frame start before their first frame step.
+    runStartups();
+    runHook<&Behaviour::update, Behaviour::Update>(updateList_);
+    sequences_.resumeDue();
+    runHook<&Behaviour::lateUpdate, Behaviour::LateUpdate>(lateUpdateList_);
+    finishFrame();
+}
+
+void Engine::runPhysicsSteps() {
+    // Steps follow scaled time, so slow motion and pause slow the physics too.
+    physicsBacklogNanos_ += time_.scaledDeltaNanos();
+    while (physicsBacklogNanos_ >= kPhysicsStepNanos) {
+        physicsBacklogNanos_ -= kPhysicsStepNanos;
+        runHook<&Behaviour::fixedUpdate, Behaviour::FixedUpdate>(fixedUpdateList_);
+    }
+}
+
+void Engine::runStartups() {
+    std::vector<Behaviour*> waiting = std::exchange(pendingStart_, {});
+    for (Behaviour* behaviour : waiting) {
+        // An inactive behaviour starts once its object is active again.
+        if (!behaviour->gameObject().activeInHierarchy()) {
+            pendingStart_.push_back(behaviour);
+            continue;
+        }
+        behaviour->started_ = true;
+        behaviour->start();
+        updateList_.push_back(behaviour);
+        lateUpdateList_.push_back(behaviour);
+        fixedUpdateList_.push_back(behaviour);
+    }
+}
+
+void Engine::adopt(Behaviour& behaviour) {
+    if (buildDepth_ > 0) {
+        awakeQueue_.push_back(&behaviour);
+    } else if (behaviour.gameObject().activeInHierarchy()) {
+        awaken(behaviour);
+    }
+}
+
+void Engine::closeBuildScope() {
+    if (--buildDepth_ > 0) return;
+    // Creation steps run in the order the behaviours were added.
+    for (Behaviour* behaviour : std::exchange(awakeQueue_, {})) {
+        if (!behaviour->awoken_ && !behaviour->destroyed_ &&
+            behaviour->gameObject().activeInHierarchy()) {
+            awaken(*behaviour);
+        }
+    }
+}
+
+void Engine::awaken(Behaviour& behaviour) {
+    behaviour.awoken_ = true;
+    behaviour.awake();
+    pendingStart_.push_back(&behaviour);
+    if (behaviour.gameObject().activeInHierarchy()) enable(behaviour);
+}
+
+void Engine::enable(Behaviour& behaviour) {
+    if (behaviour.enabled_ || behaviour.destroyed_) return;
+    behaviour.enabled_ = true;
+    behaviour.onEnable();
+}
+
+void Engine::disable(Behaviour& behaviour) {
+    if (!behaviour.enabled_) return;
+    behaviour.enabled_ = false;
+    sequences_.stopOwnedBy(behaviour);
+    behaviour.onDisable();
+}
+
+void Engine::refreshActivation(GameObject& object) {
+    const bool active =
+        object.activeSelf_ && (!object.parent_ || object.parent_->activeInHierarchy_);
+    if (active == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = active;
+    // Hooks may add components or children, so walk by index.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
+        if (!behaviour) continue;
+        if (!active) {
+            disable(*behaviour);
+        } else if (behaviour->awoken_) {
+            enable(*behaviour);
+        } else if (buildDepth_ == 0) {
+            awaken(*behaviour);
+        }
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        refreshActivation(*object.children_[i]);
+    }
+}
+
+void Engine::loadSceneNow(int index) {
+    for (const auto& object : objects_) {
+        if (!object->parent_ && !object->survivesLoads_) destroy(*object);
+    }
+    destroyPending();
+    scenes_.setActive(index);
+    {
+        BuildScope scope(*this);
+        scenes_.buildList().builder(index)(*this);
+    }
+    // Copies that removed themselves at creation are gone before the scene's first frame.
+    destroyPending();
+}
+
+void Engine::finishFrame() {
+    destroyPending();
+    if (auto index = scenes_.takePendingLoad()) loadSceneNow(*index);
+}
+
+void Engine::destroyPending() {
+    // Destroy hooks may destroy more objects; keep going until nothing is queued.
+    while (!destroyQueue_.empty()) {
+        // Parents before children; an object queued on its own and with its parent goes once.
+        std::vector<GameObject*> doomed;
+        std::unordered_set<const GameObject*> collected;
+        for (GameObject* root : std::exchange(destroyQueue_, {})) {
+            if (!collected.insert(root).second) continue;
+            doomed.push_back(root);
+            for (std::size_t i = doomed.size() - 1; i < doomed.size(); ++i) {
+                for (GameObject* child : doomed[i]->children_) {
+                    if (!collected.insert(child).second) continue;
+                    child->doomed_ = true;
+                    doomed.push_back(child);
+                }
+            }
+        }
+        for (GameObject* object : doomed) {
+            object->activeInHierarchy_ = false;
+            for (const auto& component : object->components_) {
+                auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+                if (!behaviour) continue;
+                disable(*behaviour);
+                if (behaviour->awoken_) behaviour->onDestroy();
+                behaviour->destroyed_ = true;
+            }
+        }
+        const auto gone = [](const Behaviour* behaviour) { return behaviour->destroyed_; };
+        std::erase_if(pendingStart_, gone);
+        std::erase_if(awakeQueue_, gone);
+        std::erase_if(updateList_, gone);
+        std::erase_if(lateUpdateList_, gone);
+        std::erase_if(fixedUpdateList_, gone);
+        for (GameObject* object : doomed) {
+            if (object->parent_ && !object->parent_->doomed_) std::erase(object->parent_->children_, object);
+        }
+        std::erase_if(objects_, [](const auto& object) { return object->doomed_; });
+    }
+}
+
+void Engine::quit() {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& object = *objects_[i];
+        if (!object.activeInHierarchy()) continue;
+        for (std::size_t c = 0; c < object.components_.size(); ++c) {
+            auto* behaviour = dynamic_cast<Behaviour*>(object.components_[c].get());
+            if (behaviour && behaviour->awoken_) behaviour->onApplicationQuit();
+        }
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+// The engine: owns every object, runs the frame, keeps time, sequences and scenes.
+//
+// Structural changes never happen while a list is being walked: behaviours added during a frame
+// start at the next start-up phase, destruction and scene loads wait for the end of the frame.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "core/BuildList.h"
+#include "core/SceneManager.h"
+#include "core/SequenceScheduler.h"
+#include "core/Services.h"
+#include "core/Time.h"
+
+class Behaviour;
+class GameObject;
+class Prefab;
+
+class Engine {
+public:
+    // Length of one physics step in scaled game time.
+    static constexpr std::int64_t kPhysicsStepNanos = 20'000'000;
+
+    Engine(Services services, BuildList buildList);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // While a scope is open, new behaviours wait for their creation step until it closes, so a
+    // builder can set their fields first. Scene loads and prefabs open one.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& engine);
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+        ~BuildScope();
+
+    private:
+        Engine& engine_;
+    };
+
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    GameObject& instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                            GameObject* parent = nullptr);
+    // Destroys the object and its children at the end of the frame.
+    void destroy(GameObject& object);
+    // Keeps the object's root (and so the object) alive across scene loads.
+    void keepAcrossLoads(GameObject& object);
+
+    // One frame covering `unscaledNanos` of real time.
+    void runFrame(std::int64_t unscaledNanos);
+    // Replaces the scene at once; used at launch, before the first frame.
+    void loadSceneNow(int index);
+    // The app-quit step of every active behaviour.
+    void quit();
+
+    [[nodiscard]] Time& time() { return time_; }
+    [[nodiscard]] SceneManager& scenes() { return scenes_; }
+    [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
+    [[nodiscard]] const Services& services() const { return services_; }
+    // Every live object, in creation order.
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+private:
+    friend class GameObject;
+    void adopt(Behaviour& behaviour);
+    void refreshActivation(GameObject& object);
+    void awaken(Behaviour& behaviour);
+    void enable(Behaviour& behaviour);
+    void disable(Behaviour& behaviour);
+    void closeBuildScope();
+
+    void runPhysicsSteps();
+    void runStartups();
+    template <void (Behaviour::*hook)(), std::uint8_t bit>
+    void runHook(std::vector<Behaviour*>& list);
+    void finishFrame();
+    void destroyPending();
+
+    Services services_;
+    Time time_;
+    SceneManager scenes_;
+    SequenceScheduler sequences_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Behaviour*> awakeQueue_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<Behaviour*> updateList_;
+    std::vector<Behaviour*> lateUpdateList_;
+    std::vector<Behaviour*> fixedUpdateList_;
+    std::int64_t physicsBacklogNanos_ = 0;
+    int buildDepth_ = 0;
+};

@@ -1,0 +1,44 @@
+#include "core/GameObject.h"
+
+#include <algorithm>
+
+#include "core/Engine.h"
+
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    engine_->refreshActivation(*this);
+}
+
+GameObject* GameObject::child(std::string_view name) const {
+    const auto found = std::ranges::find_if(children_, [&](const GameObject* c) { return c->name() == name; });
+    return found == children_.end() ? nullptr : *found;
+}
+
+void GameObject::setParent(GameObject* parent) {
+    if (parent == parent_) return;
+    const glm::vec3 worldPosition = transform_.position();
+    const glm::quat worldRotation = transform_.rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    transform_.setPosition(worldPosition);
+    transform_.setRotation(worldRotation);
+    engine_->refreshActivation(*this);
+}
+
+std::string GameObject::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    component->owner_ = this;
+    components_.push_back(std::move(component));
+}
+
+void GameObject::adopt(Behaviour& behaviour) { engine_->adopt(behaviour); }

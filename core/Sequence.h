@@ -1,0 +1,68 @@
+#pragma once
+
+// A timed sequence: a coroutine owned by a behaviour that runs across frames.
+//
+//     Sequence Door::open() {
+//         co_await seconds(0.5f);   // half a second of scaled game time
+//         co_await nextFrame();
+//     }
+//
+// Calling such a function only creates the sequence; Behaviour::startSequence runs it at once up
+// to its first wait and hands it to the engine, which resumes it after the frame steps.
+
+#include <coroutine>
+#include <cstdint>
+#include <utility>
+
+class Sequence {
+public:
+    struct promise_type {
+        static constexpr std::int64_t kFinished = -1;
+        // The wait the sequence is suspended in, which the scheduler turns into a resume time;
+        // kFinished once it has run to its end.
+        std::int64_t waitNanos = 0;
+
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() { waitNanos = kFinished; }
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Sequence& operator=(Sequence&&) = delete;
+    Sequence(const Sequence&) = delete;
+    ~Sequence() {
+        if (handle_) handle_.destroy();
+    }
+
+    // Gives up ownership of the coroutine to whoever will run it.
+    [[nodiscard]] Handle release() { return std::exchange(handle_, {}); }
+
+private:
+    explicit Sequence(Handle handle) : handle_(handle) {}
+    Handle handle_;
+};
+
+// Waits `nanos` of scaled game time, and at least until the next frame.
+class SequenceWait {
+public:
+    explicit SequenceWait(std::int64_t nanos) : nanos_(nanos < 0 ? 0 : nanos) {}
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle handle) const noexcept { handle.promise().waitNanos = nanos_; }
+    void await_resume() const noexcept {}
+
+private:
+    std::int64_t nanos_;
+};
+
+// Durations are taken to the microsecond first, so 0.1f means exactly 0.1 s.
+[[nodiscard]] inline SequenceWait seconds(float duration) {
+    const double micros = static_cast<double>(duration) * 1e6;
+    return SequenceWait(micros <= 0.0 ? 0 : static_cast<std::int64_t>(micros + 0.5) * 1000);
+}
+[[nodiscard]] inline SequenceWait nextFrame() { return SequenceWait(0); }

@@ -1,0 +1,15 @@
+#pragma once
+
+// The platform services the game reaches through the engine. The engine does not own them.
+
+class InputSource;
+class Log;
+class PreferenceStore;
+class Random;
+
+struct Services {
+    PreferenceStore& prefs;
+    Log& log;
+    InputSource& input;
+    Random& random;
+};

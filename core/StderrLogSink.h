@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/LogSink.h"
+
+// Writes "info: <line>" and "error: <line>" to standard error.
+class StderrLogSink final : public LogSink {
+public:
+    void write(LogLevel level, std::string_view line) override;
+};

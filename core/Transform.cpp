@@ -1,0 +1,55 @@
+#include "core/Transform.h"
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/euler_angles.hpp>
+
+#include "core/GameObject.h"
+
+const Transform* Transform::parent() const {
+    const GameObject* parentObject = owner_->parent();
+    return parentObject ? &parentObject->transform() : nullptr;
+}
+
+glm::vec3 Transform::position() const {
+    const Transform* up = parent();
+    return up ? up->position() + up->rotation() * localPosition_ : localPosition_;
+}
+
+glm::quat Transform::rotation() const {
+    const Transform* up = parent();
+    return up ? up->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::setPosition(glm::vec3 worldPosition) {
+    const Transform* up = parent();
+    localPosition_ =
+        up ? glm::inverse(up->rotation()) * (worldPosition - up->position()) : worldPosition;
+}
+
+void Transform::setRotation(glm::quat worldRotation) {
+    const Transform* up = parent();
+    localRotation_ = up ? glm::inverse(up->rotation()) * worldRotation : worldRotation;
+}
+
+glm::quat Transform::fromEuler(glm::vec3 degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z));
+}
+
+glm::vec3 Transform::eulerAngles() const {
+    float y = 0.0f;
+    float x = 0.0f;
+    float z = 0.0f;
+    glm::extractEulerAngleYXZ(glm::mat4_cast(rotation()), y, x, z);
+    const glm::vec3 degrees = glm::degrees(glm::vec3(x, y, z));
+    // Report each angle in [0, 360) so callers compare against one range.
+    return glm::mod(degrees + 360.0f, 360.0f);
+}
+
+void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(fromEuler(degrees)); }
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+
+void Transform::translate(glm::vec3 localDelta) { setPosition(position() + rotation() * localDelta); }

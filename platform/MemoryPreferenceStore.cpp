@@ -1,0 +1,42 @@
+#include "platform/MemoryPreferenceStore.h"
+
+#include <cmath>
+
+std::int32_t MemoryPreferenceStore::getInt(std::string_view key, std::int32_t fallback) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return fallback;
+    const auto* value = std::get_if<std::int32_t>(&found->second);
+    return value != nullptr ? *value : fallback;
+}
+
+void MemoryPreferenceStore::setInt(std::string_view key, std::int32_t value) {
+    values_.insert_or_assign(std::string(key), value);
+}
+
+float MemoryPreferenceStore::getFloat(std::string_view key, float fallback) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return fallback;
+    const auto* value = std::get_if<float>(&found->second);
+    return value != nullptr ? *value : fallback;
+}
+
+void MemoryPreferenceStore::setFloat(std::string_view key, float value) {
+    if (std::isnan(value)) return;
+    values_.insert_or_assign(std::string(key), value);
+}
+
+void MemoryPreferenceStore::deleteKey(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found != values_.end()) values_.erase(found);
+}
+
+void MemoryPreferenceStore::deleteAll() {
+    values_.clear();
+}
+
+std::vector<PreferenceStore::Entry> MemoryPreferenceStore::entries() {
+    std::vector<Entry> result;
+    result.reserve(values_.size());
+    for (const auto& [key, value] : values_) result.push_back({key, value});
+    return result;
+}

@@ -1,0 +1,379 @@
+#include "platform/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    "key TEXT PRIMARY KEY NOT NULL, "
+    "value NOT NULL CHECK (typeof(value) IN ('integer', 'real'))"
+    ") WITHOUT ROWID";
+
+// Marks the file as ours for anyone inspecting it; rewriting it on open doubles as a write probe.
+constexpr const char* kStampApplicationId = "PRAGMA application_id = 1111970374";  // "BGPF"
+
+// Long enough to ride out another game instance's write, short enough not to freeze startup.
+constexpr int kBusyTimeoutMs = 2000;
+
+using OpenError = SqlitePreferenceStore::OpenError;
+using OpenResult = SqlitePreferenceStore::OpenResult;
+
+OpenError classify(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenError::Damaged
+                                                                 : OpenError::Unavailable;
+}
+
+OpenResult failure(OpenError error, std::string detail) {
+    return {nullptr, error, std::move(detail)};
+}
+
+OpenResult failure(sqlite3* db, int rc) {
+    return failure(classify(rc), db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
+
+// Resets and unbinds a statement on scope exit, so a finished read releases its read transaction
+// and no binding outlives the key it points into.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+int bindKey(sqlite3_stmt* statement, std::string_view key) {
+    // An empty view may carry a null pointer, which SQLite would bind as NULL instead of "".
+    const char* text = key.empty() ? "" : key.data();
+    return sqlite3_bind_text64(statement, 1, text, key.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// The value in a result column, or nullopt for anything our writes never produce.
+std::optional<PreferenceStore::Value> columnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+            if (value < std::numeric_limits<std::int32_t>::min() ||
+                value > std::numeric_limits<std::int32_t>::max()) {
+                return std::nullopt;
+            }
+            return static_cast<std::int32_t>(value);
+        }
+        case SQLITE_FLOAT: {
+            const double value = sqlite3_column_double(statement, column);
+            if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+                return std::nullopt;
+            }
+            return static_cast<float>(value);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+std::vector<PreferenceStore::Entry> readAll(sqlite3_stmt* selectAll, int& rc) {
+    StatementUse use(selectAll);
+    std::vector<PreferenceStore::Entry> result;
+    while ((rc = sqlite3_step(selectAll)) == SQLITE_ROW) {
+        auto value = columnValue(selectAll, 1);
+        if (!value) continue;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectAll, 0));
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(selectAll, 0));
+        result.push_back({std::string(text != nullptr ? text : "", size), *value});
+    }
+    return result;
+}
+
+constexpr const char* kSelectAll = "SELECT key, value FROM prefs ORDER BY key";
+
+// Damaged when SQLite cannot read the file as a database or finds it inconsistent.
+std::optional<OpenResult> checkIntegrity(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &raw, nullptr);
+    if (rc != SQLITE_OK) return failure(db, rc);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, sqlite3_finalize);
+    rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return failure(db, rc);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    std::string text = verdict != nullptr ? verdict : "";
+    if (text == "ok") return std::nullopt;
+    // The verdict spans lines; the log wants one.
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return failure(OpenError::Damaged, "integrity check: " + text);
+}
+
+// An empty database (a file created but never written) is fine and gets our table; anything else
+// must already hold our table with our columns, or the file is not ours to write into.
+std::optional<OpenResult> checkSchema(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db,
+                                "SELECT (SELECT count(*) FROM sqlite_schema), name, type, pk "
+                                "FROM (SELECT 1) LEFT JOIN pragma_table_info('prefs') ORDER BY cid",
+                                -1, &raw, nullptr);
+    if (rc != SQLITE_OK) return failure(db, rc);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> query(raw, sqlite3_finalize);
+    std::string columns;
+    sqlite3_int64 objects = 0;
+    while ((rc = sqlite3_step(query.get())) == SQLITE_ROW) {
+        objects = sqlite3_column_int64(query.get(), 0);
+        if (sqlite3_column_type(query.get(), 1) == SQLITE_NULL) continue;
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 1));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 2));
+        columns += std::string(name) + ":" + type + ":" +
+                   std::to_string(sqlite3_column_int(query.get(), 3)) + " ";
+    }
+    if (rc != SQLITE_DONE) return failure(db, rc);
+    if (objects == 0 || columns == "key:TEXT:1 value::0 ") return std::nullopt;
+    return failure(OpenError::Damaged, columns.empty() ? "no preference table"
+                                                       : "preference table has unknown columns");
+}
+
+int exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// Makes the store ready to write, and proves it can be written now rather than at the player's
+// first settings change.
+std::optional<OpenResult> prepareForWriting(sqlite3* db) {
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return failure(OpenError::Unavailable, "the file is read-only");
+    }
+    // WAL appends each commit to one log file and syncs it once, where a rollback journal needs
+    // several syncs per write; FULL syncs the log at every commit so a completed write survives a
+    // power cut, not only a crash. Preference writes are rare, so the sync cost does not matter.
+    // If the file system cannot do WAL, SQLite keeps the rollback journal, which is just as safe.
+    int rc = exec(db, "PRAGMA journal_mode = WAL");
+    if (rc == SQLITE_OK) rc = exec(db, "PRAGMA synchronous = FULL");
+    if (rc != SQLITE_OK) return failure(db, rc);
+
+    rc = exec(db, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = exec(db, kCreateTable);
+    if (rc == SQLITE_OK) rc = exec(db, kStampApplicationId);
+    if (rc == SQLITE_OK) rc = exec(db, "COMMIT");
+    if (rc != SQLITE_OK) {
+        OpenResult result = failure(db, rc);
+        exec(db, "ROLLBACK");
+        return result;
+    }
+    return std::nullopt;
+}
+
+// Every open goes through a URI so a path is never mistaken for one, whatever SQLite's build
+// defaults. '?', '#' and '%' mean something in a URI, so all but plain characters are escaped.
+std::string fileUri(const std::filesystem::path& path, std::string_view query) {
+    // An empty authority keeps a path starting with "//" from being read as a host name.
+    std::string uri = path.is_absolute() ? "file://" : "file:";
+    for (const unsigned char c : path.string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        }
+    }
+    uri += '?';
+    uri += query;
+    return uri;
+}
+
+std::optional<std::vector<PreferenceStore::Entry>> readOnly(const std::string& uri) {
+    sqlite3* raw = nullptr;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const int opened = sqlite3_open_v2(uri.c_str(), &raw, flags, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+    if (opened != SQLITE_OK) return std::nullopt;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db.get(), kSelectAll, -1, &statement, nullptr) != SQLITE_OK) {
+        return std::nullopt;
+    }
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> selectAll(statement, sqlite3_finalize);
+    int rc = SQLITE_OK;
+    auto entries = readAll(selectAll.get(), rc);
+    if (rc != SQLITE_DONE) return std::nullopt;
+    return entries;
+}
+
+// A log or journal beside the file: content outside it, or a writer at work.
+bool hasCompanions(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path.string() + "-wal", ignored) ||
+           std::filesystem::exists(path.string() + "-journal", ignored);
+}
+
+// Reads the file through a connection that cannot write and never checkpoints, because a writing
+// connection would, on closing, merge or delete the log files of a damaged store, which must be
+// kept as they are. Answers only verdicts of damage; anything else is for the real open to judge.
+std::optional<OpenResult> inspectWithoutWriting(const std::filesystem::path& path) {
+    // Without companions a writing connection leaves the file as it found it, and skipping this
+    // saves a read-only connection leaving lock files behind.
+    if (!hasCompanions(path)) return std::nullopt;
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(fileUri(path, "mode=ro").c_str(), &raw,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+    if (opened != SQLITE_OK) return std::nullopt;
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    auto failed = checkIntegrity(db.get());
+    if (!failed) failed = checkSchema(db.get());
+    if (failed && failed->error == OpenError::Damaged) return failed;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void SqlitePreferenceStore::ConnectionCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const std::filesystem::path& path,
+                                                              Log log) {
+    if (auto damaged = inspectWithoutWriting(path)) return std::move(*damaged);
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(fileUri(path, "mode=rwc").c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    // SQLite hands back a handle even when opening fails, and it must be closed.
+    Connection db(raw);
+    if (rc != SQLITE_OK) return failure(db.get(), rc);
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+
+    if (auto failed = checkIntegrity(db.get())) return std::move(*failed);
+    if (auto failed = checkSchema(db.get())) return std::move(*failed);
+    if (auto failed = prepareForWriting(db.get())) return std::move(*failed);
+
+    std::unique_ptr<SqlitePreferenceStore> store(
+        new SqlitePreferenceStore(path, log, std::move(db)));
+    if (const int prepared = store->prepareStatements(); prepared != SQLITE_OK) {
+        return failure(store->db_.get(), prepared);
+    }
+    return {std::move(store), OpenError::None, {}};
+}
+
+std::optional<std::vector<PreferenceStore::Entry>> SqlitePreferenceStore::readEntries(
+    const std::filesystem::path& path) {
+    // Immutable reading takes no locks and creates no lock files; it is exact when nothing lives
+    // outside the file. With a log beside it, read properly if we can, and as immutable when the
+    // lock files cannot be made, missing only what the log holds, which a fallback view can bear.
+    if (hasCompanions(path)) {
+        if (auto entries = readOnly(fileUri(path, "mode=ro"))) return entries;
+    }
+    return readOnly(fileUri(path, "immutable=1"));
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, Log log, Connection db)
+    : path_(std::move(path)), log_(log), db_(std::move(db)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+int SqlitePreferenceStore::prepareStatements() {
+    const std::pair<Statement*, const char*> statements[] = {
+        {&select_, "SELECT value FROM prefs WHERE key = ?1"},
+        {&upsert_,
+         "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+         "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM prefs"},
+        {&selectAll_, kSelectAll},
+    };
+    for (const auto& [statement, sql] : statements) {
+        sqlite3_stmt* raw = nullptr;
+        // Kept for the store's lifetime, so SQLite may plan them for reuse.
+        const int rc =
+            sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        statement->reset(raw);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
+}
+
+std::optional<PreferenceStore::Value> SqlitePreferenceStore::read(std::string_view key) {
+    StatementUse use(select_.get());
+    int rc = bindKey(select_.get(), key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(select_.get());
+    if (rc == SQLITE_ROW) return columnValue(select_.get(), 0);
+    if (rc != SQLITE_DONE) reportFailure("read \"" + std::string(key) + "\"");
+    return std::nullopt;
+}
+
+void SqlitePreferenceStore::write(std::string_view key, const Value& value) {
+    StatementUse use(upsert_.get());
+    int rc = bindKey(upsert_.get(), key);
+    if (rc == SQLITE_OK) {
+        rc = std::holds_alternative<std::int32_t>(value)
+                 ? sqlite3_bind_int(upsert_.get(), 2, std::get<std::int32_t>(value))
+                 : sqlite3_bind_double(upsert_.get(), 2, std::get<float>(value));
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_step(upsert_.get());
+    if (rc != SQLITE_DONE) reportFailure("write \"" + std::string(key) + "\"");
+}
+
+void SqlitePreferenceStore::reportFailure(const std::string& action) {
+    log_.error("preference store " + path_.string() + ": cannot " + action + ": " +
+               sqlite3_errmsg(db_.get()));
+}
+
+std::int32_t SqlitePreferenceStore::getInt(std::string_view key, std::int32_t fallback) {
+    const auto value = read(key);
+    return value && std::holds_alternative<std::int32_t>(*value) ? std::get<std::int32_t>(*value)
+                                                                 : fallback;
+}
+
+void SqlitePreferenceStore::setInt(std::string_view key, std::int32_t value) {
+    write(key, value);
+}
+
+float SqlitePreferenceStore::getFloat(std::string_view key, float fallback) {
+    const auto value = read(key);
+    return value && std::holds_alternative<float>(*value) ? std::get<float>(*value) : fallback;
+}
+
+void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
+    if (std::isnan(value)) {
+        log_.error("preference store " + path_.string() + ": refused NaN for \"" +
+                   std::string(key) + "\"");
+        return;
+    }
+    write(key, value);
+}
+
+void SqlitePreferenceStore::deleteKey(std::string_view key) {
+    StatementUse use(delete_.get());
+    int rc = bindKey(delete_.get(), key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(delete_.get());
+    if (rc != SQLITE_DONE) reportFailure("delete \"" + std::string(key) + "\"");
+}
+
+void SqlitePreferenceStore::deleteAll() {
+    StatementUse use(deleteAll_.get());
+    if (sqlite3_step(deleteAll_.get()) != SQLITE_DONE) reportFailure("delete every key");
+}
+
+std::vector<PreferenceStore::Entry> SqlitePreferenceStore::entries() {
+    int rc = SQLITE_OK;
+    auto result = readAll(selectAll_.get(), rc);
+    if (rc != SQLITE_DONE) reportFailure("list the keys");
+    return result;
+}

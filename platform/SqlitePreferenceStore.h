@@ -1,0 +1,79 @@
+#pragma once
+
+// The game's preference store on disk: one SQLite file holding one table of key/value rows.
+// Every write is a single autocommitted statement, synced before the call returns, so a crash or
+// power cut keeps every completed write. Failures after opening (disk full, I/O errors) go to the
+// log; a read that fails answers the caller's default. Use it from one thread at a time.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Log.h"
+#include "core/PreferenceStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    enum class OpenError {
+        None,
+        Damaged,      // not an SQLite database, corrupted, or lacking a usable table of ours
+        Unavailable,  // cannot be created, opened or written; the file itself may be fine
+    };
+
+    struct OpenResult {
+        std::unique_ptr<SqlitePreferenceStore> store;  // set exactly when error is None
+        OpenError error = OpenError::None;
+        std::string detail;  // SQLite's reason when opening failed
+    };
+
+    // Opens the store at path for reading and writing, creating the file when missing. Later write
+    // failures are logged; the sink behind log must outlive the store.
+    [[nodiscard]] static OpenResult open(const std::filesystem::path& path, Log log);
+
+    // Every entry of an existing store, read without writing anything; nullopt when unreadable.
+    [[nodiscard]] static std::optional<std::vector<Entry>> readEntries(
+        const std::filesystem::path& path);
+
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    [[nodiscard]] std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) override;
+    void setInt(std::string_view key, std::int32_t value) override;
+    [[nodiscard]] float getFloat(std::string_view key, float fallback) override;
+    // A NaN is refused and logged (SQLite would store it as NULL); the key keeps its value.
+    void setFloat(std::string_view key, float value) override;
+    void deleteKey(std::string_view key) override;
+    void deleteAll() override;
+    [[nodiscard]] std::vector<Entry> entries() override;
+
+private:
+    struct ConnectionCloser {
+        void operator()(sqlite3* db) const;
+    };
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+    SqlitePreferenceStore(std::filesystem::path path, Log log, Connection db);
+    [[nodiscard]] int prepareStatements();
+    [[nodiscard]] std::optional<Value> read(std::string_view key);
+    void write(std::string_view key, const Value& value);
+    void reportFailure(const std::string& action);
+
+    std::filesystem::path path_;
+    Log log_;
+    // Declared before the statements so it is closed after they are finalized.
+    Connection db_;
+    Statement select_;
+    Statement upsert_;
+    Statement delete_;
+    Statement deleteAll_;
+    Statement selectAll_;
+};

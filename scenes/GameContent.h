@@ -1,0 +1,17 @@
+#pragma once
+
+// Everything the scenes are built from that is data rather than code.
+
+#include <filesystem>
+
+#include "scenes/Economy.h"
+
+class Log;
+
+struct GameContent {
+    Economy economy;
+
+    // Reads the content files of `assetsDir`. A missing or bad file gives an error line naming
+    // it, and the part it holds stays empty so the game still runs.
+    [[nodiscard]] static GameContent load(const std::filesystem::path& assetsDir, Log& log);
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "scenes/GameContent.h"
+
+class Engine;
+
+// Builds the main menu scene: for now the cross-scene managers only.
+void buildMainMenuScene(Engine& engine, const GameContent& content);

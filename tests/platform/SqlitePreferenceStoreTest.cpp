@@ -1,0 +1,138 @@
+// What only the file store promises: values outlive the process, and readers see every completed
+// write at once. The shared behaviour lives in PreferenceStoreSemanticsTest.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/CaptureLogSink.h"
+#include "core/Log.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "tests/platform/TempDirectory.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Entries = std::vector<std::pair<std::string, PreferenceStore::Value>>;
+
+Entries flatten(const std::vector<PreferenceStore::Entry>& entries) {
+    Entries result;
+    for (const auto& entry : entries) result.emplace_back(entry.key, entry.value);
+    return result;
+}
+
+class SqlitePreferenceStoreTest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(sink_.errors(), IsEmpty()); }
+
+    [[nodiscard]] std::unique_ptr<SqlitePreferenceStore> open() {
+        auto opened = SqlitePreferenceStore::open(file_, log_);
+        EXPECT_EQ(opened.error, SqlitePreferenceStore::OpenError::None) << opened.detail;
+        return std::move(opened.store);
+    }
+
+    [[nodiscard]] std::vector<std::string> fileNames() const {
+        std::vector<std::string> names;
+        for (const auto& item : std::filesystem::directory_iterator(directory_.path())) {
+            names.push_back(item.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempDirectory directory_;
+    std::filesystem::path file_ = directory_.path() / "prefs.sqlite3";
+    CaptureLogSink sink_;
+    Log log_{sink_};
+};
+
+TEST_F(SqlitePreferenceStoreTest, ValuesSurviveCloseAndReopen) {
+    {
+        auto store = open();
+        ASSERT_NE(store, nullptr);
+        store->setInt("volume", 80);
+        store->setFloat("sensitivity", 1.5f);
+        store->setFloat("swapped", 2.0f);
+        store->setInt("swapped", 9);
+        store->setInt("deleted", 1);
+        store->deleteKey("deleted");
+        store->setInt("x'); DROP TABLE prefs; --", 7);
+    }
+    auto reopened = open();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(flatten(reopened->entries()), (Entries{{"sensitivity", 1.5f},
+                                                     {"swapped", 9},
+                                                     {"volume", 80},
+                                                     {"x'); DROP TABLE prefs; --", 7}}));
+}
+
+TEST_F(SqlitePreferenceStoreTest, SecondStoreOnTheSameFileSeesEachWriteImmediately) {
+    auto writer = open();
+    auto reader = open();
+    ASSERT_NE(writer, nullptr);
+    ASSERT_NE(reader, nullptr);
+
+    writer->setInt("level", 3);
+    EXPECT_EQ(reader->getInt("level", -1), 3);
+    writer->setFloat("level", 0.5f);
+    EXPECT_EQ(reader->getFloat("level", -1.0f), 0.5f);
+    writer->deleteAll();
+    EXPECT_THAT(reader->entries(), IsEmpty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, KilledProcessKeepsEveryCompletedWrite) {
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // No destructors, no clean close: only what each call already made durable remains.
+        auto opened = SqlitePreferenceStore::open(file_, log_);
+        if (!opened.store) ::_exit(2);
+        for (int i = 0; i < 50; ++i) opened.store->setInt("key" + std::to_string(i), i);
+        opened.store->setFloat("last", 9.5f);
+        ::raise(SIGKILL);
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+    auto store = open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->entries().size(), 51u);
+    EXPECT_EQ(store->getInt("key49", -1), 49);
+    EXPECT_EQ(store->getFloat("last", 0.0f), 9.5f);
+}
+
+TEST_F(SqlitePreferenceStoreTest, ReadEntriesLeavesTheFilesUntouched) {
+    {
+        auto store = open();
+        ASSERT_NE(store, nullptr);
+        store->setInt("volume", 80);
+        store->setFloat("gamma", 1.25f);
+    }
+    const std::string before = TempDirectory::read(file_);
+    const auto entries = SqlitePreferenceStore::readEntries(file_);
+
+    ASSERT_TRUE(entries.has_value());
+    EXPECT_EQ(flatten(*entries), (Entries{{"gamma", 1.25f}, {"volume", 80}}));
+    EXPECT_EQ(TempDirectory::read(file_), before);
+    // Lock files left behind could stop a later writer when the file is read-only.
+    EXPECT_THAT(fileNames(), ElementsAre("prefs.sqlite3"));
+}
+
+TEST_F(SqlitePreferenceStoreTest, ReadEntriesAnswersNothingForWhatIsNotAStore) {
+    TempDirectory::write(directory_.path() / "garbage", std::string(3000, '\x5a'));
+    EXPECT_EQ(SqlitePreferenceStore::readEntries(directory_.path() / "garbage"), std::nullopt);
+
+    EXPECT_EQ(SqlitePreferenceStore::readEntries(file_), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(file_)) << "reading must not create the file";
+}
+
+}  // namespace
