@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+std::variant<Options, CommandLineError> parse(std::vector<const char*> args) {
+    return parseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+}  // namespace
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    const auto parsed = parse({"--headless", "--frames", "60", "--frame-ms", "20", "--seed", "9", "--data-dir",
+                               "/tmp/saves", "--offline", "--scene", "AdsTest", "--script", "-"});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<CommandLineError>(parsed).message;
+    const Options& options = std::get<Options>(parsed);
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frames, 60);
+    EXPECT_EQ(options.frameMs, 20.0);
+    EXPECT_EQ(options.seed, 9u);
+    EXPECT_EQ(options.dataDir, "/tmp/saves");
+    EXPECT_TRUE(options.offline);
+    EXPECT_EQ(options.scene, "AdsTest");
+    EXPECT_EQ(options.script, "-");
+
+    const Options defaults = std::get<Options>(parse({}));
+    EXPECT_FALSE(defaults.headless);
+    EXPECT_EQ(defaults.frameMs, 16.667);
+    EXPECT_FALSE(defaults.frames.has_value());
+}
+
+TEST(CommandLineTest, RejectsBadInputWithAMessageNamingIt) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "-3"}, "--frames takes a whole number of frames, 0 or more, not '-3'"},
+        {{"--frames", "12x"}, "--frames takes a whole number of frames, 0 or more, not '12x'"},
+        {{"--frame-ms", "0"}, "--frame-ms takes a positive number of milliseconds, not '0'"},
+        {{"--frame-ms", "nan"}, "--frame-ms takes a positive number of milliseconds, not 'nan'"},
+        {{"--seed", "-1"}, "--seed takes a whole number, 0 or more, not '-1'"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--fly"}, "unknown option '--fly'"},
+    };
+    for (const auto& [args, message] : cases) {
+        const auto parsed = parse(args);
+        ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << message;
+        EXPECT_EQ(std::get<CommandLineError>(parsed).message, message);
+    }
+}

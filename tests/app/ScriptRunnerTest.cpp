@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "app/CoreScriptCommands.h"
+#include "app/GameApp.h"
+#include "app/ScriptRunner.h"
+#include "core/CaptureLogSink.h"
+#include "core/GameObject.h"
+#include "core/ui/Button.h"
+#include "core/ui/TextLabel.h"
+#include "tests/platform/TempDirectory.h"
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    ScriptRunnerTest() { addCoreScriptCommands(runner, *app, out); }
+
+    std::unique_ptr<GameApp> startApp() {
+        Options options;
+        options.headless = true;
+        options.dataDir = directory.path().string();
+        return std::make_unique<GameApp>(options, sink);
+    }
+
+    int run(const std::string& script) {
+        std::istringstream in(script);
+        return runner.run(in, errors);
+    }
+
+    TempDirectory directory;
+    CaptureLogSink sink;
+    std::unique_ptr<GameApp> app = startApp();
+    ScriptRunner runner{*app};
+    std::ostringstream out;
+    std::ostringstream errors;
+};
+
+TEST_F(ScriptRunnerTest, PrintsScenesObjectsAndPreferences) {
+    Engine& engine = app->engine();
+    auto& label = engine.createObject("timerText").add<TextLabel>();
+    label.text = "Time Left: 01:05";
+    engine.createObject("pauseScreen").setActive(false);
+
+    EXPECT_EQ(run("# a comment line\n"
+                  "\n"
+                  "print-scene\n"
+                  "print storeScript   # trailing comment\n"
+                  "print timerText\n"
+                  "print pauseScreen\n"
+                  "print nothingHere\n"
+                  "set-pref Vol 0.5\n"
+                  "set-pref SelectedWorld 3\n"
+                  "print-prefs\n"),
+              0)
+        << errors.str();
+    EXPECT_EQ(out.str(),
+              "scene: MainMenu\n"
+              "storeScript: active\n"
+              "timerText: Time Left: 01:05\n"
+              "pauseScreen: inactive\n"
+              "nothingHere: missing\n"
+              "SelectedWorld=3\n"
+              "Vol=0.5\n");
+}
+
+TEST_F(ScriptRunnerTest, RunsFramesAndRealSecondsAndPressesButtons) {
+    int presses = 0;
+    app->engine().createObject("resumeGameplay").add<Button>().bind([&] { ++presses; });
+    app->engine().time().setTimeScale(0.01f);
+    // One real second is 60 frames of 16.667 ms, whatever the time scale.
+    EXPECT_EQ(run("frames 2\nseconds 1\npress resumeGameplay\npress resumeGameplay\n"), 0) << errors.str();
+    EXPECT_EQ(app->engine().time().frameCount(), 62);
+    EXPECT_EQ(presses, 2);
+}
+
+TEST_F(ScriptRunnerTest, LoadsScenesAsTheGameDoes) {
+    EXPECT_EQ(run("load 0\nprint-scene\nload MainMenu\nprint storeScript\n"), 0) << errors.str();
+    EXPECT_EQ(out.str(), "scene: MainMenu\nstoreScript: active\n");
+    EXPECT_EQ(app->engine().objects().size(), 1u) << "the reloaded menu's bank removed itself";
+}
+
+TEST_F(ScriptRunnerTest, QuitEndsTheRunBeforeTheRest) {
+    EXPECT_EQ(run("quit\nbogus\n"), 0);
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(ScriptRunnerTest, BadLinesEndTheRunNamingTheLine) {
+    Engine& engine = app->engine();
+    engine.createObject("pauseScreen").setActive(false);
+    engine.createObject("hiddenButton").add<Button>();
+    engine.objects().back()->setActive(false);
+    engine.createObject("home", &engine.createObject("failedScreen"));
+    engine.createObject("home", &engine.createObject("completeScreen"));
+
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"fly away", "script line 2: unknown command 'fly'"},
+        {"frames", "script line 2: 'frames' takes 1 argument(s), got 0"},
+        {"frames ten", "script line 2: frames takes a whole number, 0 or more, not 'ten'"},
+        {"seconds -1", "script line 2: seconds takes a number, 0 or more, not '-1'"},
+        {"move 2 0", "script line 2: move takes two numbers between -1 and 1, not '2 0'"},
+        {"press nobody", "script line 2: no object named 'nobody'"},
+        {"press pauseScreen", "script line 2: 'pauseScreen' is not a button"},
+        {"press hiddenButton", "script line 2: button 'hiddenButton' is inactive"},
+        {"press home", "script line 2: home is ambiguous: failedScreen/home, completeScreen/home"},
+        {"set-pref Vol loud", "script line 2: set-pref takes an int or a float (with a '.'), not 'loud'"},
+        {"load Moon", "script line 2: no scene 'Moon'"},
+    };
+    for (const auto& [line, message] : cases) {
+        errors.str("");
+        EXPECT_EQ(run("frames 0\n" + line + "\nframes 1\n"), ScriptRunner::kBadScript) << line;
+        EXPECT_EQ(errors.str(), message + "\n");
+    }
+}

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "tests/e2e/BinaryRun.h"
+#include "tests/platform/TempDirectory.h"
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class LaunchTest : public ::testing::Test {
+protected:
+    BinaryRun run(const std::string& arguments, const std::string& script = "") {
+        return runBinary("--headless --data-dir " + saves.string() + " " + arguments, script, scratch.path());
+    }
+
+    TempDirectory scratch;
+    std::filesystem::path saves = scratch.path() / "saves";
+};
+
+TEST_F(LaunchTest, HeadlessFramesRunAndExitCleanly) {
+    const BinaryRun result = run("--frames 60");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(std::filesystem::exists(saves / "prefs.sqlite3"));
+}
+
+TEST_F(LaunchTest, PreferencesSurviveIntoTheNextLaunch) {
+    ASSERT_EQ(run("--script -", "set-pref TotalCoinsEarned 250\nset-pref Vol 0.25\n").exitCode, 0);
+    const BinaryRun second = run("--script -", "print-prefs\n");
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.out, "TotalCoinsEarned=250\nVol=0.25\n");
+}
+
+TEST_F(LaunchTest, ADamagedStoreIsMovedAsideAndTheGameStarts) {
+    std::filesystem::create_directories(saves);
+    TempDirectory::write(saves / "prefs.sqlite3", "this is not a preference store");
+    const BinaryRun result = run("--script -", "set-pref SelectedLevel 2\nprint-prefs\n");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "SelectedLevel=2\n");
+    EXPECT_THAT(result.err, HasSubstr("error: preference store " + (saves / "prefs.sqlite3").string()));
+    EXPECT_THAT(result.err, HasSubstr("prefs.sqlite3.damaged-"));
+    int moved = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(saves)) {
+        if (entry.path().filename().string().starts_with("prefs.sqlite3.damaged-")) {
+            ++moved;
+            EXPECT_EQ(TempDirectory::read(entry.path()), "this is not a preference store");
+        }
+    }
+    EXPECT_EQ(moved, 1);
+}
+
+TEST_F(LaunchTest, BadOptionsAndScriptsExitWithTwo) {
+    const BinaryRun badOption = run("--frames lots");
+    EXPECT_EQ(badOption.exitCode, 2);
+    EXPECT_THAT(badOption.err, StartsWith("bullet-guard: --frames takes a whole number"));
+
+    const BinaryRun badScene = run("--scene Atlantis --frames 1");
+    EXPECT_EQ(badScene.exitCode, 2);
+    EXPECT_THAT(badScene.err, HasSubstr("no scene 'Atlantis'"));
+
+    const BinaryRun badLine = run("--script -", "frames 1\nprint-scene\nteleport\n");
+    EXPECT_EQ(badLine.exitCode, 2);
+    EXPECT_EQ(badLine.out, "scene: MainMenu\n");
+    EXPECT_THAT(badLine.err, HasSubstr("script line 3: unknown command 'teleport'"));
+
+    const BinaryRun missingScript = run("--script " + (scratch.path() / "none.txt").string());
+    EXPECT_EQ(missingScript.exitCode, 2);
+}
+
+TEST_F(LaunchTest, StartsInASceneGivenByNameOrIndex) {
+    for (const char* scene : {"MainMenu", "0"}) {
+        const BinaryRun result = run(std::string("--scene ") + scene + " --script -", "print-scene\n");
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, "scene: MainMenu\n");
+    }
+}
