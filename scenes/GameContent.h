@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "scenes/Economy.h"
+#include "scenes/WorldsContent.h"
 
 class Log;
 
 struct GameContent {
     Economy economy;
+    WorldsContent worlds;
 
     // Reads the content files of `assetsDir`. A missing or bad file gives an error line naming
     // it, and the part it holds stays empty so the game still runs.

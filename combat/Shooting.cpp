@@ -1,0 +1,30 @@
+#include "combat/Shooting.h"
+
+#include "core/AudioSource.h"
+#include "core/Engine.h"
+#include "core/ForceMode.h"
+#include "core/GameObject.h"
+#include "core/Random.h"
+#include "core/RegisteredInstance.h"
+#include "core/Rigidbody.h"
+#include "level_play/GameplayScript_Handler.h"
+
+Ref<Shooting> Shooting::sh;
+
+void Shooting::start() {
+    registerInstance(sh, *this);
+    delaytime = random().range(min, max);
+}
+
+void Shooting::fireNow() { startSequence(fireBullet()); }
+
+Sequence Shooting::fireBullet() {
+    co_await seconds(delaytime);
+    const Transform& muzzle = SpawningPoint ? SpawningPoint->transform() : gameObject().transform();
+    GameObject& shot = engine().instantiate(Bullet, muzzle.position(), muzzle.rotation());
+    if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get(); controller && controller->aud) {
+        controller->aud->playOneShot(fireSound);
+    }
+    // Along the world's negative x, whatever way the muzzle faces.
+    if (auto* body = shot.get<Rigidbody>()) body->addForce({-speed, 0.0f, 0.0f}, ForceMode::Impulse);
+}

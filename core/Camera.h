@@ -1,0 +1,12 @@
+#pragma once
+
+// A point of view the renderer can draw the scene from. The active camera with the highest
+// depth is drawn; a level's dead camera takes over while it is shown.
+
+#include "core/Component.h"
+
+class Camera final : public Component {
+public:
+    float fieldOfView = 60.0f;
+    int depth = 0;
+};

@@ -1,0 +1,135 @@
+// How a level attempt ends: the outcome screens, unlocks, coins, the level-end ad, the next
+// level and extra time for a rewarded video.
+
+#include <string>
+
+#include "core/GameObject.h"
+#include "core/PreferenceStore.h"
+#include "core/SceneManager.h"
+#include "core/Time.h"
+#include "core/ui/FillImage.h"
+#include "core/ui/TextLabel.h"
+#include "level_play/GameplayScript_Handler.h"
+#include "level_play/LevelModel_Handler.h"
+#include "level_play/TimerScript.h"
+#include "monetisation/AdsManagerHandler.h"
+#include "saved_state/PreferenceKeys.h"
+#include "saved_state/StoreScriptHandler.h"
+#include "saved_state/WorldTable.h"
+
+namespace {
+
+constexpr float kOutcomeDelay = 2.0f;
+constexpr float kCounterStepDelay = 0.01f;
+constexpr int kCounterStep = 25;
+constexpr float kLevelEndAdDelay = 0.01f;
+constexpr int kLevelEndPlacement = 1;
+
+void setShown(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* target = object.get()) target->setActive(shown);
+}
+
+}  // namespace
+
+void GameplayScript_Handler::levelFail_CompleteStatusEvent(bool temp) {
+    performed = true;
+    startSequence(levelFail_CompleteStatus(temp));
+}
+
+Sequence GameplayScript_Handler::levelFail_CompleteStatus(bool temp) {
+    co_await seconds(kOutcomeDelay);
+    setShown(buttons, false);
+    setShown(buttons1, false);
+    if (temp) {
+        levelCompleteDialoug();
+    } else {
+        levelFailedDialoug();
+    }
+}
+
+void GameplayScript_Handler::levelCompleteDialoug() {
+    setShown(completeScreen, true);
+    unlockNextLevel();
+    payReward();
+    recordLevelEvent("Level Status", "User Completed Level No.: ");
+    startSequence(showAd1());
+}
+
+void GameplayScript_Handler::unlockNextLevel() {
+    const int level = prefs().getInt(PreferenceKeys::SelectedLevel);
+    const int world = prefs().getInt(PreferenceKeys::SelectedWorld);
+    if (world < 0 || world >= static_cast<int>(kWorlds.size())) return;
+    const std::string_view key = kWorlds[static_cast<std::size_t>(world)].unlockKey;
+    const int unlocked = prefs().getInt(key);
+    // Only completing the highest open level opens the next one, and never past the last.
+    if (level == unlocked && unlocked < levelCount() - 1) prefs().setInt(key, unlocked + 1);
+}
+
+void GameplayScript_Handler::payReward() {
+    StoreScriptHandler* bank = StoreScriptHandler::storeScript.get();
+    if (!bank) return;
+    const int reward = bank->getRewardOfLevel(selectedLevel);
+    bank->setTotalEarnedCoins(bank->getTotalEarnedCoins() + reward);
+    totalCoins = bank->getTotalEarnedCoins();
+    startSequence(delayedTotalCoinAdder());
+}
+
+Sequence GameplayScript_Handler::delayedTotalCoinAdder() {
+    // Counts up to the new balance, a step per wait.
+    for (int shown = 0; shown < totalCoins; shown += kCounterStep) {
+        co_await seconds(kCounterStepDelay);
+        if (totalCoinsEarned) totalCoinsEarned->text = std::to_string(shown);
+    }
+    if (totalCoinsEarned) totalCoinsEarned->text = std::to_string(totalCoins);
+}
+
+void GameplayScript_Handler::levelFailedDialoug() {
+    setShown(failedScreen, true);
+    recordLevelEvent("Level Status", "User Failed Level No.: ");
+    startSequence(showAd1());
+}
+
+void GameplayScript_Handler::recordLevelEvent(const std::string& logName, const std::string& logDiscription) {
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
+        ads->recordPlexaLogs(logName, logDiscription, selectedLevel + 1);
+    }
+}
+
+Sequence GameplayScript_Handler::showAd1() {
+    co_await seconds(kLevelEndAdDelay);
+    showAds();
+}
+
+void GameplayScript_Handler::showAds() {
+    // One level-end interstitial per attempt.
+    if (displayAdOnce) return;
+    displayAdOnce = true;
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) ads->showAd(kLevelEndPlacement);
+}
+
+void GameplayScript_Handler::next() {
+    clickSound();
+    time().setTimeScale(1.0f);
+    const int level = prefs().getInt(PreferenceKeys::SelectedLevel);
+    if (level < levelCount() - 1) {
+        prefs().setInt(PreferenceKeys::SelectedLevel, level + 1);
+        scenes().loadScene(scenes().activeSceneName());
+    } else {
+        home();
+    }
+}
+
+void GameplayScript_Handler::RewardedTimer() {
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) ads->showRewardedVideoAd();
+}
+
+void GameplayScript_Handler::HandleonRewardedVideoViewedSuccessfull() {
+    if (!currentLevelModel || !currentLevelModel->timerScript) return;
+    TimerScript& timer = *currentLevelModel->timerScript;
+    timer.time += timeToBeAlotedAfterRewardedVideo;
+    timer.stopTimer = false;
+    timer.stopSpinner = false;
+    startSequence(timer.StartCoundownTimer());
+    setShown(rewardedAd, false);
+    if (spinnerImage) spinnerImage->setFillAmount(0.0f);
+}

@@ -1,0 +1,168 @@
+#include "level_play/GameplayScript_Handler.h"
+
+#include <string>
+
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/InputSource.h"
+#include "core/Log.h"
+#include "core/PreferenceStore.h"
+#include "core/Random.h"
+#include "core/RegisteredInstance.h"
+#include "core/SceneManager.h"
+#include "core/Time.h"
+#include "combat/Shooting.h"
+#include "core/ui/TextLabel.h"
+#include "front_end/SoundManager.h"
+#include "level_play/LevelModel_Handler.h"
+#include "level_play/TimerScript.h"
+#include "monetisation/AdsManagerHandler.h"
+#include "saved_state/PreferenceKeys.h"
+
+Ref<GameplayScript_Handler> GameplayScript_Handler::gsh;
+
+namespace {
+
+constexpr float kPausedTimeScale = 0.01f;
+constexpr float kGameplayMusicVolume = 0.65f;
+constexpr float kPauseAdDelay = 0.01f;
+constexpr int kPausePlacement = 2;
+
+void setShown(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* target = object.get()) target->setActive(shown);
+}
+
+}  // namespace
+
+void GameplayScript_Handler::awake() {
+    // Slow motion or a pause left by the previous scene ends here.
+    time().setTimeScale(1.0f);
+    registerInstance(gsh, *this);
+    hideButtons();
+}
+
+void GameplayScript_Handler::start() {
+    selectedLevel = prefs().getInt(PreferenceKeys::SelectedLevel);
+    if (SoundManager* sound = SoundManager::_SoundManager.get()) sound->playGameplaySounds(kGameplayMusicVolume);
+    if (prefs().getInt(PreferenceKeys::ComingFromGP) == 0) prefs().setInt(PreferenceKeys::ComingFromGP, 1);
+    spawnLevel(selectedLevel);
+    startSequence(loadingScreenHandler());
+}
+
+void GameplayScript_Handler::spawnLevel(int temp) {
+    if (Levels.empty()) {
+        log().error("this gameplay scene has no levels to spawn");
+        return;
+    }
+    if (temp < 0 || temp >= levelCount()) {
+        log().error("stored SelectedLevel " + std::to_string(temp) + " is not a level of this world (" +
+                    std::to_string(levelCount()) + " levels); using 0");
+        temp = 0;
+    }
+    const Transform& pose = gameObject().transform();
+    GameObject& level = engine().instantiate(Levels[static_cast<std::size_t>(temp)], pose.position(), pose.rotation());
+    spawnedLevel = level;
+    if (auto* model = level.get<LevelModel_Handler>()) currentLevelModel = *model;
+}
+
+Sequence GameplayScript_Handler::loadingScreenHandler() {
+    setShown(loadingScreen, true);
+    co_await seconds(loadingScreenDisplayTime);
+    setShown(loadingScreen, false);
+    if (LevelModel_Handler* model = LevelModel_Handler::lvl.get()) model->callCorrotineStarter();
+    LevelModel_Handler* level = currentLevelModel.get();
+    if (level && level->containsCutScene) {
+        hideButtons();
+        startSequence(level->cutSceneCalled());
+        co_await seconds(level->cutSceneDuration * 0.5f);
+        setShown(skipCutScene, true);
+    } else {
+        ObjectiveDialoug();
+    }
+}
+
+void GameplayScript_Handler::StageStart() {
+    if (Stagetexture.empty()) {
+        log().error("this gameplay scene has no stage textures");
+        return;
+    }
+    // The last texture of the list is never drawn.
+    const int k = random().range(0, static_cast<int>(Stagetexture.size()) - 1);
+    mat->mainTexture = Stagetexture[static_cast<std::size_t>(k)];
+}
+
+void GameplayScript_Handler::ObjectiveDialoug() {
+    if (primaryObjectives) return;
+    primaryObjectives = true;
+    setShown(objDialoug, true);
+    if (TextLabel* text = objText.get(); text && currentLevelModel) text->text = currentLevelModel->primaryObjective;
+}
+
+void GameplayScript_Handler::showButtons() {
+    for (const auto& control : gpButtons) setShown(control, true);
+}
+
+void GameplayScript_Handler::hideButtons() {
+    for (const auto& control : gpButtons) setShown(control, false);
+}
+
+void GameplayScript_Handler::lateUpdate() {
+    if (input().backPressed()) pauseGameDialoug();
+}
+
+void GameplayScript_Handler::clickSound() {
+    if (SoundManager* sound = SoundManager::_SoundManager.get()) sound->playButtonClickSound();
+}
+
+void GameplayScript_Handler::skipButtonPressed() {
+    clickSound();
+    if (currentLevelModel) currentLevelModel->skipCutScene = true;
+}
+
+void GameplayScript_Handler::playButtonSound() { clickSound(); }
+
+void GameplayScript_Handler::displayTimerScript() {
+    if (currentLevelModel && currentLevelModel->timerScript) {
+        currentLevelModel->timerScript->gameObject().setActive(true);
+    }
+    if (Shooting* gun = Shooting::sh.get()) gun->fireNow();
+}
+
+LevelModel_Handler* GameplayScript_Handler::returnLevelModelHandler() const { return currentLevelModel.get(); }
+
+void GameplayScript_Handler::pauseGameDialoug() {
+    clickSound();
+    setShown(pauseScreen, true);
+    // Not 0: the scene keeps running at a hundredth of real speed.
+    time().setTimeScale(kPausedTimeScale);
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
+        startSequence(showAd2());
+        ads->recordPlexaLogs("User ", "Level Paused: ", selectedLevel + 1);
+    }
+}
+
+Sequence GameplayScript_Handler::showAd2() {
+    co_await seconds(kPauseAdDelay);
+    // Once live, the ad manager stays live for the rest of the run.
+    AdsManagerHandler::adsManager->showAd(kPausePlacement);
+}
+
+void GameplayScript_Handler::resumeGameplay() {
+    clickSound();
+    setShown(pauseScreen, false);
+    time().setTimeScale(1.0f);
+}
+
+void GameplayScript_Handler::restartGame() {
+    clickSound();
+    setShown(loadingScreen, true);
+    time().setTimeScale(1.0f);
+    scenes().loadScene(scenes().activeSceneName());
+}
+
+void GameplayScript_Handler::home() {
+    clickSound();
+    setShown(loadingScreen, true);
+    time().setTimeScale(1.0f);
+    scenes().loadScene(0);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+// The hub of one level attempt in a world's gameplay scene: it spawns the chosen level, runs the
+// loading overlay, the cut scene or the objective, pause and resume, restart and home, and the
+// outcome (the two-second wait, the complete or failed screen, unlock, coins, the level-end ad,
+// the next level and extra time). Combat code ends the level through
+// levelFail_CompleteStatusEvent after testing `performed`.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AudioClip.h"
+#include "core/Behaviour.h"
+#include "core/Material.h"
+#include "core/Prefab.h"
+#include "core/Ref.h"
+#include "core/Sequence.h"
+#include "core/Texture.h"
+
+class AudioSource;
+class FillImage;
+class GameObject;
+class LevelModel_Handler;
+class TextLabel;
+
+class GameplayScript_Handler : public Behaviour {
+public:
+    static Ref<GameplayScript_Handler> gsh;
+
+    Ref<GameObject> objDialoug;
+    Ref<TextLabel> objText;
+    std::vector<Ref<GameObject>> gpButtons;
+    Ref<GameObject> loadingScreen;
+    float loadingScreenDisplayTime = 1.0f;
+    Ref<GameObject> pauseScreen;
+    Ref<GameObject> failedScreen;
+    Ref<GameObject> completeScreen;
+    std::vector<Prefab> Levels;
+    bool displayAdOnce = false;
+    bool primaryObjectives = false;
+    int selectedLevel = 0;
+    Ref<GameObject> skipCutScene;
+    Ref<TextLabel> totalCoinsEarned;
+    Ref<TextLabel> timerText;
+    Ref<GameObject> spawnedLevel;
+    Ref<LevelModel_Handler> currentLevelModel;
+    int totalCoins = 0;
+    Ref<GameObject> rewardedAd;
+    Ref<FillImage> spinnerImage;
+    float timeToBeAlotedAfterRewardedVideo = 15.0f;
+    Ref<AudioSource> aud;
+    AudioClip TypeWritter;
+    std::shared_ptr<Material> mat = std::make_shared<Material>();
+    std::vector<Texture> Stagetexture;
+    Ref<GameObject> buttons;
+    Ref<GameObject> buttons1;
+    bool performed = false;
+    Ref<GameObject> ok;
+    Ref<TextLabel> _text;
+
+    void awake() override;
+    void start() override;
+    void lateUpdate() override;
+
+    void spawnLevel(int temp);
+    Sequence loadingScreenHandler();
+    void StageStart();
+    void ObjectiveDialoug();
+    void showButtons();
+    void hideButtons();
+    void skipButtonPressed();
+    void playButtonSound();
+    void displayTimerScript();
+    [[nodiscard]] LevelModel_Handler* returnLevelModelHandler() const;
+    void pauseGameDialoug();
+    Sequence showAd2();
+    void resumeGameplay();
+    void restartGame();
+    void home();
+
+    // Ends the level once: true complete, false failed. Callers test `performed` first.
+    void levelFail_CompleteStatusEvent(bool temp);
+    Sequence levelFail_CompleteStatus(bool temp);
+    void levelCompleteDialoug();
+    Sequence delayedTotalCoinAdder();
+    void levelFailedDialoug();
+    Sequence showAd1();
+    void showAds();
+    void next();
+    void RewardedTimer();
+    void HandleonRewardedVideoViewedSuccessfull();
+
+private:
+    void clickSound();
+    void unlockNextLevel();
+    void payReward();
+    void recordLevelEvent(const std::string& logName, const std::string& logDiscription);
+    [[nodiscard]] int levelCount() const { return static_cast<int>(Levels.size()); }
+};

@@ -1,0 +1,62 @@
+#include "level_play/TimerScript.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/GameObject.h"
+#include "core/Time.h"
+#include "core/ui/FillImage.h"
+#include "core/ui/TextLabel.h"
+#include "level_play/GameplayScript_Handler.h"
+
+namespace {
+
+constexpr float kOfferThreshold = 0.5f;
+constexpr float kRedBelow = 10.0f;
+constexpr float kSpinnerStep = 0.004f;
+constexpr float kSpinnerFull = 0.99f;
+
+}  // namespace
+
+std::string TimerScript::formatTimeLeft(float seconds) {
+    const int whole = seconds <= 0.0f ? 0 : static_cast<int>(seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "Time Left: %02d:%02d", whole / 60, whole % 60);
+    return text;
+}
+
+void TimerScript::start() { startSequence(StartCoundownTimer()); }
+
+Sequence TimerScript::StartCoundownTimer() {
+    if (stopTimer) co_return;
+    time -= Behaviour::time().deltaTime();
+    co_await seconds(0.01f);
+    if (TextLabel* label = timerText.get()) {
+        label->text = formatTimeLeft(time);
+        if (time < kRedBelow) label->colour = Colour::red();
+    }
+    startSequence(StartCoundownTimer());
+}
+
+void TimerScript::lateUpdate() {
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    if (!controller) return;
+    if (time <= kOfferThreshold && !stopTimer) {
+        stopTimer = true;
+        if (GameObject* offer = controller->rewardedAd.get()) offer->setActive(true);
+    }
+    if (!stopTimer) return;
+    FillImage* spinner = controller->spinnerImage.get();
+    if (!spinner) return;
+    if (!stopSpinner) spinner->setFillAmount(spinner->fillAmount() + kSpinnerStep);
+    if (spinner->fillAmount() > kSpinnerFull) offerRanOut();
+}
+
+void TimerScript::offerRanOut() {
+    gameObject().setActive(false);
+    // Without a reward the attempt would hang here; it ends as a failure instead.
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    if (GameObject* offer = controller->rewardedAd.get()) offer->setActive(false);
+    if (!controller->performed) controller->levelFail_CompleteStatusEvent(false);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// The worlds and their levels as assets/worlds.json describes them. Positions are on the ground
+// plane (x, z); the gun fires along negative x, so a level puts its target on the gun's line.
+
+#include <string>
+#include <vector>
+
+#include "core/ui/Colour.h"
+
+struct GroundSpot {
+    float x = 0.0f;
+    float z = 0.0f;
+};
+
+struct GunContent {
+    GroundSpot at;
+    float min = 3.0f;
+    float max = 5.0f;
+};
+
+struct LevelContent {
+    float timeAloted = 60.0f;
+    std::string objective;
+    std::string briefing;
+    // 0: the level opens with its objective, no cut scene.
+    float cutSceneDuration = 0.0f;
+    bool check = false;
+    GunContent gun;
+    GroundSpot target;
+    GroundSpot spawn;
+    std::vector<GroundSpot> boxes;
+    std::vector<GroundSpot> guards;
+};
+
+struct WorldContent {
+    std::string name;
+    std::vector<LevelContent> levels;
+};
+
+struct FigureContent {
+    std::string name;
+    Colour colour;
+};
+
+struct WorldsContent {
+    // The store's characters, in store order.
+    std::vector<FigureContent> characters;
+    // One target character per world, in world order.
+    std::vector<Colour> targets;
+    std::vector<WorldContent> worlds;
+};
