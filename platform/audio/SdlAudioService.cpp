@@ -45,7 +45,10 @@ bool SdlAudioService::openDevice() {
               "); sound plays on SDL's dummy audio driver");
     // Overrides SDL_AUDIODRIVER too: the driver it named is the one that just failed.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (startMixer()) return true;
+    const bool started = startMixer();
+    // The hint is process-wide; a later service tries the real device again.
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (started) return true;
     log_.error(std::string("cannot open SDL's dummy audio driver either (") + SDL_GetError() +
                "); the game runs without sound");
     return false;
