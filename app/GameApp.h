@@ -18,9 +18,9 @@ class LogSink;
 
 class GameApp {
 public:
-    // Opens the saves and the sound output (none headless or under a script: nothing is heard
-    // there, so no device is opened) and loads the starting scene. Errors in content or saves are logged to
-    // `sink`; the game starts anyway.
+    // Opens the saves and the sound output and loads the starting scene. Headless or under a
+    // script nobody listens, so no sound device is opened. Errors in content or saves are logged
+    // to `sink`; the game starts anyway.
     GameApp(const Options& options, LogSink& sink);
 
     // False when --scene named no scene; the caller reports it.

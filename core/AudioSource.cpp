@@ -5,7 +5,9 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 
-AudioService& AudioSource::output() const { return engine().services().audio; }
+AudioService& AudioSource::output() const {
+    return engine().services().audio;
+}
 
 AudioService::Voice AudioSource::voice() {
     // An engine source on an inactive object stays silent.
@@ -16,7 +18,8 @@ AudioService::Voice AudioSource::voice() {
 
 void AudioSource::play() {
     if (clip.empty()) return;
-    if (const auto id = voice(); id != AudioService::kNoVoice) output().play(id, clip, loop, volume_);
+    if (const auto id = voice(); id != AudioService::kNoVoice)
+        output().play(id, clip, loop, volume_);
 }
 
 void AudioSource::playOneShot(const AudioClip& once, float volumeScale) {
@@ -43,7 +46,9 @@ void AudioSource::onEnable() {
     if (playOnAwake) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 void AudioSource::onDestroy() {
     if (voice_ == AudioService::kNoVoice) return;

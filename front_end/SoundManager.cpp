@@ -25,7 +25,9 @@ void SoundManager::verifyAudioSources() {
     setUp(*levelFail_CompleteSource, false);
 }
 
-void SoundManager::sfxVolume() { sfxSource->setVolume(prefs().getFloat(PreferenceKeys::SFXVol, 1.0f)); }
+void SoundManager::sfxVolume() {
+    sfxSource->setVolume(prefs().getFloat(PreferenceKeys::SFXVol, 1.0f));
+}
 
 void SoundManager::changeVolume() {
     audio().setListenerVolume(prefs().getFloat(PreferenceKeys::Vol, 1.0f));
@@ -36,23 +38,31 @@ void SoundManager::playFromStart(AudioSource& source, const AudioClip& clip) {
     source.play();
 }
 
-void SoundManager::playMainMenuSounds() { playFromStart(*musicSource, mainMenuSound); }
+void SoundManager::playMainMenuSounds() {
+    playFromStart(*musicSource, mainMenuSound);
+}
 
 void SoundManager::playMainMenuSounds(float temp) {
     playMainMenuSounds();
     musicSource->setVolume(temp);
 }
 
-void SoundManager::playGameplaySounds() { playFromStart(*musicSource, gamePlaySound); }
+void SoundManager::playGameplaySounds() {
+    playFromStart(*musicSource, gamePlaySound);
+}
 
 void SoundManager::playGameplaySounds(float temp) {
     playGameplaySounds();
     musicSource->setVolume(temp);
 }
 
-void SoundManager::playButtonClickSound() { playFromStart(*sfxSource, buttonClick); }
+void SoundManager::playButtonClickSound() {
+    playFromStart(*sfxSource, buttonClick);
+}
 
-void SoundManager::playLevelFailedSound() { playFromStart(*levelFail_CompleteSource, levelFailed); }
+void SoundManager::playLevelFailedSound() {
+    playFromStart(*levelFail_CompleteSource, levelFailed);
+}
 
 void SoundManager::playLevelCompleteSound() {
     playFromStart(*levelFail_CompleteSource, levelComplete);

@@ -19,8 +19,12 @@ inline std::vector<std::string> audioEvents(const RecordingAudioService& audio,
                 lines.push_back("play " + event.clip + (event.loop ? " loop" : "") +
                                 (event.cutOff ? " cut" : ""));
                 break;
-            case Kind::OneShot: lines.push_back("oneshot " + event.clip); break;
-            case Kind::Stop: lines.push_back("stop"); break;
+            case Kind::OneShot:
+                lines.push_back("oneshot " + event.clip);
+                break;
+            case Kind::Stop:
+                lines.push_back("stop");
+                break;
         }
     }
     return lines;

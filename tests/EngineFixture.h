@@ -26,7 +26,8 @@ protected:
     // Replaces the engine with one that has these scenes (none loaded yet).
     void useBuildList(BuildList scenes) {
         engine.reset();
-        engine = std::make_unique<Engine>(Services{prefs, log, input, random, audio}, std::move(scenes));
+        engine = std::make_unique<Engine>(Services{prefs, log, input, random, audio},
+                                          std::move(scenes));
     }
 
     void frames(std::int64_t count, std::int64_t frameNanos = kFrameNanos) {

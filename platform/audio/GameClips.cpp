@@ -28,8 +28,8 @@ void addSteps(Synth& synth, const std::vector<int>& notes, float step, float not
               float gain, Envelope envelope) {
     for (std::size_t i = 0; i < notes.size(); ++i) {
         if (notes[i] == 0) continue;
-        synth.add(tone(wave, static_cast<float>(i) * step, noteLength, midiFrequency(notes[i]), gain,
-                       envelope));
+        synth.add(tone(wave, static_cast<float>(i) * step, noteLength, midiFrequency(notes[i]),
+                       gain, envelope));
     }
 }
 
@@ -37,8 +37,8 @@ void addSteps(Synth& synth, const std::vector<int>& notes, float step, float not
 Pcm menuMusic() {
     constexpr float kEighth = 0.25f;
     Synth synth(16 * kEighth);
-    addSteps(synth, {72, 76, 79, 76, 69, 72, 76, 72, 65, 69, 72, 77, 67, 71, 74, 71}, kEighth, 0.22f,
-             Wave::Triangle, 0.35f, kTone);
+    addSteps(synth, {72, 76, 79, 76, 69, 72, 76, 72, 65, 69, 72, 77, 67, 71, 74, 71}, kEighth,
+             0.22f, Wave::Triangle, 0.35f, kTone);
     addSteps(synth, {48, 0, 48, 0, 45, 0, 45, 0, 41, 0, 41, 0, 43, 0, 43, 0}, kEighth, 0.45f,
              Wave::Sine, 0.4f, kTone);
     return synth.render();
@@ -49,13 +49,11 @@ Pcm gameplayMusic() {
     constexpr float kSixteenth = 0.125f;
     constexpr int kSteps = 32;
     Synth synth(kSteps * kSixteenth);
-    addSteps(synth,
-             {69, 0, 72, 0, 76, 0, 74, 72, 69, 0, 72, 0, 79, 0, 76, 0,
-              65, 0, 69, 0, 72, 0, 71, 69, 67, 0, 71, 0, 74, 0, 71, 0},
+    addSteps(synth, {69, 0, 72, 0, 76, 0, 74, 72, 69, 0, 72, 0, 79, 0, 76, 0,
+                     65, 0, 69, 0, 72, 0, 71, 69, 67, 0, 71, 0, 74, 0, 71, 0},
              kSixteenth, 0.11f, Wave::Square, 0.12f, kPluck);
-    addSteps(synth,
-             {45, 0, 45, 57, 45, 0, 45, 57, 45, 0, 45, 57, 45, 0, 45, 57,
-              41, 0, 41, 53, 41, 0, 41, 53, 43, 0, 43, 55, 43, 0, 43, 55},
+    addSteps(synth, {45, 0, 45, 57, 45, 0, 45, 57, 45, 0, 45, 57, 45, 0, 45, 57,
+                     41, 0, 41, 53, 41, 0, 41, 53, 43, 0, 43, 55, 43, 0, 43, 55},
              kSixteenth, 0.11f, Wave::Saw, 0.25f, kPluck);
     for (int step = 0; step < kSteps; step += 4) {
         const float at = static_cast<float>(step) * kSixteenth;
@@ -81,7 +79,8 @@ Pcm levelFailed() {
         const float start = 0.35f * static_cast<float>(i);
         const float length = last ? 0.55f : 0.33f;
         const float frequency = midiFrequency(kFall[i]);
-        synth.add(tone(Wave::Saw, start, length, frequency, 0.3f, kTone, last ? frequency * 0.94f : 0.0f));
+        synth.add(tone(Wave::Saw, start, length, frequency, 0.3f, kTone,
+                       last ? frequency * 0.94f : 0.0f));
         synth.add(tone(Wave::Triangle, start, length, frequency / 2.0f, 0.3f, kTone));
     }
     return synth.render();
@@ -129,10 +128,14 @@ Pcm death() {
 
 std::vector<Synthesized> synthesizeAll() {
     return {
-        {MenuMusic, menuMusic()},         {GameplayMusic, gameplayMusic()},
-        {ButtonClick, buttonClick()},     {LevelFailed, levelFailed()},
-        {LevelComplete, levelComplete()}, {TypewriterKey, typewriterKey()},
-        {GunShot, gunShot()},             {Death, death()},
+        {MenuMusic, menuMusic()},
+        {GameplayMusic, gameplayMusic()},
+        {ButtonClick, buttonClick()},
+        {LevelFailed, levelFailed()},
+        {LevelComplete, levelComplete()},
+        {TypewriterKey, typewriterKey()},
+        {GunShot, gunShot()},
+        {Death, death()},
     };
 }
 

@@ -54,20 +54,24 @@ void RecordingAudioService::stop(Voice voice) {
     record({Kind::Stop, v.source, v.clip, v.loop, v.volume, false});
 }
 
-void RecordingAudioService::setVolume(Voice voice, float volume) { state(voice).volume = volume; }
+void RecordingAudioService::setVolume(Voice voice, float volume) {
+    state(voice).volume = volume;
+}
 
 bool RecordingAudioService::isPlaying(Voice voice) const {
     return isOpen(voice) && voices_[static_cast<std::size_t>(voice)]->playing;
 }
 
-std::vector<RecordingAudioService::Event> RecordingAudioService::eventsOf(std::string_view source) const {
+std::vector<RecordingAudioService::Event> RecordingAudioService::eventsOf(
+    std::string_view source) const {
     std::vector<Event> matching;
     std::copy_if(events_.begin(), events_.end(), std::back_inserter(matching),
                  [source](const Event& event) { return event.source == source; });
     return matching;
 }
 
-const RecordingAudioService::VoiceState* RecordingAudioService::voiceOf(std::string_view source) const {
+const RecordingAudioService::VoiceState* RecordingAudioService::voiceOf(
+    std::string_view source) const {
     for (const auto& voice : voices_) {
         if (voice && voice->source == source) return &*voice;
     }

@@ -28,7 +28,9 @@ bool startMixer() {
 
 }  // namespace
 
-void SdlAudioService::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlAudioService::FreeChunk::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
 SdlAudioService::SdlAudioService(Log& log)
     : log_(log), oneShotOwner_(kVoiceChannels + kOneShotChannels, kNoVoice) {
@@ -70,7 +72,8 @@ std::string SdlAudioService::driver() const {
 void SdlAudioService::addClip(const AudioClip& clip, const Pcm& pcm) {
     if (!opened_) return;
     const std::vector<std::uint8_t> wav = encodeWav(pcm);
-    Mix_Chunk* loaded = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    Mix_Chunk* loaded =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!loaded) {
         log_.error("cannot load sound clip '" + clip.name + "': " + Mix_GetError());
         return;

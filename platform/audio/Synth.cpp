@@ -12,11 +12,16 @@ constexpr float kHeadroom = 0.95f;
 float oscillator(Wave wave, double phase) {
     const double cycle = phase - std::floor(phase);
     switch (wave) {
-        case Wave::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * cycle));
-        case Wave::Square: return cycle < 0.5 ? 1.0f : -1.0f;
-        case Wave::Triangle: return static_cast<float>(4.0 * std::abs(cycle - 0.5) - 1.0);
-        case Wave::Saw: return static_cast<float>(2.0 * cycle - 1.0);
-        case Wave::Noise: break;
+        case Wave::Sine:
+            return static_cast<float>(std::sin(2.0 * std::numbers::pi * cycle));
+        case Wave::Square:
+            return cycle < 0.5 ? 1.0f : -1.0f;
+        case Wave::Triangle:
+            return static_cast<float>(4.0 * std::abs(cycle - 0.5) - 1.0);
+        case Wave::Saw:
+            return static_cast<float>(2.0 * cycle - 1.0);
+        case Wave::Noise:
+            break;
     }
     return 0.0f;
 }
@@ -36,7 +41,9 @@ float Envelope::level(float t, float length) const {
     return value;
 }
 
-float midiFrequency(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f); }
+float midiFrequency(int note) {
+    return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f);
+}
 
 Synth::Synth(float seconds, int sampleRate)
     : sampleRate_(sampleRate),

@@ -26,7 +26,8 @@ TEST_F(AudioSourceTest, PlayOnCreationPlaysWheneverTheObjectBecomesActive) {
     source.gameObject().setActive(false);
     EXPECT_FALSE(source.isPlaying());
     source.gameObject().setActive(true);
-    EXPECT_THAT(audioEvents(audio, "speaker"), ElementsAre("play hum loop", "stop", "play hum loop"));
+    EXPECT_THAT(audioEvents(audio, "speaker"),
+                ElementsAre("play hum loop", "stop", "play hum loop"));
 }
 
 TEST_F(AudioSourceTest, WithoutPlayOnCreationItWaitsToBeToldAndTakesNoVoice) {

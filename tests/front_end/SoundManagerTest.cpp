@@ -64,7 +64,8 @@ TEST_F(SoundManagerTest, TheFirstManagerStaysRegisteredAndAReloadedMenusCopyRemo
     load("Gameplay");
     load("MainMenu");
     EXPECT_EQ(&manager(), first);
-    for (std::string_view name : {"_SoundManager", "musicSource", "sfxSource", "levelFail_CompleteSource"}) {
+    for (std::string_view name :
+         {"_SoundManager", "musicSource", "sfxSource", "levelFail_CompleteSource"}) {
         EXPECT_EQ(objectsNamed(name), 1) << name;
     }
     // The copy neither stopped the music nor took voices of its own on the way out.
@@ -106,8 +107,9 @@ TEST_F(SoundManagerTest, SourcesAreSetUpNotToPlayOnTheirOwnAndOnlyMusicLoops) {
         Ref<AudioSource> SoundManager::*source;
         bool loops;
     };
-    for (const Case& c : {Case{&SoundManager::musicSource, true}, Case{&SoundManager::sfxSource, false},
-                          Case{&SoundManager::levelFail_CompleteSource, false}}) {
+    for (const Case& c :
+         {Case{&SoundManager::musicSource, true}, Case{&SoundManager::sfxSource, false},
+          Case{&SoundManager::levelFail_CompleteSource, false}}) {
         const AudioSource& source = *(manager().*c.source);
         SCOPED_TRACE(source.gameObject().name());
         EXPECT_FALSE(source.playOnAwake);
@@ -123,7 +125,8 @@ TEST_F(SoundManagerTest, EffectsPlayedTwiceInQuickSuccessionRestartTheirClip) {
     };
     const Case cases[] = {
         {&SoundManager::playButtonClickSound, &SoundManager::sfxSource, "button_click"},
-        {&SoundManager::playLevelFailedSound, &SoundManager::levelFail_CompleteSource, "level_failed"},
+        {&SoundManager::playLevelFailedSound, &SoundManager::levelFail_CompleteSource,
+         "level_failed"},
         {&SoundManager::playLevelCompleteSound, &SoundManager::levelFail_CompleteSource,
          "level_complete"},
     };
@@ -148,8 +151,8 @@ TEST_F(SoundManagerTest, VolumesComeFromTheStoreAndAbsentKeysMeanFullVolume) {
         float listener;
         float effects;
     };
-    for (const Case& c : {Case{std::nullopt, std::nullopt, 1.0f, 1.0f}, Case{0.3f, 0.6f, 0.3f, 0.6f},
-                          Case{0.0f, 0.0f, 0.0f, 0.0f}}) {
+    for (const Case& c : {Case{std::nullopt, std::nullopt, 1.0f, 1.0f},
+                          Case{0.3f, 0.6f, 0.3f, 0.6f}, Case{0.0f, 0.0f, 0.0f, 0.0f}}) {
         SCOPED_TRACE(c.listener);
         prefs.deleteAll();
         if (c.vol) prefs.setFloat(PreferenceKeys::Vol, *c.vol);

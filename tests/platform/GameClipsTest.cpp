@@ -38,10 +38,10 @@ TEST_F(GameClipsTest, EveryClipHasItsLengthIsAudibleAndDoesNotClip) {
         double seconds;
     };
     const Case cases[] = {
-        {GameClips::MenuMusic, 4.0},    {GameClips::GameplayMusic, 4.0},
-        {GameClips::ButtonClick, 0.06}, {GameClips::LevelFailed, 1.6},
+        {GameClips::MenuMusic, 4.0},     {GameClips::GameplayMusic, 4.0},
+        {GameClips::ButtonClick, 0.06},  {GameClips::LevelFailed, 1.6},
         {GameClips::LevelComplete, 1.4}, {GameClips::TypewriterKey, 0.05},
-        {GameClips::GunShot, 0.6},      {GameClips::Death, 0.9},
+        {GameClips::GunShot, 0.6},       {GameClips::Death, 0.9},
     };
     EXPECT_EQ(all().size(), std::size(cases)) << "every clip is checked here";
     std::set<std::string> names;

@@ -10,7 +10,8 @@ TEST(RecordingAudioServiceTest, KeepsOnlyTheLatestEventsAndReusesClosedVoices) {
     }
     ASSERT_EQ(audio.events().size(), RecordingAudioService::kKeptEvents);
     EXPECT_EQ(audio.events().front().clip, "clip1");
-    EXPECT_EQ(audio.events().back().clip, "clip" + std::to_string(RecordingAudioService::kKeptEvents));
+    EXPECT_EQ(audio.events().back().clip,
+              "clip" + std::to_string(RecordingAudioService::kKeptEvents));
 
     audio.closeVoice(first);
     EXPECT_EQ(audio.voiceOf("first"), nullptr);

@@ -18,7 +18,8 @@ protected:
     static Pcm tone() {
         // Five seconds of square wave: still playing when asked, however slow the machine.
         Pcm pcm{44100, std::vector<std::int16_t>(5 * 44100)};
-        for (std::size_t i = 0; i < pcm.samples.size(); ++i) pcm.samples[i] = (i / 50) % 2 ? 8000 : -8000;
+        for (std::size_t i = 0; i < pcm.samples.size(); ++i)
+            pcm.samples[i] = (i / 50) % 2 ? 8000 : -8000;
         return pcm;
     }
 
@@ -72,8 +73,9 @@ TEST_F(SdlAudioServiceTest, UnknownClipsAndExhaustedVoicesAreLoggedAndSilent) {
     EXPECT_EQ(audio.openVoice("latecomer"), AudioService::kNoVoice);
     audio.closeVoice(voice);
     EXPECT_NE(audio.openVoice("latecomer"), AudioService::kNoVoice) << "a closed voice is reused";
-    EXPECT_THAT(sink.errors(), ElementsAre("no sound clip named 'missing'; nothing played",
-                                           "no free sound channel for 'latecomer'; it stays silent"));
+    EXPECT_THAT(sink.errors(),
+                ElementsAre("no sound clip named 'missing'; nothing played",
+                            "no free sound channel for 'latecomer'; it stays silent"));
 }
 
 TEST_F(SdlAudioServiceTest, EveryGameClipLoadsIntoTheMixer) {

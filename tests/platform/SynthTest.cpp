@@ -17,7 +17,8 @@ int peak(const Pcm& pcm) {
 // Sign changes from negative to non-negative: one per cycle of a pure tone.
 int risingCrossings(const Pcm& pcm, std::size_t from, std::size_t to) {
     int crossings = 0;
-    for (std::size_t i = from + 1; i < to; ++i) crossings += pcm.samples[i - 1] < 0 && pcm.samples[i] >= 0;
+    for (std::size_t i = from + 1; i < to; ++i)
+        crossings += pcm.samples[i - 1] < 0 && pcm.samples[i] >= 0;
     return crossings;
 }
 
@@ -34,9 +35,9 @@ TEST(SynthTest, BufferHasTheAskedLengthAndNotesPastItsEndAreCut) {
     EXPECT_EQ(pcm.samples.size(), 4000u);
     EXPECT_EQ(pcm.sampleRate, 8000);
     EXPECT_DOUBLE_EQ(pcm.seconds(), 0.5);
-    EXPECT_TRUE(std::all_of(pcm.samples.begin(), pcm.samples.begin() + 3200,
-                            [](std::int16_t s) { return s == 0; }))
-        << "nothing before the note's start";
+    EXPECT_TRUE(std::all_of(pcm.samples.begin(), pcm.samples.begin() + 3200, [](std::int16_t s) {
+        return s == 0;
+    })) << "nothing before the note's start";
 }
 
 TEST(SynthTest, EveryWaveHasItsFrequencyAndGain) {

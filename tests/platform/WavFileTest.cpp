@@ -8,11 +8,13 @@
 namespace {
 
 std::uint32_t readU32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | std::uint32_t{bytes[at + 3]} << 24;
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           std::uint32_t{bytes[at + 3]} << 24;
 }
 
 std::string tagAt(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    return std::string(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at) + 4);
+    return std::string(bytes.begin() + static_cast<long>(at),
+                       bytes.begin() + static_cast<long>(at) + 4);
 }
 
 }  // namespace
