@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/DataDirectory.h"
+#include "platform/audio/GameClips.h"
+#include "platform/audio/RecordingAudioService.h"
+#include "platform/audio/SdlAudioService.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStoreOpener.h"
 #include "scenes/GameBuildList.h"
@@ -16,15 +19,23 @@ std::unique_ptr<PreferenceStore> openSaves(const Options& options, Log& log) {
     return std::make_unique<MemoryPreferenceStore>();
 }
 
+std::unique_ptr<AudioService> openAudio(const Options& options, Log& log) {
+    if (options.headless || options.script) return std::make_unique<RecordingAudioService>();
+    auto audio = std::make_unique<SdlAudioService>(log);
+    for (const auto& [clip, pcm] : GameClips::synthesizeAll()) audio->addClip(clip, pcm);
+    return audio;
+}
+
 }  // namespace
 
 GameApp::GameApp(const Options& options, LogSink& sink)
     : log_(sink),
       prefs_(openSaves(options, log_)),
       random_(options.seed),
+      audio_(openAudio(options, log_)),
       frameNanos_(std::llround(options.frameMs * 1e6)) {
     auto content = std::make_shared<const GameContent>(GameContent::load(BULLET_GUARD_ASSETS_DIR, log_));
-    engine_ = std::make_unique<Engine>(Services{*prefs_, log_, input_, random_},
+    engine_ = std::make_unique<Engine>(Services{*prefs_, log_, input_, random_, *audio_},
                                        makeGameBuildList(std::move(content)));
     const std::optional<int> scene =
         options.scene ? engine_->scenes().buildList().resolve(*options.scene) : 0;

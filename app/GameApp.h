@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "core/AudioService.h"
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/PreferenceStore.h"
@@ -17,8 +18,9 @@ class LogSink;
 
 class GameApp {
 public:
-    // Opens the saves and loads the starting scene. Errors in content or saves are logged to
-    // `sink`; the game starts anyway.
+    // Opens the saves and the sound output and loads the starting scene. Headless or under a
+    // script nobody listens, so no sound device is opened. Errors in content or saves are logged
+    // to `sink`; the game starts anyway.
     GameApp(const Options& options, LogSink& sink);
 
     // False when --scene named no scene; the caller reports it.
@@ -35,12 +37,15 @@ public:
     [[nodiscard]] PreferenceStore& prefs() { return *prefs_; }
     [[nodiscard]] ScriptedInput& input() { return input_; }
     [[nodiscard]] Log& log() { return log_; }
+    [[nodiscard]] AudioService& audio() { return *audio_; }
 
 private:
     Log log_;
     std::unique_ptr<PreferenceStore> prefs_;
     ScriptedInput input_;
     Random random_;
+    // Declared before the engine: sources may still hold voices while the engine goes.
+    std::unique_ptr<AudioService> audio_;
     std::unique_ptr<Engine> engine_;
     std::int64_t frameNanos_;
     bool started_ = false;

@@ -19,6 +19,7 @@
 #include "core/Component.h"
 #include "core/Sequence.h"
 
+class AudioService;
 class InputSource;
 class Log;
 class PreferenceStore;
@@ -49,6 +50,7 @@ protected:
     [[nodiscard]] Random& random() const;
     [[nodiscard]] InputSource& input() const;
     [[nodiscard]] SceneManager& scenes() const;
+    [[nodiscard]] AudioService& audio() const;
 
 private:
     friend class Engine;

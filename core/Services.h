@@ -2,6 +2,7 @@
 
 // The platform services the game reaches through the engine. The engine does not own them.
 
+class AudioService;
 class InputSource;
 class Log;
 class PreferenceStore;
@@ -12,4 +13,5 @@ struct Services {
     Log& log;
     InputSource& input;
     Random& random;
+    AudioService& audio;
 };

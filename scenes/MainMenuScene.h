@@ -4,5 +4,5 @@
 
 class Engine;
 
-// Builds the main menu scene: for now the cross-scene managers only.
+// Builds the main menu scene: for now the cross-scene managers (coin bank, sound manager) only.
 void buildMainMenuScene(Engine& engine, const GameContent& content);

@@ -15,6 +15,7 @@
 #include "core/Random.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/ScriptedInput.h"
+#include "platform/audio/RecordingAudioService.h"
 
 class EngineFixture : public ::testing::Test {
 protected:
@@ -25,7 +26,8 @@ protected:
     // Replaces the engine with one that has these scenes (none loaded yet).
     void useBuildList(BuildList scenes) {
         engine.reset();
-        engine = std::make_unique<Engine>(Services{prefs, log, input, random}, std::move(scenes));
+        engine = std::make_unique<Engine>(Services{prefs, log, input, random, audio},
+                                          std::move(scenes));
     }
 
     void frames(std::int64_t count, std::int64_t frameNanos = kFrameNanos) {
@@ -42,5 +44,6 @@ protected:
     MemoryPreferenceStore prefs;
     ScriptedInput input;
     Random random{7};
+    RecordingAudioService audio;
     std::unique_ptr<Engine> engine;
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/CoreScriptCommands.h"
@@ -76,7 +77,9 @@ TEST_F(ScriptRunnerTest, RunsFramesAndRealSecondsAndPressesButtons) {
 TEST_F(ScriptRunnerTest, LoadsScenesAsTheGameDoes) {
     EXPECT_EQ(run("load 0\nprint-scene\nload MainMenu\nprint storeScript\n"), 0) << errors.str();
     EXPECT_EQ(out.str(), "scene: MainMenu\nstoreScript: active\n");
-    EXPECT_EQ(app->engine().objects().size(), 1u) << "the reloaded menu's bank removed itself";
+    const auto& objects = app->engine().objects();
+    EXPECT_EQ(std::ranges::count_if(objects, [](const auto& object) { return object->name() == "storeScript"; }), 1)
+        << "the reloaded menu's bank removed itself";
 }
 
 TEST_F(ScriptRunnerTest, QuitEndsTheRunBeforeTheRest) {

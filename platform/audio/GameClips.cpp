@@ -1,0 +1,142 @@
+#include "platform/audio/GameClips.h"
+
+#include <array>
+
+#include "platform/audio/Synth.h"
+
+namespace GameClips {
+
+namespace {
+
+// Percussive: straight from the attack down to silence.
+constexpr Envelope kPluck{0.002f, 0.12f, 0.0f, 0.01f};
+constexpr Envelope kTone{0.01f, 0.05f, 0.7f, 0.04f};
+
+// A pitched note; a non-zero `to` slides the pitch there over the note.
+Note tone(Wave wave, float start, float length, float from, float gain, Envelope envelope,
+          float to = 0.0f) {
+    return {start, length, from, to, wave, gain, envelope};
+}
+
+Note noise(float start, float length, float gain, Envelope envelope) {
+    return {start, length, 0.0f, 0.0f, Wave::Noise, gain, envelope};
+}
+
+// A loop of equal steps; 0 is a rest. Every note ends inside its step, so the loop's last
+// sample is as quiet as its first and the repeat has no click.
+void addSteps(Synth& synth, const std::vector<int>& notes, float step, float noteLength, Wave wave,
+              float gain, Envelope envelope) {
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (notes[i] == 0) continue;
+        synth.add(tone(wave, static_cast<float>(i) * step, noteLength, midiFrequency(notes[i]),
+                       gain, envelope));
+    }
+}
+
+// Four bars of C, A minor, F and G at 120 beats a minute: a calm eighth-note arpeggio.
+Pcm menuMusic() {
+    constexpr float kEighth = 0.25f;
+    Synth synth(16 * kEighth);
+    addSteps(synth, {72, 76, 79, 76, 69, 72, 76, 72, 65, 69, 72, 77, 67, 71, 74, 71}, kEighth,
+             0.22f, Wave::Triangle, 0.35f, kTone);
+    addSteps(synth, {48, 0, 48, 0, 45, 0, 45, 0, 41, 0, 41, 0, 43, 0, 43, 0}, kEighth, 0.45f,
+             Wave::Sine, 0.4f, kTone);
+    return synth.render();
+}
+
+// Two bars in A minor at 120 beats a minute in sixteenths: driving bass, kick and hi-hat.
+Pcm gameplayMusic() {
+    constexpr float kSixteenth = 0.125f;
+    constexpr int kSteps = 32;
+    Synth synth(kSteps * kSixteenth);
+    addSteps(synth, {69, 0, 72, 0, 76, 0, 74, 72, 69, 0, 72, 0, 79, 0, 76, 0,
+                     65, 0, 69, 0, 72, 0, 71, 69, 67, 0, 71, 0, 74, 0, 71, 0},
+             kSixteenth, 0.11f, Wave::Square, 0.12f, kPluck);
+    addSteps(synth, {45, 0, 45, 57, 45, 0, 45, 57, 45, 0, 45, 57, 45, 0, 45, 57,
+                     41, 0, 41, 53, 41, 0, 41, 53, 43, 0, 43, 55, 43, 0, 43, 55},
+             kSixteenth, 0.11f, Wave::Saw, 0.25f, kPluck);
+    for (int step = 0; step < kSteps; step += 4) {
+        const float at = static_cast<float>(step) * kSixteenth;
+        synth.add(tone(Wave::Sine, at, 0.12f, 130.0f, 0.6f, kPluck, 45.0f));
+        synth.add(noise(at + 2 * kSixteenth, 0.04f, 0.12f, {0.001f, 0.03f, 0.0f, 0.005f}));
+    }
+    return synth.render();
+}
+
+Pcm buttonClick() {
+    Synth synth(0.06f);
+    synth.add(tone(Wave::Sine, 0.0f, 0.05f, 1800.0f, 0.6f, {0.001f, 0.04f, 0.0f, 0.005f}, 900.0f));
+    synth.add(noise(0.0f, 0.015f, 0.15f, {0.001f, 0.012f, 0.0f, 0.002f}));
+    return synth.render();
+}
+
+// A falling line over its lower octave, the last note sagging.
+Pcm levelFailed() {
+    Synth synth(1.6f);
+    constexpr std::array<int, 4> kFall{67, 66, 65, 64};
+    for (std::size_t i = 0; i < kFall.size(); ++i) {
+        const bool last = i + 1 == kFall.size();
+        const float start = 0.35f * static_cast<float>(i);
+        const float length = last ? 0.55f : 0.33f;
+        const float frequency = midiFrequency(kFall[i]);
+        synth.add(tone(Wave::Saw, start, length, frequency, 0.3f, kTone,
+                       last ? frequency * 0.94f : 0.0f));
+        synth.add(tone(Wave::Triangle, start, length, frequency / 2.0f, 0.3f, kTone));
+    }
+    return synth.render();
+}
+
+// A rising arpeggio to a held chord.
+Pcm levelComplete() {
+    Synth synth(1.4f);
+    constexpr std::array<int, 3> kRise{72, 76, 79};
+    for (std::size_t i = 0; i < kRise.size(); ++i) {
+        synth.add(tone(Wave::Square, 0.15f * static_cast<float>(i), 0.14f, midiFrequency(kRise[i]),
+                       0.2f, kTone));
+    }
+    for (int note : {84, 76, 67}) {
+        synth.add(tone(Wave::Triangle, 0.45f, 0.9f, midiFrequency(note), 0.3f,
+                       {0.01f, 0.2f, 0.6f, 0.3f}));
+    }
+    return synth.render();
+}
+
+Pcm typewriterKey() {
+    Synth synth(0.05f);
+    synth.add(noise(0.0f, 0.02f, 0.5f, {0.001f, 0.018f, 0.0f, 0.001f}));
+    synth.add(tone(Wave::Square, 0.0f, 0.008f, 2500.0f, 0.2f, {0.0005f, 0.007f, 0.0f, 0.0005f}));
+    return synth.render();
+}
+
+// A noise crack over a falling thump.
+Pcm gunShot() {
+    Synth synth(0.6f);
+    synth.add(noise(0.0f, 0.5f, 0.8f, {0.001f, 0.25f, 0.0f, 0.01f}));
+    synth.add(tone(Wave::Sine, 0.0f, 0.3f, 150.0f, 0.8f, {0.001f, 0.28f, 0.0f, 0.01f}, 40.0f));
+    return synth.render();
+}
+
+// A falling wail after a short hit.
+Pcm death() {
+    Synth synth(0.9f);
+    synth.add(tone(Wave::Square, 0.0f, 0.85f, 440.0f, 0.35f, {0.005f, 0.1f, 0.7f, 0.3f}, 110.0f));
+    synth.add(noise(0.0f, 0.2f, 0.3f, {0.001f, 0.18f, 0.0f, 0.01f}));
+    return synth.render();
+}
+
+}  // namespace
+
+std::vector<Synthesized> synthesizeAll() {
+    return {
+        {MenuMusic, menuMusic()},
+        {GameplayMusic, gameplayMusic()},
+        {ButtonClick, buttonClick()},
+        {LevelFailed, levelFailed()},
+        {LevelComplete, levelComplete()},
+        {TypewriterKey, typewriterKey()},
+        {GunShot, gunShot()},
+        {Death, death()},
+    };
+}
+
+}  // namespace GameClips

@@ -1,0 +1,159 @@
+#include "platform/audio/SdlAudioService.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Log.h"
+#include "platform/audio/WavFile.h"
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kChunkBytes = 1024;
+
+int mixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+bool startMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkBytes) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+}  // namespace
+
+void SdlAudioService::FreeChunk::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+SdlAudioService::SdlAudioService(Log& log)
+    : log_(log), oneShotOwner_(kVoiceChannels + kOneShotChannels, kNoVoice) {
+    opened_ = openDevice();
+    if (!opened_) return;
+    Mix_AllocateChannels(kVoiceChannels + kOneShotChannels);
+    // Voice channels are never picked for one-shots.
+    Mix_ReserveChannels(kVoiceChannels);
+}
+
+bool SdlAudioService::openDevice() {
+    if (startMixer()) return true;
+    log_.info(std::string("no sound device (") + SDL_GetError() +
+              "); sound plays on SDL's dummy audio driver");
+    // Overrides SDL_AUDIODRIVER too: the driver it named is the one that just failed.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool started = startMixer();
+    // The hint is process-wide; a later service tries the real device again.
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (started) return true;
+    log_.error(std::string("cannot open SDL's dummy audio driver either (") + SDL_GetError() +
+               "); the game runs without sound");
+    return false;
+}
+
+SdlAudioService::~SdlAudioService() {
+    if (!opened_) return;
+    Mix_HaltChannel(-1);
+    clips_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string SdlAudioService::driver() const {
+    const char* name = opened_ ? SDL_GetCurrentAudioDriver() : nullptr;
+    return name ? name : "";
+}
+
+void SdlAudioService::addClip(const AudioClip& clip, const Pcm& pcm) {
+    if (!opened_) return;
+    const std::vector<std::uint8_t> wav = encodeWav(pcm);
+    Mix_Chunk* loaded =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!loaded) {
+        log_.error("cannot load sound clip '" + clip.name + "': " + Mix_GetError());
+        return;
+    }
+    clips_.insert_or_assign(clip.name, Chunk(loaded));
+}
+
+Mix_Chunk* SdlAudioService::chunk(const AudioClip& clip) {
+    const auto found = clips_.find(clip.name);
+    if (found != clips_.end()) return found->second.get();
+    log_.error("no sound clip named '" + clip.name + "'; nothing played");
+    return nullptr;
+}
+
+AudioService::Voice SdlAudioService::openVoice(std::string_view label) {
+    if (!opened_) return kNoVoice;
+    const auto free = std::find(voiceInUse_.begin(), voiceInUse_.end(), false);
+    if (free == voiceInUse_.end()) {
+        log_.error("no free sound channel for '" + std::string(label) + "'; it stays silent");
+        return kNoVoice;
+    }
+    *free = true;
+    return static_cast<Voice>(free - voiceInUse_.begin());
+}
+
+bool SdlAudioService::isOpen(Voice voice) const {
+    return opened_ && voice >= 0 && voice < kVoiceChannels &&
+           voiceInUse_[static_cast<std::size_t>(voice)];
+}
+
+void SdlAudioService::closeVoice(Voice voice) {
+    if (!isOpen(voice)) return;
+    stop(voice);
+    voiceInUse_[static_cast<std::size_t>(voice)] = false;
+}
+
+void SdlAudioService::play(Voice voice, const AudioClip& clip, bool loop, float volume) {
+    if (!isOpen(voice)) return;
+    Mix_Chunk* sound = chunk(clip);
+    if (!sound) return;
+    Mix_Volume(voice, mixVolume(volume));
+    // Playing on a busy channel restarts it with the new clip.
+    Mix_PlayChannel(voice, sound, loop ? -1 : 0);
+}
+
+void SdlAudioService::playOneShot(Voice voice, const AudioClip& clip, float volume) {
+    if (!isOpen(voice)) return;
+    Mix_Chunk* sound = chunk(clip);
+    if (!sound) return;
+    // A full pool drops the one-shot, as a phone's mixer would.
+    const int channel = Mix_PlayChannel(-1, sound, 0);
+    if (channel < 0) return;
+    Mix_Volume(channel, mixVolume(volume));
+    oneShotOwner_[static_cast<std::size_t>(channel)] = voice;
+}
+
+void SdlAudioService::stop(Voice voice) {
+    if (!isOpen(voice)) return;
+    Mix_HaltChannel(voice);
+    for (std::size_t channel = 0; channel < oneShotOwner_.size(); ++channel) {
+        if (oneShotOwner_[channel] != voice) continue;
+        Mix_HaltChannel(static_cast<int>(channel));
+        oneShotOwner_[channel] = kNoVoice;
+    }
+}
+
+void SdlAudioService::setVolume(Voice voice, float volume) {
+    if (isOpen(voice)) Mix_Volume(voice, mixVolume(volume));
+}
+
+bool SdlAudioService::isPlaying(Voice voice) const {
+    if (!isOpen(voice)) return false;
+    if (Mix_Playing(voice)) return true;
+    for (std::size_t channel = 0; channel < oneShotOwner_.size(); ++channel) {
+        if (oneShotOwner_[channel] == voice && Mix_Playing(static_cast<int>(channel))) return true;
+    }
+    return false;
+}
+
+void SdlAudioService::setListenerVolume(float volume) {
+    listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (opened_) Mix_MasterVolume(mixVolume(listenerVolume_));
+}

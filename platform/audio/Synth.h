@@ -1,0 +1,53 @@
+#pragma once
+
+// A small synthesiser for the game's own sounds: notes of simple waves (or noise), each shaped by
+// an envelope, mixed into a buffer of fixed length. The same notes always give the same samples.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio/Pcm.h"
+
+enum class Wave { Sine, Square, Triangle, Saw, Noise };
+
+// Attack and decay from the note's start, then the sustain level until the release, which ends
+// at the note's end. Times in seconds, levels 0..1.
+struct Envelope {
+    float attack = 0.005f;
+    float decay = 0.0f;
+    float sustain = 1.0f;
+    float release = 0.02f;
+
+    [[nodiscard]] float level(float t, float length) const;
+};
+
+struct Note {
+    float start = 0.0f;
+    float length = 0.1f;
+    float frequency = 440.0f;
+    // Slides linearly to this frequency over the note; 0 keeps `frequency`.
+    float endFrequency = 0.0f;
+    Wave wave = Wave::Sine;
+    float gain = 0.5f;
+    Envelope envelope;
+};
+
+// Equal-tempered frequency of a MIDI note number (69 is A4, 440 Hz).
+[[nodiscard]] float midiFrequency(int note);
+
+class Synth {
+public:
+    explicit Synth(float seconds, int sampleRate = 44100);
+
+    // Mixes the note in; the part past the buffer's end is dropped.
+    void add(const Note& note);
+    // The mix as 16-bit samples, scaled down first if it would clip.
+    [[nodiscard]] Pcm render() const;
+
+private:
+    [[nodiscard]] float noise();
+
+    int sampleRate_;
+    std::vector<float> mix_;
+    std::uint32_t noiseState_ = 0x2545F491u;
+};

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "core/CaptureLogSink.h"
+#include "core/Log.h"
+#include "platform/audio/GameClips.h"
+#include "platform/audio/SdlAudioService.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// Runs on SDL's dummy driver: no sound card is needed and nothing is heard.
+class SdlAudioServiceTest : public ::testing::Test {
+protected:
+    static void useDriver(const char* driver) { ::setenv("SDL_AUDIODRIVER", driver, 1); }
+
+    static Pcm tone() {
+        // Five seconds of square wave: still playing when asked, however slow the machine.
+        Pcm pcm{44100, std::vector<std::int16_t>(5 * 44100)};
+        for (std::size_t i = 0; i < pcm.samples.size(); ++i)
+            pcm.samples[i] = (i / 50) % 2 ? 8000 : -8000;
+        return pcm;
+    }
+
+    CaptureLogSink sink;
+    Log log{sink};
+};
+
+TEST_F(SdlAudioServiceTest, WithoutAUsableDriverItFallsBackToTheDummyOne) {
+    useDriver("no-such-driver");
+    SdlAudioService audio(log);
+    EXPECT_TRUE(audio.opened());
+    EXPECT_EQ(audio.driver(), "dummy");
+    ASSERT_EQ(sink.lines().size(), 1u);
+    EXPECT_EQ(sink.lines()[0].level, LogLevel::Info);
+    EXPECT_THAT(sink.lines()[0].text, HasSubstr("sound plays on SDL's dummy audio driver"));
+}
+
+TEST_F(SdlAudioServiceTest, VoicesPlayLayerAndStopOnTheirOwnChannels) {
+    useDriver("dummy");
+    SdlAudioService audio(log);
+    ASSERT_TRUE(audio.opened());
+    EXPECT_EQ(audio.driver(), "dummy");
+    audio.addClip(AudioClip{"tone"}, tone());
+    const AudioService::Voice music = audio.openVoice("music");
+    const AudioService::Voice effects = audio.openVoice("effects");
+    ASSERT_NE(music, AudioService::kNoVoice);
+    ASSERT_NE(effects, music);
+
+    audio.play(music, AudioClip{"tone"}, true, 0.5f);
+    audio.play(music, AudioClip{"tone"}, true, 0.5f);
+    audio.playOneShot(effects, AudioClip{"tone"}, 1.0f);
+    EXPECT_TRUE(audio.isPlaying(music));
+    EXPECT_TRUE(audio.isPlaying(effects)) << "a one-shot counts for its source";
+
+    audio.stop(effects);
+    EXPECT_FALSE(audio.isPlaying(effects));
+    EXPECT_TRUE(audio.isPlaying(music)) << "stopping one voice leaves the others";
+    audio.closeVoice(music);
+    EXPECT_FALSE(audio.isPlaying(music));
+    EXPECT_THAT(sink.errors(), ::testing::IsEmpty());
+}
+
+TEST_F(SdlAudioServiceTest, UnknownClipsAndExhaustedVoicesAreLoggedAndSilent) {
+    useDriver("dummy");
+    SdlAudioService audio(log);
+    const AudioService::Voice voice = audio.openVoice("speaker");
+    audio.play(voice, AudioClip{"missing"}, false, 1.0f);
+    EXPECT_FALSE(audio.isPlaying(voice));
+
+    for (int i = 1; i < SdlAudioService::kVoiceChannels; ++i) (void)audio.openVoice("crowd");
+    EXPECT_EQ(audio.openVoice("latecomer"), AudioService::kNoVoice);
+    audio.closeVoice(voice);
+    EXPECT_NE(audio.openVoice("latecomer"), AudioService::kNoVoice) << "a closed voice is reused";
+    EXPECT_THAT(sink.errors(),
+                ElementsAre("no sound clip named 'missing'; nothing played",
+                            "no free sound channel for 'latecomer'; it stays silent"));
+}
+
+TEST_F(SdlAudioServiceTest, EveryGameClipLoadsIntoTheMixer) {
+    useDriver("dummy");
+    SdlAudioService audio(log);
+    const AudioService::Voice voice = audio.openVoice("speaker");
+    for (const auto& [clip, pcm] : GameClips::synthesizeAll()) {
+        audio.addClip(clip, pcm);
+        audio.play(voice, clip, true, 1.0f);
+        EXPECT_TRUE(audio.isPlaying(voice)) << clip.name;
+    }
+    EXPECT_THAT(sink.errors(), ::testing::IsEmpty());
+}
