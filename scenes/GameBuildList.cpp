@@ -1,9 +1,18 @@
 #include "scenes/GameBuildList.h"
 
+#include <string>
+
+#include "saved_state/WorldTable.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/WorldScene.h"
 
 BuildList makeGameBuildList(std::shared_ptr<const GameContent> content) {
     BuildList list;
     list.add("MainMenu", [content](Engine& engine) { buildMainMenuScene(engine, *content); });
+    // World w plays in scene w + 1, named after the world.
+    for (std::size_t w = 0; w < kWorlds.size(); ++w) {
+        list.add(std::string(kWorlds[w].name),
+                 [content, w](Engine& engine) { buildWorldScene(engine, *content, static_cast<int>(w)); });
+    }
     return list;
 }

@@ -1,0 +1,170 @@
+#include "scenes/LevelPrefab.h"
+
+#include <string>
+
+#include "combat/Bullet.h"
+#include "combat/Guards.h"
+#include "combat/Shooting.h"
+#include "combat/laser.h"
+#include "core/Animator.h"
+#include "core/BoxCollider.h"
+#include "core/Camera.h"
+#include "core/CapsuleCollider.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/LineRenderer.h"
+#include "core/Rigidbody.h"
+#include "core/SphereCollider.h"
+#include "core/Transform.h"
+#include "core/Visual.h"
+#include "level_play/LevelModel_Handler.h"
+#include "level_play/TimerScript.h"
+#include "platform/audio/GameClips.h"
+
+namespace {
+
+constexpr float kFigureRadius = 0.4f;
+constexpr float kFigureHeight = 1.9f;
+constexpr float kMuzzleHeight = 1.2f;
+constexpr glm::vec3 kGroundSize{80.0f, 1.0f, 30.0f};
+constexpr glm::vec3 kBoxSize{1.0f, 2.0f, 1.0f};
+// Heavy enough to keep the bullet slow enough for the physics step to see every hit.
+constexpr float kBulletMass = 5.0f;
+constexpr float kBulletRadius = 0.15f;
+// Turned so that the object's forward axis points along the world's negative x.
+const glm::quat kFacingNegativeX = Transform::fromEuler({0.0f, -90.0f, 0.0f});
+
+std::shared_ptr<Material> paint(Colour colour) {
+    auto material = std::make_shared<Material>();
+    material->colour = colour;
+    return material;
+}
+
+glm::vec3 onGround(GroundSpot spot, float height = 0.0f) { return {spot.x, height, spot.z}; }
+
+// A standing figure: a capsule with its feet at the object's origin.
+GameObject& addFigure(Engine& engine, GameObject& parent, std::string name, std::string tag, Colour colour,
+                      GroundSpot spot) {
+    GameObject& figure = engine.createObject(std::move(name), &parent);
+    figure.setTag(std::move(tag));
+    figure.transform().setPosition(onGround(spot));
+    figure.add<Visual>(VisualShape::Capsule, glm::vec3(2 * kFigureRadius, kFigureHeight, 2 * kFigureRadius),
+                       paint(colour));
+    figure.add<CapsuleCollider>(kFigureRadius, kFigureHeight, glm::vec3(0.0f, kFigureHeight / 2, 0.0f));
+    return figure;
+}
+
+Prefab bulletPrefab() {
+    return Prefab("Bullet", [](GameObject& root) {
+        root.add<Visual>(VisualShape::Sphere, glm::vec3(2 * kBulletRadius), paint({0.95f, 0.8f, 0.2f, 1.0f}));
+        root.add<SphereCollider>(kBulletRadius);
+        auto& body = root.add<Rigidbody>();
+        body.setMass(kBulletMass);
+        body.setUseGravity(false);
+        root.add<Bullet>();
+    });
+}
+
+void addGround(Engine& engine, GameObject& root, std::shared_ptr<Material> stage) {
+    GameObject& ground = engine.createObject("ground", &root);
+    ground.setTag("ground");
+    ground.transform().setLocalPosition({0.0f, -kGroundSize.y / 2, 0.0f});
+    ground.add<Visual>(VisualShape::Box, kGroundSize, std::move(stage));
+    ground.add<BoxCollider>(kGroundSize);
+}
+
+GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content) {
+    GameObject& gun = engine.createObject("gun", &root);
+    gun.transform().setPosition(onGround(content.at));
+    gun.transform().setRotation(kFacingNegativeX);
+    GameObject& stand = engine.createObject("gunStand", &gun);
+    stand.transform().setLocalPosition({0.0f, kMuzzleHeight / 2, 0.0f});
+    stand.add<Visual>(VisualShape::Box, glm::vec3(0.3f, kMuzzleHeight, 0.3f), paint({0.2f, 0.2f, 0.22f, 1.0f}));
+    GameObject& barrel = engine.createObject("barrel", &gun);
+    barrel.transform().setLocalPosition({0.0f, kMuzzleHeight, 0.3f});
+    barrel.add<Visual>(VisualShape::Box, glm::vec3(0.2f, 0.2f, 1.0f), paint({0.1f, 0.1f, 0.1f, 1.0f}));
+    GameObject& muzzle = engine.createObject("SpawningPoint", &gun);
+    muzzle.transform().setLocalPosition({0.0f, kMuzzleHeight, 1.0f});
+
+    auto& shooting = gun.add<Shooting>();
+    shooting.Bullet = bulletPrefab();
+    shooting.SpawningPoint = muzzle;
+    shooting.fireSound = GameClips::GunShot;
+    shooting.min = content.min;
+    shooting.max = content.max;
+
+    // The sight sits at the gun's foot; its line is drawn at muzzle height.
+    GameObject& sight = engine.createObject("laser", &gun);
+    sight.transform().setLocalPosition({0.0f, 0.1f, 1.0f});
+    auto& line = sight.add<LineRenderer>();
+    line.points = {{0.0f, kMuzzleHeight, 0.0f}, {0.0f, kMuzzleHeight, 1.0f}};
+    sight.add<laser>();
+    return sight;
+}
+
+void addBox(Engine& engine, GameObject& root, GroundSpot spot) {
+    GameObject& box = engine.createObject("box", &root);
+    box.setTag("box");
+    box.transform().setPosition(onGround(spot, kBoxSize.y / 2));
+    box.add<Visual>(VisualShape::Box, kBoxSize, paint({0.6f, 0.42f, 0.22f, 1.0f}));
+    box.add<BoxCollider>(kBoxSize);
+    box.add<Rigidbody>().setMass(20.0f);
+}
+
+void addGuard(Engine& engine, GameObject& root, GroundSpot spot) {
+    GameObject& guard = addFigure(engine, root, "guard", "guard", {0.25f, 0.3f, 0.25f, 1.0f}, spot);
+    guard.transform().setRotation(kFacingNegativeX);
+    std::vector<std::string> states{"Idle", "LookAround", "Salute"};
+    guard.add<Animator>(states);
+    guard.add<Guards>().animations = std::move(states);
+}
+
+}  // namespace
+
+Prefab makeLevelPrefab(const LevelContent& level, const WorldsContent& worlds, std::shared_ptr<Material> stage) {
+    return Prefab("Level", [level, worlds, stage](GameObject& root) {
+        Engine& engine = root.engine();
+        auto& model = root.add<LevelModel_Handler>();
+        model.primaryObjective = level.objective;
+        model.primaryObjectiveWritter = level.briefing;
+        model.containsCutScene = level.cutSceneDuration > 0.0f;
+        model.cutSceneDuration = level.cutSceneDuration;
+        model.timeAloted = level.timeAloted;
+        model.check = level.check;
+        model.cameraActivation = true;
+
+        addGround(engine, root, stage);
+
+        GameObject& targets = engine.createObject("Presidents", &root);
+        for (const Colour& colour : worlds.targets) {
+            GameObject& target = addFigure(engine, targets, "President", "president", colour, level.target);
+            target.add<Rigidbody>().setKinematic(true);
+            target.setActive(false);
+            model.Presidents.push_back(target);
+        }
+        GameObject& players = engine.createObject("Players", &root);
+        for (const FigureContent& character : worlds.characters) {
+            GameObject& player = addFigure(engine, players, "Player", "Player", character.colour, level.spawn);
+            auto& body = player.add<Rigidbody>();
+            body.setMass(70.0f);
+            body.setFreezeRotation(true);
+            player.setActive(false);
+            model.Players.push_back(player);
+        }
+
+        model.laser = addGun(engine, root, level.gun);
+        for (const GroundSpot& spot : level.boxes) addBox(engine, root, spot);
+        for (const GroundSpot& spot : level.guards) addGuard(engine, root, spot);
+
+        GameObject& timer = engine.createObject("timerScript", &root);
+        timer.setActive(false);
+        model.timerScript = timer.add<TimerScript>();
+
+        GameObject& deadCamera = engine.createObject("deadCamera", &root);
+        deadCamera.transform().setPosition(onGround(level.target, 3.0f) + glm::vec3(4.0f, 0.0f, 4.0f));
+        deadCamera.transform().setEulerAngles({25.0f, 225.0f, 0.0f});
+        deadCamera.add<Camera>().depth = 1;
+        deadCamera.setActive(false);
+        model.deadCamera = deadCamera;
+    });
+}

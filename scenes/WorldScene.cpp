@@ -1,0 +1,162 @@
+#include "scenes/WorldScene.h"
+
+#include "core/AudioSource.h"
+#include "core/Camera.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/Light.h"
+#include "core/ui/Canvas.h"
+#include "core/ui/FillImage.h"
+#include "core/ui/TextLabel.h"
+#include "level_play/ExtraTimeOffer.h"
+#include "level_play/GameplayScript_Handler.h"
+#include "level_play/LevelModel_Handler.h"
+#include "platform/audio/GameClips.h"
+#include "scenes/LevelPrefab.h"
+#include "scenes/UiBuilder.h"
+
+namespace {
+
+constexpr glm::vec2 kButton{240.0f, 64.0f};
+constexpr glm::vec2 kDialog{760.0f, 420.0f};
+
+UiRect at(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) { return {anchor, offset, size}; }
+UiRect centred(glm::vec2 offset, glm::vec2 size) { return at({0.5f, 0.5f}, offset, size); }
+
+std::vector<Texture> stageTextures() {
+    return {
+        {TexturePattern::Checker, {0.55f, 0.6f, 0.55f, 1.0f}, {0.45f, 0.5f, 0.45f, 1.0f}, 64, 8},
+        {TexturePattern::Tiles, {0.7f, 0.68f, 0.62f, 1.0f}, {0.4f, 0.38f, 0.35f, 1.0f}, 64, 16},
+        {TexturePattern::Bricks, {0.62f, 0.3f, 0.22f, 1.0f}, {0.8f, 0.78f, 0.72f, 1.0f}, 64, 8},
+        {TexturePattern::Stripes, {0.35f, 0.5f, 0.3f, 1.0f}, {0.3f, 0.44f, 0.26f, 1.0f}, 64, 4},
+        {TexturePattern::Checker, {0.8f, 0.8f, 0.8f, 1.0f}, {0.2f, 0.2f, 0.2f, 1.0f}, 64, 16},
+    };
+}
+
+// Hides `panel` and then does `operation`: the buttons of a dialog that closes when pressed.
+Button::Operation closing(GameObject& panel, Button::Operation operation) {
+    return [&panel, operation = std::move(operation)] {
+        panel.setActive(false);
+        operation();
+    };
+}
+
+void addOutcomeButtons(Engine& engine, GameObject& screen, GameplayScript_Handler& controller, bool withNext) {
+    float x = withNext ? -270.0f : -135.0f;
+    if (withNext) {
+        addButton(engine, screen, "next", centred({x, -120.0f}, kButton), "Next", [&controller] { controller.next(); });
+        x += 270.0f;
+    }
+    addButton(engine, screen, "restartGame", centred({x, -120.0f}, kButton), "Restart",
+              [&controller] { controller.restartGame(); });
+    addButton(engine, screen, "home", centred({x + 270.0f, -120.0f}, kButton), "Home",
+              [&controller] { controller.home(); });
+}
+
+GameObject& addScreen(Engine& engine, GameObject& canvas, std::string name, std::string title) {
+    GameObject& screen = addPanel(engine, canvas, std::move(name), centred({0.0f, 0.0f}, kDialog));
+    addLabel(engine, screen, "title", centred({0.0f, 140.0f}, {700.0f, 80.0f}), std::move(title));
+    screen.setActive(false);
+    return screen;
+}
+
+void buildUi(Engine& engine, GameplayScript_Handler& controller) {
+    GameObject& canvas = engine.createObject("canvas");
+    canvas.add<Canvas>();
+
+    // The gameplay controls: shown together once play can start, hidden at the outcome.
+    GameObject& buttons = addPanel(engine, canvas, "buttons", at({1.0f, 1.0f}, {-90.0f, -60.0f}, {140.0f, 80.0f}));
+    addButton(engine, buttons, "pauseGameDialoug", centred({0.0f, 0.0f}, {120.0f, 64.0f}), "Pause",
+              [&controller] { controller.pauseGameDialoug(); });
+    GameObject& buttons1 = addPanel(engine, canvas, "buttons1", at({0.0f, 0.0f}, {160.0f, 160.0f}, {240.0f, 240.0f}));
+    addLabel(engine, buttons1, "moveHint", centred({0.0f, 0.0f}, {240.0f, 60.0f}), "Move / Roll");
+    controller.buttons = buttons;
+    controller.buttons1 = buttons1;
+    controller.gpButtons = {buttons, buttons1};
+
+    controller.timerText = addLabel(engine, canvas, "timerText", at({0.5f, 1.0f}, {0.0f, -40.0f}, {400.0f, 60.0f}), "");
+
+    GameObject& briefing = addPanel(engine, canvas, "briefing", at({0.5f, 0.0f}, {0.0f, 110.0f}, {1100.0f, 160.0f}));
+    controller._text = addLabel(engine, briefing, "_text", centred({0.0f, 20.0f}, {1060.0f, 100.0f}), "");
+    Button& ok = addButton(engine, briefing, "ok", centred({440.0f, -50.0f}, {140.0f, 50.0f}), "OK",
+                           [&briefing] { briefing.setActive(false); });
+    ok.gameObject().setActive(false);
+    controller.ok = ok.gameObject();
+
+    GameObject& objective = addScreen(engine, canvas, "objDialoug", "Objective");
+    controller.objDialoug = objective;
+    controller.objText = addLabel(engine, objective, "objText", centred({0.0f, 30.0f}, {700.0f, 160.0f}), "");
+    addButton(engine, objective, "displayTimerScript", centred({0.0f, -130.0f}, kButton), "Play",
+              closing(objective, [&controller] {
+                  controller.showButtons();
+                  controller.displayTimerScript();
+              }));
+
+    GameObject& skip = engine.createObject("skipCutScene", &canvas);
+    auto& skipButton = skip.add<Button>();
+    skipButton.rect = at({1.0f, 0.0f}, {-150.0f, 60.0f}, {200.0f, 60.0f});
+    skipButton.bind(closing(skip, [&controller] {
+        controller.skipButtonPressed();
+        if (LevelModel_Handler* model = LevelModel_Handler::lvl.get()) model->skipCutSceneHandler();
+    }));
+    addLabel(engine, skip, "label", centred({0.0f, 0.0f}, {200.0f, 60.0f}), "Skip");
+    skip.setActive(false);
+    controller.skipCutScene = skip;
+
+    GameObject& offer = addScreen(engine, canvas, "rewardedAd", "Out of time!");
+    offer.add<ExtraTimeOffer>();
+    auto& spinner = engine.createObject("spinnerImage", &offer).add<FillImage>();
+    spinner.rect = centred({0.0f, 20.0f}, {120.0f, 120.0f});
+    spinner.setFillAmount(0.0f);
+    controller.spinnerImage = spinner;
+    addButton(engine, offer, "RewardedTimer", centred({0.0f, -130.0f}, {360.0f, 64.0f}), "Watch a video for more time",
+              [&controller] { controller.RewardedTimer(); });
+    controller.rewardedAd = offer;
+
+    GameObject& pause = addScreen(engine, canvas, "pauseScreen", "Paused");
+    addButton(engine, pause, "resumeGameplay", centred({-270.0f, -120.0f}, kButton), "Resume",
+              [&controller] { controller.resumeGameplay(); });
+    addOutcomeButtons(engine, pause, controller, false);
+    controller.pauseScreen = pause;
+
+    GameObject& failed = addScreen(engine, canvas, "failedScreen", "Level failed");
+    addOutcomeButtons(engine, failed, controller, false);
+    controller.failedScreen = failed;
+
+    GameObject& complete = addScreen(engine, canvas, "completeScreen", "Level complete");
+    controller.totalCoinsEarned = addLabel(engine, complete, "totalCoinsEarned", centred({0.0f, 20.0f}, {400.0f, 80.0f}), "0");
+    addOutcomeButtons(engine, complete, controller, true);
+    controller.completeScreen = complete;
+
+    // Last, so it covers everything else while the level loads.
+    controller.loadingScreen = addScreen(engine, canvas, "loadingScreen", "Loading...");
+}
+
+}  // namespace
+
+void buildWorldScene(Engine& engine, const GameContent& content, int world) {
+    GameObject& camera = engine.createObject("playerCamera");
+    camera.transform().setPosition({6.0f, 11.0f, 16.0f});
+    camera.transform().setEulerAngles({35.0f, 200.0f, 0.0f});
+    camera.add<Camera>();
+    GameObject& sun = engine.createObject("sun");
+    sun.transform().setPosition({0.0f, 20.0f, 0.0f});
+    sun.add<Light>().range = 100.0f;
+
+    GameObject& effects = engine.createObject("aud");
+    auto& aud = effects.add<AudioSource>();
+    aud.playOnAwake = false;
+
+    auto& controller = engine.createObject("gsh").add<GameplayScript_Handler>();
+    controller.aud = aud;
+    controller.TypeWritter = GameClips::TypewriterKey;
+    controller.loadingScreenDisplayTime = 1.5f;
+    controller.timeToBeAlotedAfterRewardedVideo = 15.0f;
+    controller.Stagetexture = stageTextures();
+    if (world >= 0 && static_cast<std::size_t>(world) < content.worlds.worlds.size()) {
+        for (const LevelContent& level : content.worlds.worlds[static_cast<std::size_t>(world)].levels) {
+            controller.Levels.push_back(makeLevelPrefab(level, content.worlds, controller.mat));
+        }
+    }
+    buildUi(engine, controller);
+}
