@@ -12,6 +12,7 @@
 #include "core/PreferenceStore.h"
 #include "core/Random.h"
 #include "platform/ScriptedInput.h"
+#include "platform/physics/BulletPhysicsWorld.h"
 
 class LogSink;
 
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<PreferenceStore> prefs_;
     ScriptedInput input_;
     Random random_;
+    BulletPhysicsWorld physics_;
     std::unique_ptr<Engine> engine_;
     std::int64_t frameNanos_;
     bool started_ = false;

@@ -13,6 +13,7 @@
 #include "core/Random.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/ScriptedInput.h"
+#include "platform/physics/BulletPhysicsWorld.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ void BM_FrameLoop(benchmark::State& state) {
     MemoryPreferenceStore prefs;
     ScriptedInput input;
     Random random(1);
-    Engine engine(Services{prefs, log, input, random}, BuildList{});
+    BulletPhysicsWorld physics;
+    Engine engine(Services{prefs, log, input, random, physics}, BuildList{});
     std::vector<Counter*> counters;
     for (int i = 0; i < state.range(0); ++i) counters.push_back(&engine.createObject("counter").add<Counter>());
     engine.runFrame(kFrameNanos);  // start-ups

@@ -16,3 +16,4 @@ Log& Behaviour::log() const { return engine().services().log; }
 Random& Behaviour::random() const { return engine().services().random; }
 InputSource& Behaviour::input() const { return engine().services().input; }
 SceneManager& Behaviour::scenes() const { return engine().scenes(); }
+PhysicsWorld& Behaviour::physics() const { return engine().services().physics; }

@@ -4,6 +4,7 @@
 
 class InputSource;
 class Log;
+class PhysicsWorld;
 class PreferenceStore;
 class Random;
 
@@ -12,4 +13,5 @@ struct Services {
     Log& log;
     InputSource& input;
     Random& random;
+    PhysicsWorld& physics;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// A real engine with test doubles for every platform service, stepped by fixed frames.
+// A real engine with test doubles for every platform service, stepped by fixed frames. Physics
+// is the real world: it is cheap to make, and game behaviours meet real contacts in tests.
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,20 @@
 #include "core/Random.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/ScriptedInput.h"
+#include "platform/physics/BulletPhysicsWorld.h"
 
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr std::int64_t kFrameNanos = 16'667'000;
+    // Frames of exactly one physics step each.
+    static constexpr std::int64_t kStepFrameNanos = Engine::kPhysicsStepNanos;
 
     EngineFixture() { useBuildList({}); }
 
     // Replaces the engine with one that has these scenes (none loaded yet).
     void useBuildList(BuildList scenes) {
         engine.reset();
-        engine = std::make_unique<Engine>(Services{prefs, log, input, random}, std::move(scenes));
+        engine = std::make_unique<Engine>(Services{prefs, log, input, random, physics}, std::move(scenes));
     }
 
     void frames(std::int64_t count, std::int64_t frameNanos = kFrameNanos) {
@@ -35,6 +39,9 @@ protected:
         }
     }
 
+    // Frames of one physics step each.
+    void steps(std::int64_t count) { frames(count, kStepFrameNanos); }
+
     GameObject& object(std::string name = "object") { return engine->createObject(std::move(name)); }
 
     CaptureLogSink logSink;
@@ -42,5 +49,6 @@ protected:
     MemoryPreferenceStore prefs;
     ScriptedInput input;
     Random random{7};
+    BulletPhysicsWorld physics;
     std::unique_ptr<Engine> engine;
 };
