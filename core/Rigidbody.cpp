@@ -35,6 +35,8 @@ glm::vec3 Rigidbody::velocity() const { return physics().velocity(*this); }
 
 void Rigidbody::setVelocity(glm::vec3 velocity) { physics().setVelocity(*this, velocity); }
 
-void Rigidbody::addForce(glm::vec3 force, ForceMode mode) { physics().addForce(*this, force, mode); }
+void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
+    physics().addForce(*this, force, mode);
+}
 
 void Rigidbody::settingsChanged() { physics().applySettings(*this); }

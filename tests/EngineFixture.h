@@ -21,15 +21,14 @@
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr std::int64_t kFrameNanos = 16'667'000;
-    // Frames of exactly one physics step each.
-    static constexpr std::int64_t kStepFrameNanos = Engine::kPhysicsStepNanos;
 
     EngineFixture() { useBuildList({}); }
 
     // Replaces the engine with one that has these scenes (none loaded yet).
     void useBuildList(BuildList scenes) {
         engine.reset();
-        engine = std::make_unique<Engine>(Services{prefs, log, input, random, physics}, std::move(scenes));
+        engine = std::make_unique<Engine>(Services{prefs, log, input, random, physics},
+                                          std::move(scenes));
     }
 
     void frames(std::int64_t count, std::int64_t frameNanos = kFrameNanos) {
@@ -40,7 +39,7 @@ protected:
     }
 
     // Frames of one physics step each.
-    void steps(std::int64_t count) { frames(count, kStepFrameNanos); }
+    void steps(std::int64_t count) { frames(count, Engine::kPhysicsStepNanos); }
 
     GameObject& object(std::string name = "object") { return engine->createObject(std::move(name)); }
 

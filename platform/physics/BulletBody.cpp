@@ -58,8 +58,8 @@ BulletBody::BulletBody(GameObject& object, btDiscreteDynamicsWorld& world)
         auto compound = std::make_unique<btCompoundShape>();
         for (const Collider* collider : colliders_) {
             shapes_.push_back(shapeOf(*collider));
-            compound->addChildShape(btTransform(btQuaternion::getIdentity(), toBullet(collider->center())),
-                                    shapes_.back().get());
+            const btTransform offset(btQuaternion::getIdentity(), toBullet(collider->center()));
+            compound->addChildShape(offset, shapes_.back().get());
         }
         shapes_.push_back(std::move(compound));
     }
@@ -93,10 +93,11 @@ void BulletBody::applySettings() {
     }
     body_->updateInertiaTensor();
 
-    int collisionFlags = body_->getCollisionFlags() &
-                         ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
-    if (!rigidbody_) collisionFlags |= btCollisionObject::CF_STATIC_OBJECT;
-    if (rigidbody_ && rigidbody_->isKinematic()) collisionFlags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    constexpr int kKinematic = btCollisionObject::CF_KINEMATIC_OBJECT;
+    constexpr int kStatic = btCollisionObject::CF_STATIC_OBJECT;
+    int collisionFlags = body_->getCollisionFlags() & ~(kKinematic | kStatic);
+    if (!rigidbody_) collisionFlags |= kStatic;
+    if (rigidbody_ && rigidbody_->isKinematic()) collisionFlags |= kKinematic;
     body_->setCollisionFlags(collisionFlags);
 
     const bool gravity = rigidbody_ && rigidbody_->useGravity();

@@ -27,7 +27,9 @@ public:
 
     // Whether the body was built from the object's present Rigidbody and colliders.
     [[nodiscard]] bool matches(const GameObject& object) const;
-    [[nodiscard]] bool belongsTo(const Rigidbody& rigidbody) const { return rigidbody_ == &rigidbody; }
+    [[nodiscard]] bool belongsTo(const Rigidbody& rigidbody) const {
+        return rigidbody_ == &rigidbody;
+    }
     [[nodiscard]] bool isDynamic() const;
 
     // Takes up the Rigidbody's settings.

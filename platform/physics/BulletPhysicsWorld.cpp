@@ -42,7 +42,7 @@ void BulletPhysicsWorld::attach(GameObject& object) {
     std::unique_ptr<BulletBody>& slot = simulation_->bodies[&object];
     if (slot && slot->matches(object)) return;
     // A body rebuilt for new components carries on at the speed it had.
-    const btVector3 velocity = slot ? slot->body().getLinearVelocity() : btVector3(0.0f, 0.0f, 0.0f);
+    const btVector3 velocity = slot ? slot->body().getLinearVelocity() : btVector3(0, 0, 0);
     slot.reset();
     slot = std::make_unique<BulletBody>(object, simulation_->world);
     if (slot->isDynamic()) slot->body().setLinearVelocity(velocity);

@@ -49,6 +49,7 @@ void ContactTracker::collect(btDispatcher& dispatcher, std::vector<ContactBegin>
 }
 
 void ContactTracker::forget(const GameObject& object) {
-    std::erase_if(touching_,
-                  [&](const Pair& pair) { return pair.first == &object || pair.second == &object; });
+    std::erase_if(touching_, [&](const Pair& pair) {
+        return pair.first == &object || pair.second == &object;
+    });
 }

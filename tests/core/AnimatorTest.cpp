@@ -24,5 +24,6 @@ TEST_F(AnimatorTest, UnknownStateIsLoggedAndTheCurrentOneGoesOn) {
     figure.play("idle");
     figure.play("dance6");
     EXPECT_EQ(figure.currentState(), "idle");
-    EXPECT_THAT(logSink.errors(), ::testing::ElementsAre("Animator on target: no state named \"dance6\""));
+    EXPECT_THAT(logSink.errors(),
+                ::testing::ElementsAre("Animator on target: no state named \"dance6\""));
 }

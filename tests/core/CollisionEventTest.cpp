@@ -19,7 +19,8 @@ public:
     std::vector<Heard> heard;
     void onCollisionEnter(const Contact& contact) override {
         EXPECT_EQ(&contact.transform(), &contact.gameObject().transform());
-        heard.push_back({&contact.gameObject(), contact.tag(), contact.rigidbody(), contact.points()});
+        heard.push_back(
+            {&contact.gameObject(), contact.tag(), contact.rigidbody(), contact.points()});
     }
 };
 

@@ -29,5 +29,6 @@ TEST_F(LineRendererTest, PointOutsideTheLineIsLoggedAndIgnored) {
     line.setPosition(2, {0.0f, 0.0f, 9.0f});
     EXPECT_EQ(line.points[1], glm::vec3(0.0f, 0.0f, 5.0f));
     EXPECT_EQ(line.points.size(), 2u);
-    EXPECT_THAT(logSink.errors(), ::testing::ElementsAre("LineRenderer on sight: no point 2 in a line of 2"));
+    EXPECT_THAT(logSink.errors(),
+                ::testing::ElementsAre("LineRenderer on sight: no point 2 in a line of 2"));
 }

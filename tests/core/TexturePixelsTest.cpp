@@ -56,12 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
     texelName);
 
 TEST(TexturePixelsTest, PixelsAreRgbaRowsFromTheTop) {
-    const Texture texture{TexturePattern::Stripes, {1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 0.5f}, 4, 2};
-    const std::vector<std::uint8_t> pixels = texturePixels(texture);
+    const Colour red{1.0f, 0.0f, 0.0f, 1.0f};
+    const Colour seeThroughBlue{0.0f, 0.0f, 1.0f, 0.5f};
+    const std::vector<std::uint8_t> pixels =
+        texturePixels(Texture{TexturePattern::Stripes, red, seeThroughBlue, 4, 2});
     ASSERT_EQ(pixels.size(), 4u * 4u * 4u);
-    EXPECT_THAT(std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + 4), ::testing::ElementsAre(255, 0, 0, 255));
-    // Row 2 (the second stripe) starts at byte 2 × 4 pixels × 4 bytes.
-    EXPECT_THAT(std::vector<std::uint8_t>(pixels.begin() + 32, pixels.begin() + 36), ::testing::ElementsAre(0, 0, 255, 128));
+    const auto pixel = [&](std::ptrdiff_t index) {
+        const auto first = pixels.begin() + index * 4;
+        return std::vector<std::uint8_t>(first, first + 4);
+    };
+    EXPECT_THAT(pixel(0), ::testing::ElementsAre(255, 0, 0, 255));
+    // Row 2, the second stripe, starts at pixel 2 × 4.
+    EXPECT_THAT(pixel(8), ::testing::ElementsAre(0, 0, 255, 128));
 }
 
 TEST(TexturePixelsTest, CellsBelowOnePixelPaintSinglePixels) {

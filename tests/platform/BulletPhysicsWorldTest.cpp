@@ -123,11 +123,12 @@ TEST_P(PushTest, ChangesVelocityByMode) {
     EXPECT_NEAR(body.velocity().x, push.expectedSpeed, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PushTest,
-                         ::testing::Values(PushCase{"Force", ForceMode::Force, false, 10.0f / 2.0f * kStep},
-                                           PushCase{"Impulse", ForceMode::Impulse, false, 10.0f / 2.0f},
-                                           PushCase{"KinematicIgnoresIt", ForceMode::Impulse, true, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PushTest,
+    ::testing::Values(PushCase{"Force", ForceMode::Force, false, 10.0f / 2.0f * kStep},
+                      PushCase{"Impulse", ForceMode::Impulse, false, 10.0f / 2.0f},
+                      PushCase{"KinematicIgnoresIt", ForceMode::Impulse, true, 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BulletPhysicsWorldTest, ForceGivenWhileKinematicDoesNotLandLater) {
     Rigidbody& body = floatingBody({0.0f, 0.0f, 0.0f});
@@ -152,7 +153,8 @@ TEST_F(BulletPhysicsWorldTest, BadMassIsLoggedAndIgnored) {
     Rigidbody& body = floatingBody({0.0f, 0.0f, 0.0f});
     body.setMass(0.0f);
     EXPECT_EQ(body.mass(), 1.0f);
-    EXPECT_THAT(logSink.errors(), ::testing::ElementsAre("Rigidbody on body: mass must be above 0, keeping 1.000000"));
+    EXPECT_THAT(logSink.errors(), ::testing::ElementsAre(
+                                      "Rigidbody on body: mass must be above 0, keeping 1.000000"));
 }
 
 TEST_F(BulletPhysicsWorldTest, RayFindsTheNearestBodyFarAway) {
@@ -189,12 +191,15 @@ TEST_P(ShapeTest, CollidersHaveTheirSize) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ShapeTest,
     ::testing::Values(
-        ShapeCase{"Box", [](GameObject& o) { o.add<BoxCollider>(glm::vec3(2.0f, 3.0f, 2.0f)); }, 1.5f},
+        ShapeCase{"Box", [](GameObject& o) { o.add<BoxCollider>(glm::vec3(2.0f, 3.0f, 2.0f)); },
+                  1.5f},
         ShapeCase{"Sphere", [](GameObject& o) { o.add<SphereCollider>(0.75f); }, 0.75f},
         // The height counts both caps.
         ShapeCase{"Capsule", [](GameObject& o) { o.add<CapsuleCollider>(0.5f, 3.0f); }, 1.5f},
         ShapeCase{"OffCentre",
-                  [](GameObject& o) { o.add<BoxCollider>(glm::vec3(1.0f), glm::vec3(0.0f, 2.0f, 0.0f)); },
+                  [](GameObject& o) {
+                      o.add<BoxCollider>(glm::vec3(1.0f), glm::vec3(0.0f, 2.0f, 0.0f));
+                  },
                   2.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
