@@ -170,6 +170,11 @@ TEST_F(BulletPhysicsWorldTest, RayFindsTheNearestBodyFarAway) {
 
     EXPECT_FALSE(physics.raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}));
     EXPECT_FALSE(physics.raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}));
+
+    // A ray from inside a body (a sight on its gun) passes out of it.
+    const auto fromInside = physics.raycast({0.0f, 0.0f, 5000.0f}, {0.0f, 0.0f, 1.0f});
+    ASSERT_TRUE(fromInside);
+    EXPECT_EQ(fromInside->gameObject->name(), "far");
 }
 
 struct ShapeCase {
