@@ -17,8 +17,12 @@ struct Heard {
 class ContactRecorder : public Behaviour {
 public:
     std::vector<Heard> heard;
+    bool started = false;
+    bool heardBeforeStart = false;
+    void start() override { started = true; }
     void onCollisionEnter(const Contact& contact) override {
         EXPECT_EQ(&contact.transform(), &contact.gameObject().transform());
+        heardBeforeStart |= !started;
         heard.push_back(
             {&contact.gameObject(), contact.tag(), contact.rigidbody(), contact.points()});
     }
@@ -74,6 +78,17 @@ TEST_F(CollisionEventTest, BothSidesHearATouchOnceWhileItLastsAndAgainAfterParti
     steps(100);
     EXPECT_EQ(crateEars.heard.size(), 2u);
     EXPECT_EQ(groundEars->heard.size(), 2u);
+}
+
+TEST_F(CollisionEventTest, ContactBeforeStartIsStillHeard) {
+    // Physics steps come before start-ups in a frame, so a body spawned touching something
+    // meets it first; the event must not be lost.
+    GameObject& crate = dropped(-0.01f);
+    auto& crateEars = crate.add<ContactRecorder>();
+    steps(1);
+    ASSERT_EQ(crateEars.heard.size(), 1u);
+    EXPECT_TRUE(crateEars.heardBeforeStart);
+    EXPECT_TRUE(crateEars.started);
 }
 
 TEST_F(CollisionEventTest, ObjectSwitchedBackOnTouchesAnew) {
