@@ -13,6 +13,7 @@
 #include "core/PreferenceStore.h"
 #include "core/Random.h"
 #include "platform/ScriptedInput.h"
+#include "platform/physics/BulletPhysicsWorld.h"
 
 class LogSink;
 
@@ -46,6 +47,7 @@ private:
     Random random_;
     // Declared before the engine: sources may still hold voices while the engine goes.
     std::unique_ptr<AudioService> audio_;
+    BulletPhysicsWorld physics_;
     std::unique_ptr<Engine> engine_;
     std::int64_t frameNanos_;
     bool started_ = false;

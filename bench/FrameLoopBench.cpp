@@ -14,6 +14,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/ScriptedInput.h"
 #include "platform/audio/RecordingAudioService.h"
+#include "platform/physics/BulletPhysicsWorld.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ void BM_FrameLoop(benchmark::State& state) {
     ScriptedInput input;
     Random random(1);
     RecordingAudioService audio;
-    Engine engine(Services{prefs, log, input, random, audio}, BuildList{});
+    BulletPhysicsWorld physics;
+    Engine engine(Services{prefs, log, input, random, audio, physics}, BuildList{});
     std::vector<Counter*> counters;
     for (int i = 0; i < state.range(0); ++i) counters.push_back(&engine.createObject("counter").add<Counter>());
     engine.runFrame(kFrameNanos);  // start-ups

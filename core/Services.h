@@ -5,6 +5,7 @@
 class AudioService;
 class InputSource;
 class Log;
+class PhysicsWorld;
 class PreferenceStore;
 class Random;
 
@@ -14,4 +15,5 @@ struct Services {
     InputSource& input;
     Random& random;
     AudioService& audio;
+    PhysicsWorld& physics;
 };

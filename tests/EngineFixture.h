@@ -1,6 +1,7 @@
 #pragma once
 
-// A real engine with test doubles for every platform service, stepped by fixed frames.
+// A real engine with test doubles for every platform service, stepped by fixed frames. Physics
+// is the real world: it is cheap to make, and game behaviours meet real contacts in tests.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/ScriptedInput.h"
 #include "platform/audio/RecordingAudioService.h"
+#include "platform/physics/BulletPhysicsWorld.h"
 
 class EngineFixture : public ::testing::Test {
 protected:
@@ -26,7 +28,7 @@ protected:
     // Replaces the engine with one that has these scenes (none loaded yet).
     void useBuildList(BuildList scenes) {
         engine.reset();
-        engine = std::make_unique<Engine>(Services{prefs, log, input, random, audio},
+        engine = std::make_unique<Engine>(Services{prefs, log, input, random, audio, physics},
                                           std::move(scenes));
     }
 
@@ -37,6 +39,9 @@ protected:
         }
     }
 
+    // Frames of one physics step each.
+    void steps(std::int64_t count) { frames(count, Engine::kPhysicsStepNanos); }
+
     GameObject& object(std::string name = "object") { return engine->createObject(std::move(name)); }
 
     CaptureLogSink logSink;
@@ -45,5 +50,6 @@ protected:
     ScriptedInput input;
     Random random{7};
     RecordingAudioService audio;
+    BulletPhysicsWorld physics;
     std::unique_ptr<Engine> engine;
 };
