@@ -11,8 +11,12 @@
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "platform/AppSystemServices.h"
+#include "platform/HeadlessDialogs.h"
+#include "platform/MemoryAnalytics.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/ScriptedInput.h"
+#include "platform/ads/AdSandbox.h"
 
 namespace {
 
@@ -41,7 +45,11 @@ void BM_FrameLoop(benchmark::State& state) {
     MemoryPreferenceStore prefs;
     ScriptedInput input;
     Random random(1);
-    Engine engine(Services{prefs, log, input, random}, BuildList{});
+    HeadlessDialogs dialogs;
+    MemoryAnalytics analytics;
+    AppSystemServices system("com.example.bulletguard", true, AppSystemServices::Addresses::Logged, log);
+    AdSandbox ads(AdSandboxConfig{}, log);
+    Engine engine(Services{prefs, log, input, random, dialogs, analytics, system, ads.networks()}, BuildList{});
     std::vector<Counter*> counters;
     for (int i = 0; i < state.range(0); ++i) counters.push_back(&engine.createObject("counter").add<Counter>());
     engine.runFrame(kFrameNanos);  // start-ups

@@ -1,0 +1,42 @@
+#pragma once
+
+// The Plexa ads network on the ad stage. Once initialised, every placement becomes ready after
+// the network's latency while the network is filled; a shown placement loads its next ad once the
+// shown one closes. A shown ad reports Finished, Skipped or Failed to its finish callback when it
+// closes; one that cannot be shown reports Failed at the next pump.
+
+#include <map>
+#include <string>
+
+#include "core/ads/PlexaSdk.h"
+
+class AdStage;
+
+class SimulatedPlexa final : public PlexaSdk {
+public:
+    explicit SimulatedPlexa(AdStage& stage) : stage_(stage) {}
+    SimulatedPlexa(const SimulatedPlexa&) = delete;
+    SimulatedPlexa& operator=(const SimulatedPlexa&) = delete;
+
+    void initialize(const std::string& gameId, bool testMode) override;
+    [[nodiscard]] bool isReady(const std::string& placement) const override;
+    [[nodiscard]] std::shared_ptr<PlexaPlacementContent> placementContent(const std::string& placement) override;
+
+    [[nodiscard]] bool initialized() const { return initialized_; }
+    [[nodiscard]] bool testMode() const { return testMode_; }
+
+private:
+    class Content;
+
+    // The real time at which `placement` has an ad again.
+    [[nodiscard]] std::int64_t readyAt(const std::string& placement) const;
+    void show(const std::string& placement, PlexaPlacementContent::FinishCallback finished);
+
+    AdStage& stage_;
+    bool initialized_ = false;
+    bool testMode_ = false;
+    std::int64_t initialisedAt_ = 0;
+    // Placements that were shown, and when their next ad is ready (past the end of time while
+    // the shown one is still on screen).
+    std::map<std::string, std::int64_t, std::less<>> reloadingUntil_;
+};
