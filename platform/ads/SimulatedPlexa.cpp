@@ -1,15 +1,8 @@
 #include "platform/ads/SimulatedPlexa.h"
 
-#include <cmath>
-#include <limits>
-
 #include "platform/ads/AdStage.h"
 
 namespace {
-
-std::int64_t latencyNanos(const AdStage& stage) {
-    return std::llround(stage.config().network(AdNetworkId::Plexa).latencySeconds * 1e9);
-}
 
 PlexaShowResult toShowResult(AdOutcome outcome) {
     switch (outcome) {
@@ -40,18 +33,15 @@ void SimulatedPlexa::initialize(const std::string& gameId, bool testMode) {
     stage_.record("plexa.initialize " + gameId + (testMode ? " test" : ""));
     initialized_ = true;
     testMode_ = testMode;
-    initialisedAt_ = stage_.now();
-    reloadingUntil_.clear();
-}
-
-std::int64_t SimulatedPlexa::readyAt(const std::string& placement) const {
-    const auto reloading = reloadingUntil_.find(placement);
-    if (reloading != reloadingUntil_.end()) return reloading->second;
-    return initialisedAt_ + latencyNanos(stage_);
+    loaded_ = false;
+    reloading_.clear();
+    stage_.afterLatency(AdNetworkId::Plexa, [this, generation = ++generation_] {
+        if (generation == generation_) loaded_ = true;
+    });
 }
 
 bool SimulatedPlexa::isReady(const std::string& placement) const {
-    return initialized_ && stage_.filled(AdNetworkId::Plexa) && stage_.now() >= readyAt(placement);
+    return loaded_ && stage_.filled(AdNetworkId::Plexa) && !reloading_.contains(placement);
 }
 
 std::shared_ptr<PlexaPlacementContent> SimulatedPlexa::placementContent(const std::string& placement) {
@@ -66,12 +56,14 @@ void SimulatedPlexa::show(const std::string& placement, PlexaPlacementContent::F
         if (finished) finished(result);
     };
     const auto closed = [this, placement, report](AdOutcome outcome) {
-        reloadingUntil_[placement] = stage_.now() + latencyNanos(stage_);
+        stage_.afterLatency(AdNetworkId::Plexa, [this, placement, generation = generation_] {
+            if (generation == generation_) reloading_.erase(placement);
+        });
         report(toShowResult(outcome));
     };
     if (!isReady(placement) || !stage_.open({AdNetworkId::Plexa, "Plexa " + placement, closed})) {
         stage_.soon([report] { report(PlexaShowResult::Failed); });
         return;
     }
-    reloadingUntil_[placement] = std::numeric_limits<std::int64_t>::max();
+    reloading_.insert(placement);
 }

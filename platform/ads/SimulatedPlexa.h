@@ -5,7 +5,8 @@
 // shown one closes. A shown ad reports Finished, Skipped or Failed to its finish callback when it
 // closes; one that cannot be shown reports Failed at the next pump.
 
-#include <map>
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "core/ads/PlexaSdk.h"
@@ -28,15 +29,15 @@ public:
 private:
     class Content;
 
-    // The real time at which `placement` has an ad again.
-    [[nodiscard]] std::int64_t readyAt(const std::string& placement) const;
     void show(const std::string& placement, PlexaPlacementContent::FinishCallback finished);
 
     AdStage& stage_;
     bool initialized_ = false;
     bool testMode_ = false;
-    std::int64_t initialisedAt_ = 0;
-    // Placements that were shown, and when their next ad is ready (past the end of time while
-    // the shown one is still on screen).
-    std::map<std::string, std::int64_t, std::less<>> reloadingUntil_;
+    // The first ads arrive one latency after initialising.
+    bool loaded_ = false;
+    // Answers queued before the latest initialise are stale.
+    std::uint64_t generation_ = 0;
+    // Placements showing an ad or loading the next one.
+    std::set<std::string, std::less<>> reloading_;
 };
