@@ -15,14 +15,16 @@ namespace {
 
 const std::filesystem::path kAssets = BULLET_GUARD_ASSETS_DIR;
 
-std::unique_ptr<PreferenceStore> openSaves(const std::optional<std::filesystem::path>& directory, Log& log) {
+using DataDirectory = std::optional<std::filesystem::path>;
+
+std::unique_ptr<PreferenceStore> openSaves(const DataDirectory& directory, Log& log) {
     if (directory) return openPreferenceStore(*directory, log);
     log.error("neither XDG_DATA_HOME nor HOME names a data directory; saves last for this run only");
     return std::make_unique<MemoryPreferenceStore>();
 }
 
 // Without a data directory (already reported by openSaves) events stay in memory.
-std::unique_ptr<Analytics> openAnalytics(const std::optional<std::filesystem::path>& directory, Log& log) {
+std::unique_ptr<Analytics> openAnalytics(const DataDirectory& directory, Log& log) {
     if (directory) return std::make_unique<JsonLinesAnalytics>(*directory / "analytics.jsonl", log);
     return std::make_unique<MemoryAnalytics>();
 }
@@ -41,8 +43,8 @@ GameApp::GameApp(const Options& options, LogSink& sink)
       prefs_(openSaves(dataDir_, log_)),
       random_(options.seed),
       analytics_(openAnalytics(dataDir_, log_)),
-      system_(loadBuildSettings(kAssets / "build_settings.json", log_).appIdentifier, !options.offline,
-              addressMode(options), log_),
+      system_(loadBuildSettings(kAssets / "build_settings.json", log_).appIdentifier,
+              !options.offline, addressMode(options), log_),
       ads_(AdSandboxConfig::load(kAssets / "ads_sandbox.json", log_), log_),
       frameNanos_(std::llround(options.frameMs * 1e6)) {
     auto content = std::make_shared<const GameContent>(GameContent::load(kAssets, log_));

@@ -51,7 +51,9 @@ void addMonetisationScriptCommands(ScriptRunner& runner, GameApp& app, std::ostr
     });
     runner.addCommand("ads", 2, [&app](const ScriptRunner::Args& args) -> Problem {
         const auto network = parseAdNetwork(args[0]);
-        if (!network) return "ads takes admob, plexa, facebook, adcolony or chartboost, not '" + args[0] + "'";
+        if (!network)
+            return "ads takes admob, plexa, facebook, adcolony or chartboost, not '" + args[0] +
+                   "'";
         const auto fill = parseAdFill(args[1]);
         if (!fill) return "ads " + args[0] + " takes ready or empty, not '" + args[1] + "'";
         app.ads().setFill(*network, *fill);
@@ -64,7 +66,8 @@ void addMonetisationScriptCommands(ScriptRunner& runner, GameApp& app, std::ostr
         return std::nullopt;
     });
     runner.addCommand("network", 1, [&app](const ScriptRunner::Args& args) -> Problem {
-        if (args[0] != "on" && args[0] != "off") return "network takes on or off, not '" + args[0] + "'";
+        if (args[0] != "on" && args[0] != "off")
+            return "network takes on or off, not '" + args[0] + "'";
         app.system().setNetworkReachable(args[0] == "on");
         return std::nullopt;
     });

@@ -35,14 +35,15 @@ int runScript(GameApp& app, const std::string& path) {
     return runner.run(file, std::cerr);
 }
 
-// Until a frame limit, Ctrl-C or the game quits; headless frames are fixed and unpaced, otherwise each frame
-// covers the real time since the last one and the loop waits out the rest of the frame.
+// Until a frame limit, Ctrl-C or the game quits; headless frames are fixed and unpaced, otherwise
+// each frame covers the real time since the last one and the loop waits out the rest of the frame.
 void runLoop(GameApp& app, const Options& options) {
     SteadyFrameClock clock;
     const auto framePeriod = std::chrono::nanoseconds(app.frameNanos());
     auto nextFrame = std::chrono::steady_clock::now();
     for (std::int64_t frame = 0;
-         !interrupted && !app.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
+         !interrupted && !app.quitRequested() && (!options.frames || frame < *options.frames);
+         ++frame) {
         if (options.headless) {
             app.runFrame(app.frameNanos());
             continue;

@@ -47,9 +47,12 @@ void BM_FrameLoop(benchmark::State& state) {
     Random random(1);
     HeadlessDialogs dialogs;
     MemoryAnalytics analytics;
-    AppSystemServices system("com.example.bulletguard", true, AppSystemServices::Addresses::Logged, log);
+    AppSystemServices system("com.example.bulletguard", true, AppSystemServices::Addresses::Logged,
+                             log);
     AdSandbox ads(AdSandboxConfig{}, log);
-    Engine engine(Services{prefs, log, input, random, dialogs, analytics, system, ads.networks()}, BuildList{});
+    Engine engine(
+        Services{prefs, log, input, random, dialogs, analytics, system, ads.networks()},
+        BuildList{});
     std::vector<Counter*> counters;
     for (int i = 0; i < state.range(0); ++i) counters.push_back(&engine.createObject("counter").add<Counter>());
     engine.runFrame(kFrameNanos);  // start-ups

@@ -2,7 +2,8 @@
 
 #include "core/Log.h"
 
-AppSystemServices::AppSystemServices(std::string appIdentifier, bool reachable, Addresses addresses, Log& log)
+AppSystemServices::AppSystemServices(std::string appIdentifier, bool reachable, Addresses addresses,
+                                     Log& log)
     : appIdentifier_(std::move(appIdentifier)), reachable_(reachable), log_(log) {
     if (addresses == Addresses::Desktop) desktop_.emplace(log);
 }

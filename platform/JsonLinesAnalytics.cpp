@@ -2,7 +2,6 @@
 
 #include <ctime>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
@@ -23,11 +22,13 @@ std::string isoUtc(std::chrono::system_clock::time_point when) {
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, Log& log, Clock clock)
     : file_(std::move(file)), log_(log), clock_(std::move(clock)) {}
 
-void JsonLinesAnalytics::customEvent(const std::string& name, const std::string& parameter, std::int32_t value) {
+void JsonLinesAnalytics::customEvent(const std::string& name, const std::string& parameter,
+                                     std::int32_t value) {
     const nlohmann::ordered_json event = {
         {"time", isoUtc(clock_())}, {"event", name}, {"parameter", parameter}, {"value", value}};
     // Invalid UTF-8 in a name is replaced rather than refused: the event still counts.
-    const std::string line = event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    const std::string line =
+        event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     std::ofstream out(file_, std::ios::binary | std::ios::app);
     out << line;
     out.flush();

@@ -15,7 +15,8 @@ public:
         bool operator==(const Event&) const = default;
     };
 
-    void customEvent(const std::string& name, const std::string& parameter, std::int32_t value) override {
+    void customEvent(const std::string& name, const std::string& parameter,
+                     std::int32_t value) override {
         events_.push_back({name, parameter, value});
     }
 

@@ -12,7 +12,9 @@ extern char** environ;
 
 XdgOpener::XdgOpener(Log& log, std::string program) : log_(log), program_(std::move(program)) {}
 
-XdgOpener::~XdgOpener() { reapFinished(); }
+XdgOpener::~XdgOpener() {
+    reapFinished();
+}
 
 std::optional<pid_t> XdgOpener::open(const std::string& address) {
     reapFinished();
@@ -22,7 +24,8 @@ std::optional<pid_t> XdgOpener::open(const std::string& address) {
     pid_t child = 0;
     const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
     if (error != 0) {
-        log_.error("cannot start " + program_ + " to open " + address + ": " + std::strerror(error));
+        log_.error("cannot start " + program_ + " to open " + address + ": " +
+                   std::strerror(error));
         return std::nullopt;
     }
     children_.push_back(child);

@@ -3,23 +3,26 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "core/Log.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 3> kAccounts = {"Quenlor", "Tavimar", "Ostrevo"};
-constexpr std::array<std::string_view, 5> kNetworks = {"Admob", "Plexa", "Facebook", "AdColony", "Chartboost"};
-constexpr std::array<const char*, 3> kPriorityKeys = {"firstPriority", "secondPriority", "thirdPriority"};
+constexpr std::array<std::string_view, 5> kNetworks = {"Admob", "Plexa", "Facebook", "AdColony",
+                                                       "Chartboost"};
+constexpr std::array<const char*, 3> kPriorityKeys = {"firstPriority", "secondPriority",
+                                                      "thirdPriority"};
 
 template <std::size_t N>
-int indexOf(const std::array<std::string_view, N>& names, const std::string& name, const char* what) {
+int indexOf(const std::array<std::string_view, N>& names, const std::string& name,
+            const char* what) {
     const auto found = std::ranges::find(names, name);
-    if (found == names.end()) throw std::runtime_error("unknown " + std::string(what) + " '" + name + "'");
+    if (found == names.end())
+        throw std::runtime_error("unknown " + std::string(what) + " '" + name + "'");
     return static_cast<int>(found - names.begin());
 }
 
@@ -35,11 +38,13 @@ BuildSettings parse(const nlohmann::json& json) {
     settings.adColonyRewardedZoneId = ids.at("adColonyRewardedZoneId").get<std::string>();
     settings.privacyLinks = json.at("privacyLinks").get<std::vector<std::string>>();
     settings.moreAppsLinks = json.at("moreAppsLinks").get<std::vector<std::string>>();
-    settings.androidRelease = indexOf(kAccounts, json.at("androidRelease").get<std::string>(), "androidRelease");
+    settings.androidRelease =
+        indexOf(kAccounts, json.at("androidRelease").get<std::string>(), "androidRelease");
     for (const nlohmann::json& slot : json.at("adsPriorities")) {
         std::array<int, 3> networks{};
         for (std::size_t i = 0; i < networks.size(); ++i) {
-            networks[i] = indexOf(kNetworks, slot.at(kPriorityKeys[i]).get<std::string>(), "ad network");
+            networks[i] =
+                indexOf(kNetworks, slot.at(kPriorityKeys[i]).get<std::string>(), "ad network");
         }
         settings.adsPriorities.push_back(networks);
     }

@@ -33,7 +33,8 @@ protected:
     void useBuildList(BuildList scenes) {
         engine.reset();
         engine = std::make_unique<Engine>(
-            Services{prefs, log, input, random, dialogs, analytics, system, ads.networks()}, std::move(scenes));
+            Services{prefs, log, input, random, dialogs, analytics, system, ads.networks()},
+            std::move(scenes));
     }
 
     void frames(std::int64_t count, std::int64_t frameNanos = kFrameNanos) {
@@ -53,7 +54,8 @@ protected:
     Random random{7};
     HeadlessDialogs dialogs;
     MemoryAnalytics analytics;
-    AppSystemServices system{"com.example.bulletguard", true, AppSystemServices::Addresses::Logged, log};
+    AppSystemServices system{"com.example.bulletguard", true,
+                             AppSystemServices::Addresses::Logged, log};
     CaptureLogSink adLogSink;
     Log adLog{adLogSink};
     AdSandbox ads{AdSandboxConfig{}, adLog};

@@ -34,7 +34,9 @@ public:
     void pump(std::int64_t unscaledNanos) { stage_.pump(unscaledNanos); }
 
     // What the game reaches through its services.
-    [[nodiscard]] AdNetworks networks() { return {admob_, plexa_, facebook_, adColony_, chartboost_}; }
+    [[nodiscard]] AdNetworks networks() {
+        return {admob_, plexa_, facebook_, adColony_, chartboost_};
+    }
 
     // Takes effect at each ad's next answer or readiness test, loaded and loading ads alike.
     void setFill(AdNetworkId network, AdFill fill) { stage_.setFill(network, fill); }

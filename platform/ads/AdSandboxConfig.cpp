@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "core/Log.h"
 
@@ -38,7 +37,9 @@ AdNetworkBehaviour readNetwork(const nlohmann::json& json, std::string_view name
     }
     if (json.contains("outcome")) {
         const auto outcome = parseAdOutcome(json.at("outcome").get<std::string>());
-        if (!outcome) throw std::runtime_error(std::string(name) + ".outcome is not finished, skipped or failed");
+        if (!outcome)
+            throw std::runtime_error(std::string(name) +
+                                     ".outcome is not finished, skipped or failed");
         behaviour.outcome = *outcome;
     }
     if (json.contains("rewardAmount")) behaviour.rewardAmount = json.at("rewardAmount").get<int>();
@@ -61,7 +62,9 @@ std::optional<AdOutcome> parseAdOutcome(std::string_view word) {
     return parseWord<AdOutcome>(kOutcomeWords, word);
 }
 
-std::string_view adNetworkWord(AdNetworkId id) { return kNetworkWords[static_cast<std::size_t>(id)]; }
+std::string_view adNetworkWord(AdNetworkId id) {
+    return kNetworkWords[static_cast<std::size_t>(id)];
+}
 
 std::string_view adOutcomeWord(AdOutcome outcome) {
     return kOutcomeWords[static_cast<std::size_t>(outcome)];
@@ -82,7 +85,8 @@ AdSandboxConfig AdSandboxConfig::load(const std::filesystem::path& file, Log& lo
             if (json.contains(key)) config.networks[i] = readNetwork(json.at(key), key);
         }
         if (json.contains("adColonyRewardedZones")) {
-            config.adColonyRewardedZones = json.at("adColonyRewardedZones").get<std::vector<std::string>>();
+            config.adColonyRewardedZones =
+                json.at("adColonyRewardedZones").get<std::vector<std::string>>();
         }
         return config;
     } catch (const std::exception& error) {

@@ -44,7 +44,8 @@ void SimulatedAdColony::requestInterstitial(const std::string& zoneId,
 }
 
 void SimulatedAdColony::show(const std::shared_ptr<AdColonyInterstitial>& interstitial) {
-    stage_.record("adcolony.show " + (interstitial ? interstitial->zoneId() : std::string("nothing")));
+    stage_.record("adcolony.show " +
+                  (interstitial ? interstitial->zoneId() : std::string("nothing")));
     // Only ads this network handed out can be shown, each once.
     const auto ad = std::dynamic_pointer_cast<Ad>(interstitial);
     if (!ad || ad->shown || !stage_.filled(AdNetworkId::AdColony)) return;

@@ -4,9 +4,11 @@
 
 namespace {
 
-class Interstitial final : public AdmobInterstitial, public std::enable_shared_from_this<Interstitial> {
+class Interstitial final : public AdmobInterstitial,
+                           public std::enable_shared_from_this<Interstitial> {
 public:
-    Interstitial(AdStage& stage, std::string adUnitId) : stage_(stage), adUnitId_(std::move(adUnitId)) {}
+    Interstitial(AdStage& stage, std::string adUnitId)
+        : stage_(stage), adUnitId_(std::move(adUnitId)) {}
 
     void load(const AdmobRequest&) override {
         stage_.record("admob.load " + adUnitId_);
@@ -26,7 +28,8 @@ public:
     void show() override {
         stage_.record("admob.show " + adUnitId_);
         if (!isLoaded()) return;
-        if (stage_.open({AdNetworkId::Admob, "AdMob interstitial " + adUnitId_, nullptr})) state_ = State::Used;
+        if (stage_.open({AdNetworkId::Admob, "AdMob interstitial " + adUnitId_, nullptr}))
+            state_ = State::Used;
     }
 
 private:

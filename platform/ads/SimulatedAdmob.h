@@ -14,7 +14,8 @@ public:
     SimulatedAdmob(const SimulatedAdmob&) = delete;
     SimulatedAdmob& operator=(const SimulatedAdmob&) = delete;
 
-    [[nodiscard]] std::shared_ptr<AdmobInterstitial> createInterstitial(const std::string& adUnitId) override;
+    [[nodiscard]] std::shared_ptr<AdmobInterstitial> createInterstitial(
+        const std::string& adUnitId) override;
 
 private:
     AdStage& stage_;

@@ -29,7 +29,8 @@ void SimulatedChartboost::show(Kind& kind, const std::string& location) {
     const bool rewarded = kind.rewarded;
     const auto closed = [this, rewarded, location](AdOutcome outcome) {
         if (rewarded && outcome == AdOutcome::Finished) {
-            onRewardedVideoCompleted.raise(location, stage_.config().network(AdNetworkId::Chartboost).rewardAmount);
+            onRewardedVideoCompleted.raise(
+                location, stage_.config().network(AdNetworkId::Chartboost).rewardAmount);
         }
     };
     const std::string description = std::string("Chartboost ") + kind.name + " at " + location;

@@ -18,17 +18,23 @@ public:
     SimulatedChartboost(const SimulatedChartboost&) = delete;
     SimulatedChartboost& operator=(const SimulatedChartboost&) = delete;
 
-    void cacheInterstitial(const std::string& location) override { cache(interstitials_, location); }
+    void cacheInterstitial(const std::string& location) override {
+        cache(interstitials_, location);
+    }
     [[nodiscard]] bool hasInterstitial(const std::string& location) const override {
         return cached(interstitials_, location);
     }
     void showInterstitial(const std::string& location) override { show(interstitials_, location); }
 
-    void cacheRewardedVideo(const std::string& location) override { cache(rewardedVideos_, location); }
+    void cacheRewardedVideo(const std::string& location) override {
+        cache(rewardedVideos_, location);
+    }
     [[nodiscard]] bool hasRewardedVideo(const std::string& location) const override {
         return cached(rewardedVideos_, location);
     }
-    void showRewardedVideo(const std::string& location) override { show(rewardedVideos_, location); }
+    void showRewardedVideo(const std::string& location) override {
+        show(rewardedVideos_, location);
+    }
 
 private:
     enum class Cache { Loading, Ready };

@@ -10,7 +10,9 @@ public:
     Interstitial(AdStage& stage, std::string placementId)
         : stage_(stage), placementId_(std::move(placementId)) {}
 
-    void setCallbacks(FacebookInterstitialCallbacks callbacks) override { callbacks_ = std::move(callbacks); }
+    void setCallbacks(FacebookInterstitialCallbacks callbacks) override {
+        callbacks_ = std::move(callbacks);
+    }
 
     void load() override {
         stage_.record("facebook.load " + placementId_);
@@ -33,7 +35,8 @@ public:
     void show() override {
         stage_.record("facebook.show " + placementId_);
         if (state_ != State::Loaded || !stage_.filled(AdNetworkId::Facebook)) return;
-        if (!stage_.open({AdNetworkId::Facebook, "Facebook interstitial " + placementId_, nullptr})) return;
+        if (!stage_.open({AdNetworkId::Facebook, "Facebook interstitial " + placementId_, nullptr}))
+            return;
         state_ = State::Used;
         stage_.soon([self = weak_from_this()] {
             const auto ad = self.lock();
@@ -52,7 +55,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<FacebookInterstitial> SimulatedFacebook::createInterstitial(const std::string& placementId) {
+std::shared_ptr<FacebookInterstitial> SimulatedFacebook::createInterstitial(
+    const std::string& placementId) {
     stage_.record("facebook.createInterstitial " + placementId);
     return std::make_shared<Interstitial>(stage_, placementId);
 }

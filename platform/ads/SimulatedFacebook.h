@@ -17,7 +17,8 @@ public:
     SimulatedFacebook(const SimulatedFacebook&) = delete;
     SimulatedFacebook& operator=(const SimulatedFacebook&) = delete;
 
-    [[nodiscard]] std::shared_ptr<FacebookInterstitial> createInterstitial(const std::string& placementId) override;
+    [[nodiscard]] std::shared_ptr<FacebookInterstitial> createInterstitial(
+        const std::string& placementId) override;
 
 private:
     AdStage& stage_;

@@ -6,9 +6,12 @@ namespace {
 
 PlexaShowResult toShowResult(AdOutcome outcome) {
     switch (outcome) {
-        case AdOutcome::Finished: return PlexaShowResult::Finished;
-        case AdOutcome::Skipped: return PlexaShowResult::Skipped;
-        case AdOutcome::Failed: break;
+        case AdOutcome::Finished:
+            return PlexaShowResult::Finished;
+        case AdOutcome::Skipped:
+            return PlexaShowResult::Skipped;
+        case AdOutcome::Failed:
+            break;
     }
     return PlexaShowResult::Failed;
 }
@@ -19,7 +22,8 @@ PlexaShowResult toShowResult(AdOutcome outcome) {
 // placement has then.
 class SimulatedPlexa::Content final : public PlexaPlacementContent {
 public:
-    Content(SimulatedPlexa& sdk, std::string placement) : sdk_(sdk), placement_(std::move(placement)) {}
+    Content(SimulatedPlexa& sdk, std::string placement)
+        : sdk_(sdk), placement_(std::move(placement)) {}
 
     [[nodiscard]] PlexaContentKind kind() const override { return PlexaContentKind::ShowAd; }
     void show(FinishCallback finished) override { sdk_.show(placement_, std::move(finished)); }
@@ -44,13 +48,15 @@ bool SimulatedPlexa::isReady(const std::string& placement) const {
     return loaded_ && stage_.filled(AdNetworkId::Plexa) && !reloading_.contains(placement);
 }
 
-std::shared_ptr<PlexaPlacementContent> SimulatedPlexa::placementContent(const std::string& placement) {
+std::shared_ptr<PlexaPlacementContent> SimulatedPlexa::placementContent(
+    const std::string& placement) {
     stage_.record("plexa.placementContent " + placement);
     if (!isReady(placement)) return nullptr;
     return std::make_shared<Content>(*this, placement);
 }
 
-void SimulatedPlexa::show(const std::string& placement, PlexaPlacementContent::FinishCallback finished) {
+void SimulatedPlexa::show(const std::string& placement,
+                          PlexaPlacementContent::FinishCallback finished) {
     stage_.record("plexa.show " + placement);
     const auto report = [finished](PlexaShowResult result) {
         if (finished) finished(result);

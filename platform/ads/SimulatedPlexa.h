@@ -21,7 +21,8 @@ public:
 
     void initialize(const std::string& gameId, bool testMode) override;
     [[nodiscard]] bool isReady(const std::string& placement) const override;
-    [[nodiscard]] std::shared_ptr<PlexaPlacementContent> placementContent(const std::string& placement) override;
+    [[nodiscard]] std::shared_ptr<PlexaPlacementContent> placementContent(
+        const std::string& placement) override;
 
     [[nodiscard]] bool initialized() const { return initialized_; }
     [[nodiscard]] bool testMode() const { return testMode_; }

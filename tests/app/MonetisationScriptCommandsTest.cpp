@@ -41,7 +41,8 @@ protected:
     // A dialog whose buttons write their label to `pressed`.
     void showDialog(const std::string& title, const std::vector<std::string>& labels) {
         Dialog dialog{title, title + " message", {}, [this] { pressed.push_back("dismissed"); }};
-        for (const std::string& label : labels) dialog.buttons.push_back({label, [this, label] { pressed.push_back(label); }});
+        for (const std::string& label : labels)
+            dialog.buttons.push_back({label, [this, label] { pressed.push_back(label); }});
         app->dialogs().show(std::move(dialog));
     }
 
@@ -61,7 +62,8 @@ TEST_F(MonetisationScriptCommandsTest, PrintDialogListsTheOpenDialogsBottomToTop
     showDialog("Rate Us", {"Sure", "Not interested"});
     ASSERT_EQ(run("print-dialog\n"), 0);
     EXPECT_EQ(out.str(),
-              "dialog: Terms and Conditions | Terms and Conditions message | [Ok] [Terms and Conditions]\n"
+              "dialog: Terms and Conditions | Terms and Conditions message | [Ok] [Terms and "
+              "Conditions]\n"
               "dialog: Rate Us | Rate Us message | [Sure] [Not interested]\n");
 }
 
@@ -77,7 +79,9 @@ TEST_F(MonetisationScriptCommandsTest, DialogPressesALabelWithSpacesOrDismisses)
 }
 
 TEST_F(MonetisationScriptCommandsTest, SwitchesFillAndReachability) {
-    ASSERT_EQ(run("ads facebook empty\nads chartboost empty\nads chartboost ready\nnetwork off\n"), 0) << errors.str();
+    ASSERT_EQ(run("ads facebook empty\nads chartboost empty\nads chartboost ready\nnetwork off\n"),
+              0)
+        << errors.str();
     EXPECT_EQ(app->ads().fill(AdNetworkId::Facebook), AdFill::Empty);
     EXPECT_EQ(app->ads().fill(AdNetworkId::Chartboost), AdFill::Ready);
     EXPECT_FALSE(app->system().networkReachable());
@@ -101,7 +105,8 @@ TEST_F(MonetisationScriptCommandsTest, AdFinishEndsTheShownAdAtTheNextFrame) {
 
 TEST_F(MonetisationScriptCommandsTest, UsageEventsGoToTheDataDirectory) {
     app->engine().services().analytics.customEvent("Level Status", "User Completed Level No.: ", 2);
-    EXPECT_THAT(TempDirectory::read(directory_.path() / "analytics.jsonl"), HasSubstr("\"value\":2"));
+    EXPECT_THAT(TempDirectory::read(directory_.path() / "analytics.jsonl"),
+                HasSubstr("\"value\":2"));
 }
 
 TEST_F(MonetisationScriptCommandsTest, OfflineLaunchStartsUnreachable) {
@@ -142,7 +147,8 @@ class BadMonetisationLineTest : public MonetisationScriptCommandsTest,
                                 public testing::WithParamInterface<BadLine> {};
 
 TEST_P(BadMonetisationLineTest, EndsTheRunNamingTheLine) {
-    EXPECT_EQ(run(std::string("# a comment\nnetwork on\n") + GetParam().line + "\nprint-scene\n"), ScriptRunner::kBadScript);
+    EXPECT_EQ(run(std::string("# a comment\nnetwork on\n") + GetParam().line + "\nprint-scene\n"),
+              ScriptRunner::kBadScript);
     EXPECT_THAT(errors.str(), StartsWith("script line 3: "));
     EXPECT_THAT(errors.str(), HasSubstr(GetParam().problem));
     EXPECT_THAT(out.str(), IsEmpty()) << "ran on after the bad line";

@@ -22,15 +22,20 @@ protected:
 };
 
 TEST_F(AppSystemServicesTest, HeadlessAddressesAreLoggedNotOpened) {
-    AppSystemServices system("com.example.bulletguard", true, AppSystemServices::Addresses::Logged, log_);
+    AppSystemServices system("com.example.bulletguard", true, AppSystemServices::Addresses::Logged,
+                             log_);
     system.openAddress("https://example.com/store/details?id=com.example.bulletguard");
-    EXPECT_THAT(sink_.lines(), ElementsAre(CaptureLogSink::Line{
-                                   LogLevel::Info, "open-address: https://example.com/store/details?id=com.example.bulletguard"}));
-    EXPECT_THAT(system.openedAddresses(), ElementsAre("https://example.com/store/details?id=com.example.bulletguard"));
+    EXPECT_THAT(sink_.lines(),
+                ElementsAre(CaptureLogSink::Line{
+                    LogLevel::Info,
+                    "open-address: https://example.com/store/details?id=com.example.bulletguard"}));
+    EXPECT_THAT(system.openedAddresses(),
+                ElementsAre("https://example.com/store/details?id=com.example.bulletguard"));
 }
 
 TEST_F(AppSystemServicesTest, SwitchesStartAsLaunchedAndChangeWhenAsked) {
-    AppSystemServices system("com.example.bulletguard", false, AppSystemServices::Addresses::Logged, log_);
+    AppSystemServices system("com.example.bulletguard", false, AppSystemServices::Addresses::Logged,
+                             log_);
     EXPECT_FALSE(system.networkReachable());
     system.setNetworkReachable(true);
     EXPECT_TRUE(system.networkReachable());
@@ -52,7 +57,8 @@ TEST_F(AppSystemServicesTest, SwitchesStartAsLaunchedAndChangeWhenAsked) {
 // opener, an address full of shell syntax names exactly one file, by its whole text.
 TEST_F(AppSystemServicesTest, TheDesktopOpenerPassesTheAddressLiterally) {
     TempDirectory directory;
-    const std::filesystem::path address = directory.path() / "page?a=1&b=2; touch injected $(id) `id` > out";
+    const std::filesystem::path address =
+        directory.path() / "page?a=1&b=2; touch injected $(id) `id` > out";
     XdgOpener opener(log_, "touch");
     const auto child = opener.open(address);
     ASSERT_TRUE(child.has_value());
@@ -60,7 +66,8 @@ TEST_F(AppSystemServicesTest, TheDesktopOpenerPassesTheAddressLiterally) {
     ASSERT_EQ(waitpid(*child, &status, 0), *child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::vector<std::filesystem::path> made;
-    for (const auto& entry : std::filesystem::directory_iterator(directory.path())) made.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path()))
+        made.push_back(entry.path());
     EXPECT_THAT(made, ElementsAre(address));
     EXPECT_THAT(sink_.errors(), IsEmpty());
 }

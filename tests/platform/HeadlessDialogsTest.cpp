@@ -15,12 +15,15 @@ using testing::IsEmpty;
 class HeadlessDialogsTest : public testing::Test {
 protected:
     // A dialog whose answers are written to `heard`.
-    Dialog dialog(const std::string& title, std::vector<std::string> labels, bool dismissable = true) {
+    Dialog dialog(const std::string& title, std::vector<std::string> labels,
+                  bool dismissable = true) {
         Dialog result{title, title + " message", {}, nullptr};
         for (const std::string& label : labels) {
-            result.buttons.push_back({label, [this, title, label] { heard.push_back(title + ": " + label); }});
+            result.buttons.push_back(
+                {label, [this, title, label] { heard.push_back(title + ": " + label); }});
         }
-        if (dismissable) result.dismissAction = [this, title] { heard.push_back(title + ": dismissed"); };
+        if (dismissable)
+            result.dismissAction = [this, title] { heard.push_back(title + ": dismissed"); };
         return result;
     }
 

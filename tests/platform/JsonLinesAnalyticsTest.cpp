@@ -3,9 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
@@ -20,8 +19,8 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 // 2026-12-22 23:45:01 UTC.
-const auto kNow = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} + std::chrono::hours{23} +
-                  std::chrono::minutes{45} + std::chrono::seconds{1};
+const auto kNow = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} +
+                  std::chrono::hours{23} + std::chrono::minutes{45} + std::chrono::seconds{1};
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -33,7 +32,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 class JsonLinesAnalyticsTest : public testing::Test {
 protected:
     JsonLinesAnalytics analyticsAt(const std::filesystem::path& file) {
-        return JsonLinesAnalytics(file, log_, [] { return std::chrono::system_clock::time_point(kNow); });
+        return JsonLinesAnalytics(file, log_,
+                                  [] { return std::chrono::system_clock::time_point(kNow); });
     }
 
     TempDirectory directory_;

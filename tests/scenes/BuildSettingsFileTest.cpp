@@ -16,7 +16,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-const std::filesystem::path kShipped = std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / "build_settings.json";
+const std::filesystem::path kShipped =
+    std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / "build_settings.json";
 
 class BuildSettingsFileTest : public testing::Test {
 protected:
@@ -28,9 +29,10 @@ TEST_F(BuildSettingsFileTest, TheShippedFileNamesEverythingTheAdManagerNeeds) {
     const BuildSettings settings = loadBuildSettings(kShipped, log_);
     EXPECT_THAT(sink_.errors(), IsEmpty());
     EXPECT_EQ(settings.appIdentifier, "com.example.bulletguard");
-    for (const std::string* id : {&settings.admobInterstitalId, &settings.plexaAdId, &settings.facebookInterstitialId,
-                                  &settings.adColonyAppId, &settings.adColonyVideoZoneId,
-                                  &settings.adColonyRewardedZoneId}) {
+    for (const std::string* id :
+         {&settings.admobInterstitalId, &settings.plexaAdId, &settings.facebookInterstitialId,
+          &settings.adColonyAppId, &settings.adColonyVideoZoneId,
+          &settings.adColonyRewardedZoneId}) {
         EXPECT_FALSE(id->empty());
     }
     EXPECT_NE(settings.adColonyVideoZoneId, settings.adColonyRewardedZoneId);
@@ -38,7 +40,8 @@ TEST_F(BuildSettingsFileTest, TheShippedFileNamesEverythingTheAdManagerNeeds) {
     EXPECT_THAT(settings.moreAppsLinks, SizeIs(2));
     EXPECT_EQ(settings.androidRelease, 0);
     ASSERT_THAT(settings.adsPriorities, SizeIs(3));
-    EXPECT_EQ(settings.adsPriorities[0], (std::array<int, 3>{0, 1, 4}));  // Admob, Plexa, Chartboost
+    EXPECT_EQ(settings.adsPriorities[0],
+              (std::array<int, 3>{0, 1, 4}));  // Admob, Plexa, Chartboost
     EXPECT_FALSE(settings.amazonBuild);
     EXPECT_FALSE(settings.enableTestingMode);
     EXPECT_THAT(settings.storeDetailsPage, HasSubstr("https://example.com/"));
@@ -70,7 +73,8 @@ const BadEdit kBadEdits[] = {
     {"wrong type", "\"enableTestingMode\": false", "\"enableTestingMode\": \"no\""},
 };
 
-class BadBuildSettingsTest : public BuildSettingsFileTest, public testing::WithParamInterface<BadEdit> {};
+class BadBuildSettingsTest : public BuildSettingsFileTest,
+                             public testing::WithParamInterface<BadEdit> {};
 
 TEST_P(BadBuildSettingsTest, GiveOneErrorLineAndEmptySettings) {
     TempDirectory directory;

@@ -27,13 +27,15 @@ const LoadCase kLoadCases[] = {
      [](AdSandbox& sandbox) -> std::function<bool()> {
          sandbox.plexa().initialize("game", false);
          return [&sandbox] {
-             return sandbox.plexa().isReady("video") && sandbox.plexa().placementContent("video") != nullptr;
+             return sandbox.plexa().isReady("video") &&
+                    sandbox.plexa().placementContent("video") != nullptr;
          };
      }},
     {"Facebook interstitial", AdNetworkId::Facebook,
      [](AdSandbox& sandbox) -> std::function<bool()> {
          auto loaded = std::make_shared<bool>(false);
-         std::shared_ptr<FacebookInterstitial> ad = sandbox.facebook().createInterstitial("placement");
+         std::shared_ptr<FacebookInterstitial> ad =
+             sandbox.facebook().createInterstitial("placement");
          ad->setCallbacks({[loaded] { *loaded = true; }, nullptr, nullptr, nullptr});
          ad->load();
          return [ad, loaded] { return *loaded; };
@@ -43,7 +45,8 @@ const LoadCase kLoadCases[] = {
          auto loaded = std::make_shared<bool>(false);
          sandbox.adColony().configure("app", AdColonyAppOptions{}, {"zone"});
          sandbox.adColony().onInterstitialLoaded.subscribe(
-             loaded.get(), [loaded](const std::shared_ptr<AdColonyInterstitial>&) { *loaded = true; });
+             loaded.get(),
+             [loaded](const std::shared_ptr<AdColonyInterstitial>&) { *loaded = true; });
          sandbox.adColony().requestInterstitial("zone", std::nullopt);
          return [loaded] { return *loaded; };
      }},

@@ -44,10 +44,11 @@ TEST_F(AdSandboxConfigTest, ReadsEachNetworkAndLeavesUnnamedKeysAtTheirDefaults)
 }
 
 TEST_F(AdSandboxConfigTest, TheShippedFileFillsEveryNetworkAndRewardsTheBuildsRewardedZone) {
-    const AdSandboxConfig config =
-        AdSandboxConfig::load(std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / "ads_sandbox.json", log_);
+    const AdSandboxConfig config = AdSandboxConfig::load(
+        std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / "ads_sandbox.json", log_);
     EXPECT_THAT(sink_.errors(), IsEmpty());
-    for (const AdNetworkBehaviour& network : config.networks) EXPECT_EQ(network.fill, AdFill::Ready);
+    for (const AdNetworkBehaviour& network : config.networks)
+        EXPECT_EQ(network.fill, AdFill::Ready);
     EXPECT_THAT(config.adColonyRewardedZones, SizeIs(1));
 }
 
@@ -67,7 +68,8 @@ const BadFile kBadFiles[] = {
     {"zones not a list of names", R"({"adColonyRewardedZones": "z1"})"},
 };
 
-class BadAdSandboxFileTest : public AdSandboxConfigTest, public testing::WithParamInterface<BadFile> {};
+class BadAdSandboxFileTest : public AdSandboxConfigTest,
+                             public testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadAdSandboxFileTest, GivesOneErrorLineAndTheDefaults) {
     const AdSandboxConfig config = loadText(GetParam().text);

@@ -57,7 +57,8 @@ TEST_F(NetworkDetailsTest, AdColonyLoadsOnlyConfiguredZonesAndRewardsOnlyRewarde
     int rewards = 0;
     sandbox->adColony().onInterstitialLoaded.subscribe(
         this, [&](const std::shared_ptr<AdColonyInterstitial>& ad) { loaded.push_back(ad); });
-    sandbox->adColony().onRewardGranted.subscribe(this, [&](const std::string&, bool, const std::string&, int) { ++rewards; });
+    sandbox->adColony().onRewardGranted.subscribe(
+        this, [&](const std::string&, bool, const std::string&, int) { ++rewards; });
 
     sandbox->adColony().requestInterstitial(kVideoZone, std::nullopt);
     seconds(0.2);
@@ -80,7 +81,8 @@ TEST_F(NetworkDetailsTest, AdColonyLoadsOnlyConfiguredZonesAndRewardsOnlyRewarde
 TEST_F(NetworkDetailsTest, FacebookReportsNoFillAndTheImpressionOfAShownAd) {
     std::vector<std::string> heard;
     const FacebookInterstitialCallbacks callbacks{
-        [&] { heard.push_back("loaded"); }, [&](const std::string& error) { heard.push_back("failed: " + error); },
+        [&] { heard.push_back("loaded"); },
+        [&](const std::string& error) { heard.push_back("failed: " + error); },
         [&] { heard.push_back("impression"); }, [&] { heard.push_back("clicked"); }};
 
     sandbox->setFill(AdNetworkId::Facebook, AdFill::Empty);
@@ -133,8 +135,9 @@ TEST_F(NetworkDetailsTest, EveryCallIsRecordedInOrder) {
     auto ad = sandbox->admob().createInterstitial("unit-1");
     ad->load(AdmobRequest{});
     sandbox->chartboost().cacheRewardedVideo("Main Menu");
-    EXPECT_THAT(sandbox->calls(), ElementsAre("plexa.initialize 4000001 test", "admob.createInterstitial unit-1",
-                                              "admob.load unit-1", "chartboost.cache rewarded video Main Menu"));
+    EXPECT_THAT(sandbox->calls(),
+                ElementsAre("plexa.initialize 4000001 test", "admob.createInterstitial unit-1",
+                            "admob.load unit-1", "chartboost.cache rewarded video Main Menu"));
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ public:
         for (int i = 0; i < count; ++i) sandbox->pump(kFrameNanos);
     }
     // Enough frames to cover `seconds`.
-    void seconds(double seconds) { frames(static_cast<int>(std::ceil(seconds * 1e9 / kFrameNanos))); }
+    void seconds(double seconds) {
+        frames(static_cast<int>(std::ceil(seconds * 1e9 / kFrameNanos)));
+    }
 
     static constexpr const char* kVideoZone = "zone-video";
     static constexpr const char* kRewardedZone = "zone-rewarded";

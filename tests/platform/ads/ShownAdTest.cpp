@@ -29,12 +29,14 @@ protected:
     void SetUp() override { useSandbox(0.1); }
 
     void listen() {
-        sandbox->chartboost().onRewardedVideoCompleted.subscribe(this, [this](const std::string& location, int amount) {
-            reports.push_back("completed " + location + " " + std::to_string(amount));
-        });
+        sandbox->chartboost().onRewardedVideoCompleted.subscribe(
+            this, [this](const std::string& location, int amount) {
+                reports.push_back("completed " + location + " " + std::to_string(amount));
+            });
         sandbox->adColony().onRewardGranted.subscribe(
             this, [this](const std::string& zone, bool success, const std::string&, int amount) {
-                reports.push_back("reward " + zone + (success ? " success " : " failure ") + std::to_string(amount));
+                reports.push_back("reward " + zone + (success ? " success " : " failure ") +
+                                  std::to_string(amount));
             });
     }
 
@@ -46,9 +48,12 @@ protected:
 
     [[nodiscard]] const Reports& expected(AdOutcome outcome) const {
         switch (outcome) {
-            case AdOutcome::Finished: return GetParam().finished;
-            case AdOutcome::Skipped: return GetParam().skipped;
-            case AdOutcome::Failed: break;
+            case AdOutcome::Finished:
+                return GetParam().finished;
+            case AdOutcome::Skipped:
+                return GetParam().skipped;
+            case AdOutcome::Failed:
+                break;
         }
         return GetParam().failed;
     }
@@ -61,18 +66,24 @@ const RewardedCase kRewardedCases[] = {
      [](SandboxFixture& fixture, AdSandbox& sandbox, Reports& reports) {
          sandbox.plexa().initialize("game", false);
          fixture.seconds(0.2);
-         sandbox.plexa().placementContent("rewardedVideo")->show([&reports](PlexaShowResult result) {
-             reports.push_back("finish " + std::to_string(static_cast<int>(result)));
-         });
+         sandbox.plexa()
+             .placementContent("rewardedVideo")
+             ->show([&reports](PlexaShowResult result) {
+                 reports.push_back("finish " + std::to_string(static_cast<int>(result)));
+             });
      },
-     {"finish 2"}, {"finish 1"}, {"finish 0"}},
+     {"finish 2"},
+     {"finish 1"},
+     {"finish 0"}},
     {"ChartboostRewardedVideo",
      [](SandboxFixture& fixture, AdSandbox& sandbox, Reports&) {
          sandbox.chartboost().cacheRewardedVideo("Main Menu");
          fixture.seconds(0.2);
          sandbox.chartboost().showRewardedVideo("Main Menu");
      },
-     {"completed Main Menu 10"}, {}, {}},
+     {"completed Main Menu 10"},
+     {},
+     {}},
     {"AdColonyRewardedZone",
      [](SandboxFixture& fixture, AdSandbox& sandbox, Reports&) {
          std::shared_ptr<AdColonyInterstitial> loaded;
@@ -84,7 +95,9 @@ const RewardedCase kRewardedCases[] = {
          sandbox.adColony().onInterstitialLoaded.unsubscribe(&loaded);
          sandbox.adColony().show(loaded);
      },
-     {"reward zone-rewarded success 10"}, {}, {}},
+     {"reward zone-rewarded success 10"},
+     {},
+     {}},
 };
 
 TEST_P(ShownAdTest, EndedByHandReportsItsOutcomeAtTheNextPump) {
@@ -119,7 +132,9 @@ TEST_P(ShownAdTest, ClosesByItselfAfterTwoSecondsWithTheConfiguredOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RewardedAds, ShownAdTest, testing::ValuesIn(kRewardedCases),
-                         [](const testing::TestParamInfo<RewardedCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<RewardedCase>& info) {
+                             return info.param.name;
+                         });
 
 class InterstitialTest : public SandboxFixture {
 protected:
