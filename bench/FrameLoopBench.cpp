@@ -10,11 +10,7 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
-#include "core/Random.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/ScriptedInput.h"
-#include "platform/audio/RecordingAudioService.h"
-#include "platform/physics/BulletPhysicsWorld.h"
+#include "platform/HeadlessPlatform.h"
 
 namespace {
 
@@ -40,12 +36,8 @@ private:
 void BM_FrameLoop(benchmark::State& state) {
     CaptureLogSink sink;
     Log log(sink);
-    MemoryPreferenceStore prefs;
-    ScriptedInput input;
-    Random random(1);
-    RecordingAudioService audio;
-    BulletPhysicsWorld physics;
-    Engine engine(Services{prefs, log, input, random, audio, physics}, BuildList{});
+    HeadlessPlatform platform(log);
+    Engine engine(platform.services(), BuildList{});
     std::vector<Counter*> counters;
     for (int i = 0; i < state.range(0); ++i) counters.push_back(&engine.createObject("counter").add<Counter>());
     engine.runFrame(kFrameNanos);  // start-ups

@@ -17,10 +17,7 @@
 #include "core/Random.h"
 #include "core/Rigidbody.h"
 #include "core/SphereCollider.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/ScriptedInput.h"
-#include "platform/audio/RecordingAudioService.h"
-#include "platform/physics/BulletPhysicsWorld.h"
+#include "platform/HeadlessPlatform.h"
 
 namespace {
 
@@ -109,12 +106,8 @@ BENCHMARK(BM_PhysicsStepBaseline);
 void BM_PhysicsEngineFrame(benchmark::State& state) {
     CaptureLogSink sink;
     Log log(sink);
-    MemoryPreferenceStore prefs;
-    ScriptedInput input;
-    Random random(1);
-    RecordingAudioService audio;
-    BulletPhysicsWorld physics;
-    Engine engine(Services{prefs, log, input, random, audio, physics}, BuildList{});
+    HeadlessPlatform platform(log);
+    Engine engine(platform.services(), BuildList{});
     {
         Engine::BuildScope scope(engine);
         GameObject& ground = engine.createObject("ground");

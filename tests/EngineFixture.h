@@ -1,11 +1,9 @@
 #pragma once
 
-// A real engine with test doubles for every platform service, stepped by fixed frames. Physics
-// is the real world: it is cheap to make, and game behaviours meet real contacts in tests.
+// A real engine on the headless platform services, stepped by fixed frames as the app steps it.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
 #include "core/BuildList.h"
@@ -13,11 +11,7 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
-#include "core/Random.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/ScriptedInput.h"
-#include "platform/audio/RecordingAudioService.h"
-#include "platform/physics/BulletPhysicsWorld.h"
+#include "platform/HeadlessPlatform.h"
 
 class EngineFixture : public ::testing::Test {
 protected:
@@ -28,14 +22,14 @@ protected:
     // Replaces the engine with one that has these scenes (none loaded yet).
     void useBuildList(BuildList scenes) {
         engine.reset();
-        engine = std::make_unique<Engine>(Services{prefs, log, input, random, audio, physics},
-                                          std::move(scenes));
+        engine = std::make_unique<Engine>(platform.services(), std::move(scenes));
     }
 
     void frames(std::int64_t count, std::int64_t frameNanos = kFrameNanos) {
         for (std::int64_t i = 0; i < count; ++i) {
+            platform.beforeFrame(frameNanos);
             engine->runFrame(frameNanos);
-            input.endFrame();
+            platform.afterFrame();
         }
     }
 
@@ -46,10 +40,16 @@ protected:
 
     CaptureLogSink logSink;
     Log log{logSink};
-    MemoryPreferenceStore prefs;
-    ScriptedInput input;
-    Random random{7};
-    RecordingAudioService audio;
-    BulletPhysicsWorld physics;
+    HeadlessPlatform platform{log};
+    MemoryPreferenceStore& prefs = platform.prefs;
+    ScriptedInput& input = platform.input;
+    Random& random = platform.random;
+    RecordingAudioService& audio = platform.audio;
+    BulletPhysicsWorld& physics = platform.physics;
+    HeadlessDialogs& dialogs = platform.dialogs;
+    MemoryAnalytics& analytics = platform.analytics;
+    AppSystemServices& system = platform.system;
+    CaptureLogSink& adLogSink = platform.adLogSink;
+    AdSandbox& ads = platform.ads;
     std::unique_ptr<Engine> engine;
 };
