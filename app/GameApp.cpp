@@ -24,7 +24,7 @@ GameApp::GameApp(const Options& options, LogSink& sink)
       random_(options.seed),
       frameNanos_(std::llround(options.frameMs * 1e6)) {
     auto content = std::make_shared<const GameContent>(GameContent::load(BULLET_GUARD_ASSETS_DIR, log_));
-    engine_ = std::make_unique<Engine>(Services{*prefs_, log_, input_, random_},
+    engine_ = std::make_unique<Engine>(platform_.services(*prefs_, log_, input_, random_),
                                        makeGameBuildList(std::move(content)));
     const std::optional<int> scene =
         options.scene ? engine_->scenes().buildList().resolve(*options.scene) : 0;

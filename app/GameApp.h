@@ -12,6 +12,7 @@
 #include "core/PreferenceStore.h"
 #include "core/Random.h"
 #include "platform/ScriptedInput.h"
+#include "tests/NullPlatform.h"
 
 class LogSink;
 
@@ -41,6 +42,8 @@ private:
     std::unique_ptr<PreferenceStore> prefs_;
     ScriptedInput input_;
     Random random_;
+    // Stand-in for the dialog, analytics, system and ad services until their adapters are wired.
+    NullPlatform platform_;
     std::unique_ptr<Engine> engine_;
     std::int64_t frameNanos_;
     bool started_ = false;

@@ -13,6 +13,7 @@
 #include "core/Random.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/ScriptedInput.h"
+#include "tests/NullPlatform.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ void BM_FrameLoop(benchmark::State& state) {
     MemoryPreferenceStore prefs;
     ScriptedInput input;
     Random random(1);
-    Engine engine(Services{prefs, log, input, random}, BuildList{});
+    NullPlatform platform;
+    Engine engine(platform.services(prefs, log, input, random), BuildList{});
     std::vector<Counter*> counters;
     for (int i = 0; i < state.range(0); ++i) counters.push_back(&engine.createObject("counter").add<Counter>());
     engine.runFrame(kFrameNanos);  // start-ups

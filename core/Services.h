@@ -2,14 +2,23 @@
 
 // The platform services the game reaches through the engine. The engine does not own them.
 
+#include "core/ads/AdNetworks.h"
+
+class Analytics;
 class InputSource;
 class Log;
+class NativeDialogs;
 class PreferenceStore;
 class Random;
+class SystemServices;
 
 struct Services {
     PreferenceStore& prefs;
     Log& log;
     InputSource& input;
     Random& random;
+    NativeDialogs& dialogs;
+    Analytics& analytics;
+    SystemServices& system;
+    AdNetworks ads;
 };

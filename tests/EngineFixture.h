@@ -15,6 +15,7 @@
 #include "core/Random.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/ScriptedInput.h"
+#include "tests/NullPlatform.h"
 
 class EngineFixture : public ::testing::Test {
 protected:
@@ -25,7 +26,7 @@ protected:
     // Replaces the engine with one that has these scenes (none loaded yet).
     void useBuildList(BuildList scenes) {
         engine.reset();
-        engine = std::make_unique<Engine>(Services{prefs, log, input, random}, std::move(scenes));
+        engine = std::make_unique<Engine>(services(), std::move(scenes));
     }
 
     void frames(std::int64_t count, std::int64_t frameNanos = kFrameNanos) {
@@ -35,6 +36,10 @@ protected:
         }
     }
 
+    // The services the engine is made with; a fixture with doubles of its own overrides this and
+    // calls useBuildList again from its constructor.
+    virtual Services services() { return nullPlatform.services(prefs, log, input, random); }
+
     GameObject& object(std::string name = "object") { return engine->createObject(std::move(name)); }
 
     CaptureLogSink logSink;
@@ -42,5 +47,7 @@ protected:
     MemoryPreferenceStore prefs;
     ScriptedInput input;
     Random random{7};
+    // Stand-in for the dialog, analytics, system and ad services.
+    NullPlatform nullPlatform;
     std::unique_ptr<Engine> engine;
 };
