@@ -51,6 +51,8 @@ void AdsManagerHandler::awake() {
 }
 
 void AdsManagerHandler::start() {
+    // A copy waiting for its removal asks nothing: the registered manager already did.
+    if (!adsManager.refersTo(*this)) return;
     if (prefs().getInt(PreferenceKeys::ConsetGDPR) == 0) showConsetDialoug();
     gameplayFailCompleteAd = &adsPriorities;
     gameplayPauseAd = &adsPriorities;
