@@ -6,7 +6,13 @@
 #include <cstdint>
 
 struct AdsHandler_Complete_Fail {
-    enum class AdPriority : std::int32_t { Admob = 0, Plexa = 1, Facebook = 2, AdColony = 3, Chartboost = 4 };
+    enum class AdPriority : std::int32_t {
+        Admob = 0,
+        Plexa = 1,
+        Facebook = 2,
+        AdColony = 3,
+        Chartboost = 4
+    };
 
     AdPriority firstPriority = AdPriority::Admob;
     AdPriority secondPriority = AdPriority::Admob;

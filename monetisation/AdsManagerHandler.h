@@ -27,6 +27,7 @@
 #include "monetisation/GameLaunchAccount.h"
 
 class AdColonyInterstitial;
+struct AdNetworks;
 class FacebookInterstitial;
 struct Services;
 
@@ -78,12 +79,13 @@ public:
     // AdMob's published test interstitial unit, used in testing mode.
     static constexpr const char* kAdmobTestInterstitial = "ca-app-pub-3940256099942544/1033173712";
 
+    ~AdsManagerHandler() override;
+
     // Set-up and lifecycle.
     void awake() override;
     void start() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
     void onApplicationQuit() override;
     void selectIDs_Platform();
     void adInit();
@@ -94,7 +96,8 @@ public:
     void requestSimpleAdColonyInterstitial();
     void requestRewardedAdColonyInterstitial();
     // One usage event `logName` with the single entry logDiscription = number, when reachable.
-    void recordPlexaLogs(const std::string& logName, const std::string& logDiscription, std::int32_t number);
+    void recordPlexaLogs(const std::string& logName, const std::string& logDiscription,
+                         std::int32_t number);
 
     // Interstitials. Placement codes: 0 main menu, 1 level end, 2 pause; others do nothing.
     void showAd(std::int32_t code);
@@ -140,4 +143,7 @@ private:
     [[nodiscard]] const AdsHandler_Complete_Fail* slotAt(const PlacementList& list,
                                                          std::int32_t index) const;
     void openAddress(const std::optional<std::string>& address);
+
+    // The networks this manager subscribed to; set once it is the registered manager.
+    const AdNetworks* networks_ = nullptr;
 };

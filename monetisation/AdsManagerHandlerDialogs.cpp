@@ -18,16 +18,17 @@ void AdsManagerHandler::showConsetDialoug() {
     PreferenceStore& store = prefs();
     SystemServices& system = services().system;
     const std::optional<std::string> link = privacyPolicyLink;
-    Dialog dialog{"Terms and Conditions",
-                  productName +
-                      " is a free to play game. This product is subject to our terms of services and "
-                      "privacy policy. Press ok to accept the terms and conditions and priavcy policy",
-                  {{"Ok", [&store] { store.setInt(PreferenceKeys::ConsetGDPR, 1); }},
-                   {"Terms and Conditions",
-                    [&system, link] {
-                        if (link) system.openAddress(*link);
-                    }}},
-                  {}};
+    Dialog dialog{
+        "Terms and Conditions",
+        productName +
+            " is a free to play game. This product is subject to our terms of services and "
+            "privacy policy. Press ok to accept the terms and conditions and priavcy policy",
+        {{"Ok", [&store] { store.setInt(PreferenceKeys::ConsetGDPR, 1); }},
+         {"Terms and Conditions",
+          [&system, link] {
+              if (link) system.openAddress(*link);
+          }}},
+        {}};
     (void)guarded([&] { services().dialogs.show(std::move(dialog)); });
 }
 
@@ -37,7 +38,8 @@ void AdsManagerHandler::showRateMenu() {
     const std::string detailsPage = storeDetailsPage + "id=" + system.appIdentifier();
     Dialog dialog{"Rate Us",
                   "Did you like our game? Then rate our game.",
-                  {{"Sure", [&system, detailsPage] { system.openAddress(detailsPage); }}, {"Not interested", [] {}}},
+                  {{"Sure", [&system, detailsPage] { system.openAddress(detailsPage); }},
+                   {"Not interested", [] {}}},
                   [&debugLog] { debugLog.info("dismiss listener"); }};
     (void)guarded([&] { services().dialogs.show(std::move(dialog)); });
 }
@@ -59,9 +61,13 @@ void AdsManagerHandler::showExitMenu() {
     (void)guarded([&] { services().dialogs.show(std::move(dialog)); });
 }
 
-void AdsManagerHandler::openMoreApps() { openAddress(moreAppsLink); }
+void AdsManagerHandler::openMoreApps() {
+    openAddress(moreAppsLink);
+}
 
-std::optional<std::string> AdsManagerHandler::privacyPolicy() const { return privacyPolicyLink; }
+std::optional<std::string> AdsManagerHandler::privacyPolicy() const {
+    return privacyPolicyLink;
+}
 
 void AdsManagerHandler::openAddress(const std::optional<std::string>& address) {
     if (address) services().system.openAddress(*address);

@@ -29,10 +29,11 @@ void AdsManagerHandler::showRewardedVideoAd() {
         log().info("QJ Ads SDK Logs: Chartboost Rewarded ad shown");
     } else {
         Log& debugLog = log();
-        Dialog dialog{"Ad not available",
-                      "Sorry rewarded ad not available, please try again later.",
-                      {{"Ok", [&debugLog] { debugLog.info("QJ Ads SDK Logs: Rewarded ad not available"); }}},
-                      [&debugLog] { debugLog.info("dismiss listener"); }};
+        Dialog dialog{
+            "Ad not available",
+            "Sorry rewarded ad not available, please try again later.",
+            {{"Ok", [&debugLog] { debugLog.info("QJ Ads SDK Logs: Rewarded ad not available"); }}},
+            [&debugLog] { debugLog.info("dismiss listener"); }};
         (void)guarded([&] { services().dialogs.show(std::move(dialog)); });
     }
 }
@@ -83,13 +84,19 @@ bool AdsManagerHandler::showRewardedChartboost() {
     });
 }
 
-bool AdsManagerHandler::showRewardedAd() { return showRewardedPlexaAd() && !amazonBuild; }
+bool AdsManagerHandler::showRewardedAd() {
+    return showRewardedPlexaAd() && !amazonBuild;
+}
 
 void AdsManagerHandler::handleShowResult(PlexaShowResult result) {
     if (!reachable()) return;
     switch (result) {
-        case PlexaShowResult::Failed: log().error("The ad failed to be shown."); break;
-        case PlexaShowResult::Skipped: log().info("The ad was skipped before reaching the end."); break;
+        case PlexaShowResult::Failed:
+            log().error("The ad failed to be shown.");
+            break;
+        case PlexaShowResult::Skipped:
+            log().info("The ad was skipped before reaching the end.");
+            break;
         case PlexaShowResult::Finished:
             log().info("The ad was successfully shown.");
             onRewardedAdShown.raise();
@@ -98,12 +105,14 @@ void AdsManagerHandler::handleShowResult(PlexaShowResult result) {
 }
 
 void AdsManagerHandler::didCompleteRewardedVideo(const std::string& location, std::int32_t reward) {
-    log().info("didCompleteRewardedVideo: reward " + std::to_string(reward) + " at location " + location);
+    log().info("didCompleteRewardedVideo: reward " + std::to_string(reward) + " at location " +
+               location);
     onRewardedAdShown.raise();
 }
 
 // The report pays whatever it says: zone, success and amount are not looked at.
 void AdsManagerHandler::adColonyRewardGranted(const std::string& /*zone*/, bool /*success*/,
-                                              const std::string& /*rewardName*/, std::int32_t /*amount*/) {
+                                              const std::string& /*rewardName*/,
+                                              std::int32_t /*amount*/) {
     onRewardedAdShown.raise();
 }

@@ -29,9 +29,13 @@ const char* const kChartboostLocations[] = {"Home Screen", "Default", "Main Menu
 
 }  // namespace
 
-const Services& AdsManagerHandler::services() const { return engine().services(); }
+const Services& AdsManagerHandler::services() const {
+    return engine().services();
+}
 
-bool AdsManagerHandler::reachable() const { return services().system.networkReachable(); }
+bool AdsManagerHandler::reachable() const {
+    return services().system.networkReachable();
+}
 
 void AdsManagerHandler::awake() {
     if (!registerInstance(adsManager, *this)) {
@@ -41,6 +45,7 @@ void AdsManagerHandler::awake() {
         return;
     }
     engine().keepAcrossLoads(gameObject());
+    networks_ = &services().ads;
     productName = services().system.productName();
     if (reachable()) {
         selectIDs_Platform();
@@ -62,28 +67,41 @@ void AdsManagerHandler::start() {
 void AdsManagerHandler::onEnable() {
     if (!adsManager.refersTo(*this)) return;
     services().ads.chartboost.onRewardedVideoCompleted.subscribe(
-        this, [this](const std::string& location, int reward) { didCompleteRewardedVideo(location, reward); });
+        this, [this](const std::string& location, int reward) {
+            didCompleteRewardedVideo(location, reward);
+        });
 }
 
-void AdsManagerHandler::onDisable() { services().ads.chartboost.onRewardedVideoCompleted.unsubscribe(this); }
-
-void AdsManagerHandler::onDestroy() {
-    // The network would otherwise call back into an object that is gone.
-    AdColonySdk& adColony = services().ads.adColony;
-    adColony.onInterstitialLoaded.unsubscribe(this);
-    adColony.onInterstitialExpiring.unsubscribe(this);
-    adColony.onRewardGranted.unsubscribe(this);
+void AdsManagerHandler::onDisable() {
+    services().ads.chartboost.onRewardedVideoCompleted.unsubscribe(this);
 }
 
-void AdsManagerHandler::onApplicationQuit() { prefs().deleteKey(PreferenceKeys::ComingFromGP); }
+AdsManagerHandler::~AdsManagerHandler() {
+    // The networks outlive the scene objects, also when an engine goes without running the
+    // destroy hooks: they must not call back into a manager that is gone.
+    if (!networks_) return;
+    networks_->adColony.onInterstitialLoaded.unsubscribe(this);
+    networks_->adColony.onInterstitialExpiring.unsubscribe(this);
+    networks_->adColony.onRewardGranted.unsubscribe(this);
+    networks_->chartboost.onRewardedVideoCompleted.unsubscribe(this);
+}
+
+void AdsManagerHandler::onApplicationQuit() {
+    prefs().deleteKey(PreferenceKeys::ComingFromGP);
+}
 
 void AdsManagerHandler::chooseLinks() {
     std::size_t element = 0;
     switch (androidRelease) {
         case GameLaunchAccount::Quenlor:
-        case GameLaunchAccount::Tavimar: element = 0; break;
-        case GameLaunchAccount::Ostrevo: element = 1; break;
-        default: return;
+        case GameLaunchAccount::Tavimar:
+            element = 0;
+            break;
+        case GameLaunchAccount::Ostrevo:
+            element = 1;
+            break;
+        default:
+            return;
     }
     moreAppsLink = linkAt(moreAppsLinks, element, "more-apps");
     privacyPolicyLink = linkAt(privacyLinks, element, "privacy");
@@ -166,16 +184,18 @@ void AdsManagerHandler::configureAdColonyAd() {
     options.gdprRequired = true;
     // Consent is reported as given only once the player has accepted the terms.
     options.gdprConsentString = prefs().getInt(PreferenceKeys::ConsetGDPR) != 0 ? "1" : "0";
-    services().ads.adColony.configure(adColonyAppID, options, {adColonyVideoZone, adColonyRewardedZone});
+    services().ads.adColony.configure(adColonyAppID, options,
+                                      {adColonyVideoZone, adColonyRewardedZone});
 }
 
 void AdsManagerHandler::overridedAdColonyMethords() {
     AdColonySdk& adColony = services().ads.adColony;
-    adColony.onInterstitialLoaded.subscribe(this, [this](std::shared_ptr<AdColonyInterstitial> ad) {
-        _ad = std::move(ad);
-    });
-    adColony.onInterstitialExpiring.subscribe(
-        this, [this](const std::shared_ptr<AdColonyInterstitial>&) { requestSimpleAdColonyInterstitial(); });
+    adColony.onInterstitialLoaded.subscribe(
+        this, [this](std::shared_ptr<AdColonyInterstitial> ad) { _ad = std::move(ad); });
+    adColony.onInterstitialExpiring.subscribe(this,
+                                              [this](const std::shared_ptr<AdColonyInterstitial>&) {
+                                                  requestSimpleAdColonyInterstitial();
+                                              });
     adColony.onRewardGranted.subscribe(
         this, [this](const std::string& zone, bool success, const std::string& name, int amount) {
             adColonyRewardGranted(zone, success, name, amount);
@@ -183,15 +203,18 @@ void AdsManagerHandler::overridedAdColonyMethords() {
 }
 
 void AdsManagerHandler::requestSimpleAdColonyInterstitial() {
-    (void)guarded([this] { services().ads.adColony.requestInterstitial(adColonyVideoZone, std::nullopt); });
+    (void)guarded(
+        [this] { services().ads.adColony.requestInterstitial(adColonyVideoZone, std::nullopt); });
 }
 
 void AdsManagerHandler::requestRewardedAdColonyInterstitial() {
-    (void)guarded([this] { services().ads.adColony.requestInterstitial(adColonyRewardedZone, std::nullopt); });
+    (void)guarded([this] {
+        services().ads.adColony.requestInterstitial(adColonyRewardedZone, std::nullopt);
+    });
 }
 
-void AdsManagerHandler::recordPlexaLogs(const std::string& logName, const std::string& logDiscription,
-                                        std::int32_t number) {
+void AdsManagerHandler::recordPlexaLogs(const std::string& logName,
+                                        const std::string& logDiscription, std::int32_t number) {
     if (!reachable()) return;
     services().analytics.customEvent(logName, logDiscription, number);
 }

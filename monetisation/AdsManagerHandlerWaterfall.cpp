@@ -26,10 +26,17 @@ void AdsManagerHandler::showAd(std::int32_t code) {
     };
     Placement placement{};
     switch (code) {
-        case 0: placement = {mainMenuAd, &loadAdNumber_MM}; break;
-        case 1: placement = {gameplayFailCompleteAd, &loadAdNumber_Gameplay_Fail}; break;
-        case 2: placement = {gameplayPauseAd, &loadAdNumber_GP_Paused}; break;
-        default: return;
+        case 0:
+            placement = {mainMenuAd, &loadAdNumber_MM};
+            break;
+        case 1:
+            placement = {gameplayFailCompleteAd, &loadAdNumber_Gameplay_Fail};
+            break;
+        case 2:
+            placement = {gameplayPauseAd, &loadAdNumber_GP_Paused};
+            break;
+        default:
+            return;
     }
     const PlacementList* list = placement.list;
     std::int32_t* counter = placement.counter;
@@ -51,13 +58,16 @@ void AdsManagerHandler::displayAd(const PlacementList& list, std::int32_t index)
     if (showPriorityAd(list, index)) {
         log().info("SDK AD Stuff : Priority Ad on Element " + element + " was sucessfull");
     } else if (showSecondaryAd(list, index)) {
-        log().info("SDK AD Stuff : 2nd Priority - Fail Ad on Element " + element + " was sucessfull");
+        log().info("SDK AD Stuff : 2nd Priority - Fail Ad on Element " + element +
+                   " was sucessfull");
     } else if (showThirdAd(list, index)) {
-        log().info("SDK AD Stuff : 3rd Priority - Fail Ad on Element " + element + " was sucessfull");
+        log().info("SDK AD Stuff : 3rd Priority - Fail Ad on Element " + element +
+                   " was sucessfull");
     }
 }
 
-const AdsHandler_Complete_Fail* AdsManagerHandler::slotAt(const PlacementList& list, std::int32_t index) const {
+const AdsHandler_Complete_Fail* AdsManagerHandler::slotAt(const PlacementList& list,
+                                                          std::int32_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
     return &list[static_cast<std::size_t>(index)];
 }
@@ -80,11 +90,16 @@ bool AdsManagerHandler::showThirdAd(const PlacementList& list, std::int32_t inde
 bool AdsManagerHandler::showPriority(AdPriority network) {
     if (!reachable()) return false;
     switch (network) {
-        case AdPriority::Admob: return displayAdMobInterstitial();
-        case AdPriority::Plexa: return showVideoAds();
-        case AdPriority::Facebook: return ShowFacebookInterstitial();
-        case AdPriority::AdColony: return displayAdColonyAd();
-        case AdPriority::Chartboost: return displayChartboostAd();
+        case AdPriority::Admob:
+            return displayAdMobInterstitial();
+        case AdPriority::Plexa:
+            return showVideoAds();
+        case AdPriority::Facebook:
+            return ShowFacebookInterstitial();
+        case AdPriority::AdColony:
+            return displayAdColonyAd();
+        case AdPriority::Chartboost:
+            return displayChartboostAd();
     }
     return false;
 }
@@ -111,7 +126,8 @@ bool AdsManagerHandler::showVideoAds() {
             log().info("Show Ads = Plexa Ad not loaded");
             return false;
         }
-        const std::shared_ptr<PlexaPlacementContent> content = plexa.placementContent(plexaSimpleVideoAd);
+        const std::shared_ptr<PlexaPlacementContent> content =
+            plexa.placementContent(plexaSimpleVideoAd);
         if (!content || content->kind() != PlexaContentKind::ShowAd) return false;
         content->show({});
         return true;

@@ -14,7 +14,8 @@ namespace {
 
 constexpr glm::vec2 kButtonSize{360.0f, 70.0f};
 
-TextLabel& addLabel(Engine& engine, GameObject& canvas, std::string name, float y, std::string text) {
+TextLabel& addLabel(Engine& engine, GameObject& canvas, std::string name, float y,
+                    std::string text) {
     auto& label = engine.createObject(std::move(name), &canvas).add<TextLabel>();
     label.rect = {{0.5f, 1.0f}, {0.0f, y}, {640.0f, 60.0f}};
     label.text = std::move(text);
@@ -61,6 +62,7 @@ void buildAdsTestScene(Engine& engine, const GameContent& content) {
     };
     int slot = 0;
     for (const auto& [name, caption, operation] : buttons) {
-        addButton(engine, canvas, slot++, name, caption, [&screen, operation] { (screen.*operation)(); });
+        addButton(engine, canvas, slot++, name, caption,
+                  [&screen, operation] { (screen.*operation)(); });
     }
 }

@@ -51,8 +51,9 @@ int indexOfName(const std::string& name, std::initializer_list<const char*> name
 }
 
 int adNetwork(const nlohmann::json& name, const std::filesystem::path& file, Log& log) {
-    return indexOfName(name.get<std::string>(), {"Admob", "Plexa", "Facebook", "AdColony", "Chartboost"},
-                       "ad network", file, log);
+    return indexOfName(name.get<std::string>(),
+                       {"Admob", "Plexa", "Facebook", "AdColony", "Chartboost"}, "ad network", file,
+                       log);
 }
 
 BuildSettings readBuildSettings(const std::filesystem::path& file, Log& log) {
@@ -70,8 +71,9 @@ BuildSettings readBuildSettings(const std::filesystem::path& file, Log& log) {
         settings.adColonyRewardedZoneId = ids.at("adColonyRewardedZoneId").get<std::string>();
         settings.privacyLinks = json->at("privacyLinks").get<std::vector<std::string>>();
         settings.moreAppsLinks = json->at("moreAppsLinks").get<std::vector<std::string>>();
-        settings.androidRelease = indexOfName(json->at("androidRelease").get<std::string>(),
-                                              {"Quenlor", "Tavimar", "Ostrevo"}, "publishing account", file, log);
+        settings.androidRelease =
+            indexOfName(json->at("androidRelease").get<std::string>(),
+                        {"Quenlor", "Tavimar", "Ostrevo"}, "publishing account", file, log);
         for (const nlohmann::json& slot : json->at("adsPriorities")) {
             settings.adsPriorities.push_back({adNetwork(slot.at("firstPriority"), file, log),
                                               adNetwork(slot.at("secondPriority"), file, log),

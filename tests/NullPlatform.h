@@ -25,9 +25,12 @@ public:
     NullPlatform(const NullPlatform&) = delete;
     NullPlatform& operator=(const NullPlatform&) = delete;
 
-    [[nodiscard]] Services services(PreferenceStore& prefs, Log& log, InputSource& input, Random& random) {
-        return {prefs, log, input, random, dialogs_, analytics_, system_,
-                AdNetworks{admob_, plexa_, facebook_, adColony_, chartboost_}};
+    [[nodiscard]] Services services(PreferenceStore& prefs, Log& log, InputSource& input,
+                                    Random& random) {
+        return {prefs,    log,
+                input,    random,
+                dialogs_, analytics_,
+                system_,  AdNetworks{admob_, plexa_, facebook_, adColony_, chartboost_}};
     }
 
 private:
@@ -42,7 +45,9 @@ private:
         void openAddress(const std::string&) override {}
         void quit() override {}
         [[nodiscard]] std::string productName() const override { return "Bullet Guard"; }
-        [[nodiscard]] std::string appIdentifier() const override { return "com.example.bulletguard"; }
+        [[nodiscard]] std::string appIdentifier() const override {
+            return "com.example.bulletguard";
+        }
         void keepScreenAwake() override {}
     };
     struct AdmobInterstitialNone final : AdmobInterstitial {
@@ -51,14 +56,16 @@ private:
         void show() override {}
     };
     struct Admob final : AdmobSdk {
-        [[nodiscard]] std::shared_ptr<AdmobInterstitial> createInterstitial(const std::string&) override {
+        [[nodiscard]] std::shared_ptr<AdmobInterstitial> createInterstitial(
+            const std::string&) override {
             return std::make_shared<AdmobInterstitialNone>();
         }
     };
     struct Plexa final : PlexaSdk {
         void initialize(const std::string&, bool) override {}
         [[nodiscard]] bool isReady(const std::string&) const override { return false; }
-        [[nodiscard]] std::shared_ptr<PlexaPlacementContent> placementContent(const std::string&) override {
+        [[nodiscard]] std::shared_ptr<PlexaPlacementContent> placementContent(
+            const std::string&) override {
             return nullptr;
         }
     };
@@ -68,13 +75,16 @@ private:
         void show() override {}
     };
     struct Facebook final : FacebookSdk {
-        [[nodiscard]] std::shared_ptr<FacebookInterstitial> createInterstitial(const std::string&) override {
+        [[nodiscard]] std::shared_ptr<FacebookInterstitial> createInterstitial(
+            const std::string&) override {
             return std::make_shared<FacebookInterstitialNone>();
         }
     };
     struct AdColony final : AdColonySdk {
-        void configure(const std::string&, const AdColonyAppOptions&, const std::vector<std::string>&) override {}
-        void requestInterstitial(const std::string&, const std::optional<AdColonyAdOptions>&) override {}
+        void configure(const std::string&, const AdColonyAppOptions&,
+                       const std::vector<std::string>&) override {}
+        void requestInterstitial(const std::string&,
+                                 const std::optional<AdColonyAdOptions>&) override {}
         void show(const std::shared_ptr<AdColonyInterstitial>&) override {}
     };
     struct Chartboost final : ChartboostSdk {

@@ -9,7 +9,8 @@ class AdsDialogsTest : public AdsFixture {};
 
 TEST_F(AdsDialogsTest, RateDialogSendsThePlayerToTheStorePageOfThisApp) {
     AdsManagerHandler& manager = startedManager();
-    for (void (AdsManagerHandler::*open)() : {&AdsManagerHandler::showRateUsDialoug, &AdsManagerHandler::openRateUs}) {
+    for (void (AdsManagerHandler::*open)() :
+         {&AdsManagerHandler::showRateUsDialoug, &AdsManagerHandler::openRateUs}) {
         dialogs.shown.clear();
         system.opened.clear();
         (manager.*open)();
@@ -21,7 +22,8 @@ TEST_F(AdsDialogsTest, RateDialogSendsThePlayerToTheStorePageOfThisApp) {
         dialogs.press("Not interested");
         EXPECT_THAT(system.opened, IsEmpty());
         dialogs.press("Sure");
-        EXPECT_THAT(system.opened, ElementsAre("https://example.com/store/details?id=com.example.guard"));
+        EXPECT_THAT(system.opened,
+                    ElementsAre("https://example.com/store/details?id=com.example.guard"));
         logSink.clear();
         rate.dismissAction();
         EXPECT_THAT(infoLines(), ElementsAre("dismiss listener"));
@@ -53,7 +55,8 @@ TEST_F(AdsDialogsTest, APluginFailureIsSwallowed) {
 }
 
 TEST_F(AdsDialogsTest, TheConsentDialogOpensThePageThatPrivacyPolicyReturns) {
-    AdsManagerHandler& manager = startedManager([](AdsManagerHandler& m) { m.androidRelease = GameLaunchAccount::Ostrevo; });
+    AdsManagerHandler& manager =
+        startedManager([](AdsManagerHandler& m) { m.androidRelease = GameLaunchAccount::Ostrevo; });
     manager.showConsetDialoug();
     dialogs.press("Terms and Conditions");
     EXPECT_THAT(system.opened, ElementsAre(manager.privacyPolicy().value()));

@@ -48,10 +48,12 @@ protected:
     }
 
     // A manager with the build's settings, `configure` applied before its creation step runs.
-    AdsManagerHandler& createManager(const std::function<void(AdsManagerHandler&)>& configure = {}) {
+    AdsManagerHandler& createManager(
+        const std::function<void(AdsManagerHandler&)>& configure = {}) {
         Engine::BuildScope scope(*engine);
         auto& manager = engine->createObject("adsManager").add<AdsManagerHandler>();
-        manager.androidAdIds = {"admob-unit", "plexa-game", "fb-placement", "colony-app", "colony-video", "colony-rewarded"};
+        manager.androidAdIds = {"admob-unit", "plexa-game",   "fb-placement",
+                                "colony-app", "colony-video", "colony-rewarded"};
         manager.privacyLinks = {"https://example.com/privacy0", "https://example.com/privacy1"};
         manager.moreAppsLinks = {"https://example.com/more0", "https://example.com/more1"};
         manager.storeDetailsPage = "https://example.com/store/details?";
@@ -61,7 +63,8 @@ protected:
     }
 
     // A started manager (creation and start-up steps done) with the consent already given.
-    AdsManagerHandler& startedManager(const std::function<void(AdsManagerHandler&)>& configure = {}) {
+    AdsManagerHandler& startedManager(
+        const std::function<void(AdsManagerHandler&)>& configure = {}) {
         prefs.setInt("consetGDPR", 1);
         AdsManagerHandler& manager = createManager(configure);
         frames(1);

@@ -14,7 +14,8 @@ const std::vector<std::string> kChartboostCaching = {
     "chartboost.cacheInterstitial Main Menu",   "chartboost.cacheRewardedVideo Home Screen",
     "chartboost.cacheRewardedVideo Default",    "chartboost.cacheRewardedVideo Main Menu"};
 
-std::vector<std::string> joined(std::vector<std::string> head, const std::vector<std::string>& tail) {
+std::vector<std::string> joined(std::vector<std::string> head,
+                                const std::vector<std::string>& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
 }
@@ -31,20 +32,23 @@ TEST_F(AdsManagerSetupTest, CreationSetsUpTheNetworksByBuild) {
         std::vector<std::string> calls;
     } cases[] = {
         {"plain", false, false,
-         joined({"admob.create admob-unit", "admob.load admob-unit", "plexa.initialize plexa-game live",
-                 "facebook.create fb-placement", "facebook.load fb-placement", "adcolony.configure colony-app",
+         joined({"admob.create admob-unit", "admob.load admob-unit",
+                 "plexa.initialize plexa-game live", "facebook.create fb-placement",
+                 "facebook.load fb-placement", "adcolony.configure colony-app",
                  "adcolony.request colony-video", "adcolony.request colony-rewarded"},
                 kChartboostCaching)},
         {"testing", true, false,
          joined({"admob.create ca-app-pub-3940256099942544/1033173712",
-                 "admob.load ca-app-pub-3940256099942544/1033173712", "plexa.initialize plexa-game test",
-                 "facebook.create fb-placement", "facebook.load fb-placement", "adcolony.configure colony-app",
+                 "admob.load ca-app-pub-3940256099942544/1033173712",
+                 "plexa.initialize plexa-game test", "facebook.create fb-placement",
+                 "facebook.load fb-placement", "adcolony.configure colony-app",
                  "adcolony.request colony-video", "adcolony.request colony-rewarded"},
                 kChartboostCaching)},
         {"amazon", false, true,
-         joined({"admob.create admob-unit", "admob.load admob-unit", "adcolony.configure colony-app",
-                 "adcolony.request colony-video", "adcolony.request colony-rewarded"},
-                kChartboostCaching)},
+         joined(
+             {"admob.create admob-unit", "admob.load admob-unit", "adcolony.configure colony-app",
+              "adcolony.request colony-video", "adcolony.request colony-rewarded"},
+             kChartboostCaching)},
     };
     for (const auto& c : cases) {
         relaunch();
@@ -100,13 +104,15 @@ TEST_F(AdsManagerSetupTest, LinksFollowThePublishingAccount) {
     };
     for (const auto& c : cases) {
         relaunch();
-        AdsManagerHandler& manager = createManager([&](AdsManagerHandler& m) { m.androidRelease = c.account; });
+        AdsManagerHandler& manager =
+            createManager([&](AdsManagerHandler& m) { m.androidRelease = c.account; });
         const int account = static_cast<int>(c.account);
         EXPECT_EQ(manager.privacyPolicyLink, c.privacy) << "account " << account;
         EXPECT_EQ(manager.privacyPolicy(), c.privacy) << "account " << account;
         EXPECT_EQ(manager.moreAppsLink, c.more) << "account " << account;
         manager.openMoreApps();
-        EXPECT_EQ(system.opened, c.more ? std::vector{*c.more} : std::vector<std::string>{}) << "account " << account;
+        EXPECT_EQ(system.opened, c.more ? std::vector{*c.more} : std::vector<std::string>{})
+            << "account " << account;
     }
 }
 
@@ -128,7 +134,8 @@ TEST_F(AdsManagerSetupTest, ConsentOkIsStoredAndTheNextLaunchAsksNoMore) {
     ASSERT_THAT(dialogs.titles(), ElementsAre("Terms and Conditions"));
     const Dialog& consent = dialogs.shown.back();
     EXPECT_EQ(consent.message,
-              "Bullet Guard is a free to play game. This product is subject to our terms of services and privacy "
+              "Bullet Guard is a free to play game. This product is subject to our terms of "
+              "services and privacy "
               "policy. Press ok to accept the terms and conditions and priavcy policy");
     ASSERT_EQ(consent.buttons.size(), 2u);
     EXPECT_EQ(consent.buttons[0].label, "Ok");
@@ -201,12 +208,17 @@ TEST_F(AdsManagerSetupTest, AFailingStepEndsTheSetUpButGuardedRequestsDoNot) {
         relaunch();
         journal.failing = {c.failing};
         createManager();
-        EXPECT_EQ(journal.count("plexa.initialize plexa-game live"), c.plexaInitialised ? 1 : 0) << c.failing;
-        EXPECT_EQ(journal.count("adcolony.request colony-rewarded"), c.adColonyRequested ? 1 : 0) << c.failing;
-        EXPECT_EQ(journal.count("chartboost.cacheInterstitial Home Screen"), c.chartboostCached ? 1 : 0) << c.failing;
+        EXPECT_EQ(journal.count("plexa.initialize plexa-game live"), c.plexaInitialised ? 1 : 0)
+            << c.failing;
+        EXPECT_EQ(journal.count("adcolony.request colony-rewarded"), c.adColonyRequested ? 1 : 0)
+            << c.failing;
+        EXPECT_EQ(journal.count("chartboost.cacheInterstitial Home Screen"),
+                  c.chartboostCached ? 1 : 0)
+            << c.failing;
         // Caching stops at its own first failure.
-        EXPECT_EQ(journal.count("chartboost.cacheRewardedVideo Home Screen"),
-                  c.chartboostCached && std::string(c.failing) != "chartboost.cacheInterstitial" ? 1 : 0)
+        EXPECT_EQ(
+            journal.count("chartboost.cacheRewardedVideo Home Screen"),
+            c.chartboostCached && std::string(c.failing) != "chartboost.cacheInterstitial" ? 1 : 0)
             << c.failing;
     }
 }
@@ -221,9 +233,11 @@ TEST_F(AdsManagerSetupTest, FacebookReportsAreLoggedAndOnlyALoadSetsTheFlag) {
     callbacks.impressionLogged();
     callbacks.clicked();
     EXPECT_TRUE(manager.isLoaded);
-    EXPECT_THAT(infoLines(), ElementsAre("Interstitial ad failed to load with error: no fill", "Interstitial ad loaded.",
-                                         "Interstitial ad failed to load with error: timeout",
-                                         "Interstitial ad logged impression.", "Interstitial ad clicked."));
+    EXPECT_THAT(
+        infoLines(),
+        ElementsAre("Interstitial ad failed to load with error: no fill", "Interstitial ad loaded.",
+                    "Interstitial ad failed to load with error: timeout",
+                    "Interstitial ad logged impression.", "Interstitial ad clicked."));
 }
 
 TEST_F(AdsManagerSetupTest, AdColonyReportsKeepTheLastLoadedAdAndRefillTheVideoZone) {
@@ -260,5 +274,6 @@ TEST_F(AdsManagerSetupTest, UsageEventsAreSentOnlyWhileReachable) {
     system.reachable = false;
     manager.recordPlexaLogs("User ", "Level Paused: ", 4);
     system.reachable = true;
-    EXPECT_THAT(analytics.events, ElementsAre(FakeAnalytics::Event{"Level Status", "User Completed Level No.: ", 3}));
+    EXPECT_THAT(analytics.events,
+                ElementsAre(FakeAnalytics::Event{"Level Status", "User Completed Level No.: ", 3}));
 }

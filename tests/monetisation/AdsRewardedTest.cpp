@@ -21,12 +21,22 @@ TEST_F(AdsRewardedTest, NetworksAreTriedInOrderPlexaAdColonyChartboost) {
         std::vector<std::string> shows;
         const char* line;
     } cases[] = {
-        {"plexa", false, {"plexa.show rewardedVideo with callback"}, "QJ Ads SDK Logs: Plexa Rewarded ad shown"},
-        {"plexa in an amazon build", true,
+        {"plexa",
+         false,
+         {"plexa.show rewardedVideo with callback"},
+         "QJ Ads SDK Logs: Plexa Rewarded ad shown"},
+        {"plexa in an amazon build",
+         true,
          {"plexa.show rewardedVideo with callback", "adcolony.show colony-rewarded"},
          "QJ Ads SDK Logs: AdColony Rewarded ad shown"},
-        {"adcolony", false, {"adcolony.show colony-rewarded"}, "QJ Ads SDK Logs: AdColony Rewarded ad shown"},
-        {"chartboost", false, {"chartboost.showRewardedVideo Default"}, "QJ Ads SDK Logs: Chartboost Rewarded ad shown"},
+        {"adcolony",
+         false,
+         {"adcolony.show colony-rewarded"},
+         "QJ Ads SDK Logs: AdColony Rewarded ad shown"},
+        {"chartboost",
+         false,
+         {"chartboost.showRewardedVideo Default"},
+         "QJ Ads SDK Logs: Chartboost Rewarded ad shown"},
     };
     for (const auto& c : cases) {
         AdsManagerHandler& manager = launch(c.amazon);
@@ -53,7 +63,8 @@ TEST_F(AdsRewardedTest, AdColonyRefillsTheRewardedZoneWithoutPopups) {
     ads.adColony.load("colony-video");
     journal.calls.clear();
     EXPECT_TRUE(manager.showRewardedAdColony());
-    EXPECT_THAT(journal.calls, ElementsAre("adcolony.show colony-video", "adcolony.request colony-rewarded with options"));
+    EXPECT_THAT(journal.calls, ElementsAre("adcolony.show colony-video",
+                                           "adcolony.request colony-rewarded with options"));
     ASSERT_TRUE(ads.adColony.lastRequestOptions);
     EXPECT_FALSE(ads.adColony.lastRequestOptions->showPrePopup);
     EXPECT_FALSE(ads.adColony.lastRequestOptions->showPostPopup);
@@ -64,7 +75,8 @@ TEST_F(AdsRewardedTest, ChartboostFallsBackToTheMainMenuLocation) {
     EXPECT_FALSE(manager.showRewardedChartboost());
     ads.chartboost.rewardedVideos.insert("Main Menu");
     EXPECT_TRUE(manager.showRewardedChartboost());
-    EXPECT_THAT(journal.calls, ElementsAre("chartboost.showRewardedVideo Main Menu", "chartboost.cacheRewardedVideo Main Menu",
+    EXPECT_THAT(journal.calls, ElementsAre("chartboost.showRewardedVideo Main Menu",
+                                           "chartboost.cacheRewardedVideo Main Menu",
                                            "chartboost.cacheRewardedVideo Default"));
 }
 
@@ -79,7 +91,8 @@ TEST_F(AdsRewardedTest, NoVideoAnywhereTellsThePlayerOncePerRequest) {
     logSink.clear();
     dialogs.press("Ok");
     dialog.dismissAction();
-    EXPECT_THAT(infoLines(), ElementsAre("QJ Ads SDK Logs: Rewarded ad not available", "dismiss listener"));
+    EXPECT_THAT(infoLines(),
+                ElementsAre("QJ Ads SDK Logs: Rewarded ad not available", "dismiss listener"));
 
     manager.showRewardedVideoAd();
     EXPECT_EQ(dialogs.shown.size(), 2u);
@@ -115,7 +128,10 @@ TEST_F(AdsRewardedTest, PlexaPaysOnlyForAFinishedVideoWhileReachable) {
         std::vector<CaptureLogSink::Line> log;
     } cases[] = {
         {PlexaShowResult::Finished, true, 1, {{LogLevel::Info, "The ad was successfully shown."}}},
-        {PlexaShowResult::Skipped, true, 0, {{LogLevel::Info, "The ad was skipped before reaching the end."}}},
+        {PlexaShowResult::Skipped,
+         true,
+         0,
+         {{LogLevel::Info, "The ad was skipped before reaching the end."}}},
         {PlexaShowResult::Failed, true, 0, {{LogLevel::Error, "The ad failed to be shown."}}},
         {static_cast<PlexaShowResult>(7), true, 0, {}},
         {PlexaShowResult::Finished, false, 0, {}},
@@ -140,7 +156,8 @@ TEST_F(AdsRewardedTest, ChartboostAndAdColonyPayWhateverTheirReportSays) {
     launch();
     system.reachable = false;
     ads.chartboost.onRewardedVideoCompleted.raise("Main Menu", 25);
-    EXPECT_THAT(infoLines(), ElementsAre("didCompleteRewardedVideo: reward 25 at location Main Menu"));
+    EXPECT_THAT(infoLines(),
+                ElementsAre("didCompleteRewardedVideo: reward 25 at location Main Menu"));
     ads.adColony.onRewardGranted.raise("colony-video", false, "", 0);
     EXPECT_EQ(rewards, 2);
 }

@@ -19,7 +19,6 @@ public:
     void chartboostReady() { ads.chartboost.interstitials.insert("Default"); }
 
 protected:
-
     // A fresh launch with one manager whose priority list is `slots`.
     AdsManagerHandler& launch(AdsManagerHandler::PlacementList slots, bool amazon = false) {
         relaunch();
@@ -30,7 +29,8 @@ protected:
     }
 
     [[nodiscard]] static std::int32_t counters() {
-        return AdsManagerHandler::loadAdNumber_MM * 100 + AdsManagerHandler::loadAdNumber_Gameplay_Fail * 10 +
+        return AdsManagerHandler::loadAdNumber_MM * 100 +
+               AdsManagerHandler::loadAdNumber_Gameplay_Fail * 10 +
                AdsManagerHandler::loadAdNumber_GP_Paused;
     }
 };
@@ -44,23 +44,34 @@ TEST_F(AdsWaterfallTest, EachNetworkShowsWhenReadyAndReloadsAsItShould) {
         std::vector<std::string> notReadyCalls;
         std::vector<std::string> notReadyLog;
     } cases[] = {
-        {"admob", &AdsWaterfallTest::admobReady, &AdsManagerHandler::displayAdMobInterstitial,
+        {"admob",
+         &AdsWaterfallTest::admobReady,
+         &AdsManagerHandler::displayAdMobInterstitial,
          {"admob.show admob-unit", "admob.create admob-unit", "admob.load admob-unit"},
          {"admob.create admob-unit", "admob.load admob-unit"},
          {"Show Ads = Admob Interstitial not loaded"}},
-        {"plexa", &AdsWaterfallTest::plexaReady, &AdsManagerHandler::showVideoAds,
+        {"plexa",
+         &AdsWaterfallTest::plexaReady,
+         &AdsManagerHandler::showVideoAds,
          {"plexa.content video", "plexa.show video"},
          {},
          {"Show Ads = Plexa Ad not loaded"}},
-        {"facebook", &AdsWaterfallTest::facebookReady, &AdsManagerHandler::ShowFacebookInterstitial,
-         {"facebook.show fb-placement", "facebook.create fb-placement", "facebook.load fb-placement"},
+        {"facebook",
+         &AdsWaterfallTest::facebookReady,
+         &AdsManagerHandler::ShowFacebookInterstitial,
+         {"facebook.show fb-placement", "facebook.create fb-placement",
+          "facebook.load fb-placement"},
          {"facebook.create fb-placement", "facebook.load fb-placement"},
          {"Show Ads = Facebook Interstitial not loaded"}},
-        {"adcolony", &AdsWaterfallTest::adColonyReady, &AdsManagerHandler::displayAdColonyAd,
+        {"adcolony",
+         &AdsWaterfallTest::adColonyReady,
+         &AdsManagerHandler::displayAdColonyAd,
          {"adcolony.show colony-video", "adcolony.request colony-video"},
          {"adcolony.request colony-video"},
          {"Show Ads = Simple AdColony Video not loaded"}},
-        {"chartboost", &AdsWaterfallTest::chartboostReady, &AdsManagerHandler::displayChartboostAd,
+        {"chartboost",
+         &AdsWaterfallTest::chartboostReady,
+         &AdsManagerHandler::displayChartboostAd,
          {"chartboost.showInterstitial Default", "chartboost.cacheInterstitial Default"},
          {"chartboost.cacheInterstitial Default"},
          {}},
@@ -122,13 +133,20 @@ TEST_F(AdsWaterfallTest, ASlotFallsThroughItsPrioritiesUntilOneShows) {
         void (AdsWaterfallTest::*makeReady)();
         std::vector<std::string> log;
     } cases[] = {
-        {"first", &AdsWaterfallTest::admobReady, {"SDK AD Stuff : Priority Ad on Element 0 was sucessfull"}},
-        {"second", &AdsWaterfallTest::plexaReady,
-         {"Show Ads = Admob Interstitial not loaded", "SDK AD Stuff : 2nd Priority - Fail Ad on Element 0 was sucessfull"}},
-        {"third", &AdsWaterfallTest::chartboostReady,
+        {"first",
+         &AdsWaterfallTest::admobReady,
+         {"SDK AD Stuff : Priority Ad on Element 0 was sucessfull"}},
+        {"second",
+         &AdsWaterfallTest::plexaReady,
+         {"Show Ads = Admob Interstitial not loaded",
+          "SDK AD Stuff : 2nd Priority - Fail Ad on Element 0 was sucessfull"}},
+        {"third",
+         &AdsWaterfallTest::chartboostReady,
          {"Show Ads = Admob Interstitial not loaded", "Show Ads = Plexa Ad not loaded",
           "SDK AD Stuff : 3rd Priority - Fail Ad on Element 0 was sucessfull"}},
-        {"none", nullptr, {"Show Ads = Admob Interstitial not loaded", "Show Ads = Plexa Ad not loaded"}},
+        {"none",
+         nullptr,
+         {"Show Ads = Admob Interstitial not loaded", "Show Ads = Plexa Ad not loaded"}},
     };
     for (const auto& c : cases) {
         launch({{AdPriority::Admob, AdPriority::Plexa, AdPriority::Chartboost}});
@@ -149,7 +167,8 @@ TEST_F(AdsWaterfallTest, UnknownNetworksCountAsNotShown) {
     launch({{unknown, static_cast<AdPriority>(-1), AdPriority::Chartboost}});
     chartboostReady();
     AdsManagerHandler::adsManager->showAd(1);
-    EXPECT_THAT(infoLines(), ElementsAre("SDK AD Stuff : 3rd Priority - Fail Ad on Element 0 was sucessfull"));
+    EXPECT_THAT(infoLines(),
+                ElementsAre("SDK AD Stuff : 3rd Priority - Fail Ad on Element 0 was sucessfull"));
 }
 
 TEST_F(AdsWaterfallTest, ASlotNamingANetworkTwiceTestsTheFreshRequest) {
@@ -166,13 +185,14 @@ TEST_F(AdsWaterfallTest, EachPlacementWalksTheSlotsWithItsOwnCounter) {
         std::int32_t code;
         int element;
         std::int32_t countersAfter;
-    } calls[] = {{0, 0, 100}, {1, 0, 110}, {0, 1, 10}, {2, 0, 11}, {2, 1, 10}, {1, 1, 0}, {0, 0, 100}};
+    } calls[] = {{0, 0, 100}, {1, 0, 110}, {0, 1, 10}, {2, 0, 11},
+                 {2, 1, 10},  {1, 1, 0},   {0, 0, 100}};
     for (const auto& call : calls) {
         chartboostReady();
         logSink.clear();
         AdsManagerHandler::adsManager->showAd(call.code);
-        EXPECT_THAT(infoLines(), ElementsAre("SDK AD Stuff : Priority Ad on Element " + std::to_string(call.element) +
-                                             " was sucessfull"))
+        EXPECT_THAT(infoLines(), ElementsAre("SDK AD Stuff : Priority Ad on Element " +
+                                             std::to_string(call.element) + " was sucessfull"))
             << "code " << call.code;
         EXPECT_EQ(counters(), call.countersAfter) << "code " << call.code;
     }
@@ -209,12 +229,22 @@ TEST_F(AdsWaterfallTest, CrossPromotionPrefersInterstitialAndRewardedVideoByTurn
         bool rewarded;
         std::vector<std::string> calls;
     } cases[] = {
-        {0, true, true, {"chartboost.showInterstitial Main Menu", "chartboost.cacheInterstitial Main Menu"}},
-        {0, false, true,
+        {0,
+         true,
+         true,
+         {"chartboost.showInterstitial Main Menu", "chartboost.cacheInterstitial Main Menu"}},
+        {0,
+         false,
+         true,
          {"chartboost.showRewardedVideo Main Menu", "chartboost.cacheInterstitial Main Menu",
           "chartboost.cacheRewardedVideo Main Menu"}},
-        {1, true, true, {"chartboost.showRewardedVideo Main Menu", "chartboost.cacheRewardedVideo Main Menu"}},
-        {1, true, false,
+        {1,
+         true,
+         true,
+         {"chartboost.showRewardedVideo Main Menu", "chartboost.cacheRewardedVideo Main Menu"}},
+        {1,
+         true,
+         false,
          {"chartboost.showInterstitial Main Menu", "chartboost.cacheInterstitial Main Menu",
           "chartboost.cacheRewardedVideo Main Menu"}},
         {0, false, false, {}},
@@ -232,7 +262,8 @@ TEST_F(AdsWaterfallTest, CrossPromotionPrefersInterstitialAndRewardedVideoByTurn
         journal.calls.clear();
         manager.showCrosspromotionAd();
         const std::string label = "toggle " + std::to_string(c.toggle) + " interstitial " +
-                                  std::to_string(c.interstitial) + " rewarded " + std::to_string(c.rewarded);
+                                  std::to_string(c.interstitial) + " rewarded " +
+                                  std::to_string(c.rewarded);
         EXPECT_THAT(journal.calls, ElementsAreArray(c.calls)) << label;
         EXPECT_EQ(AdsManagerHandler::crosspromotionToggle, 1 - c.toggle) << label;
     }
@@ -248,7 +279,8 @@ TEST_F(AdsWaterfallTest, CrossPromotionWithBothKindsCachedAlternates) {
         manager.showCrosspromotionAd();
         shown.push_back(journal.calls.front());
     }
-    EXPECT_THAT(shown, ElementsAre("chartboost.showInterstitial Main Menu", "chartboost.showRewardedVideo Main Menu",
+    EXPECT_THAT(shown, ElementsAre("chartboost.showInterstitial Main Menu",
+                                   "chartboost.showRewardedVideo Main Menu",
                                    "chartboost.showInterstitial Main Menu"));
     // A failing network still flips the toggle.
     journal.failing = {"chartboost.showInterstitial"};

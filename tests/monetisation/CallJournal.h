@@ -16,7 +16,8 @@ struct CallJournal {
 
     void record(const std::string& call) {
         calls.push_back(call);
-        if (failing.contains(call.substr(0, call.find(' ')))) throw std::runtime_error("failing " + call);
+        if (failing.contains(call.substr(0, call.find(' '))))
+            throw std::runtime_error("failing " + call);
     }
     [[nodiscard]] long count(const std::string& call) const {
         return std::count(calls.begin(), calls.end(), call);

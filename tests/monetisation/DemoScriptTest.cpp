@@ -37,11 +37,14 @@ protected:
         return *found.object;
     }
     void press(std::string_view button) { find(button).get<Button>()->press(); }
-    [[nodiscard]] std::string label(std::string_view name) { return find(name).get<TextLabel>()->text; }
+    [[nodiscard]] std::string label(std::string_view name) {
+        return find(name).get<TextLabel>()->text;
+    }
 };
 
 TEST_F(DemoScriptTest, OpeningTheScreenWipesEveryKey) {
-    for (const char* key : {"TotalCoinsEarned", "consetGDPR", "TotalLevelsUnlockedMaxico", "sound"}) prefs.setInt(key, 3);
+    for (const char* key : {"TotalCoinsEarned", "consetGDPR", "TotalLevelsUnlockedMaxico", "sound"})
+        prefs.setInt(key, 3);
     prefs.setFloat("Vol", 0.5f);
     openTestScreen();
     EXPECT_THAT(prefs.entries(), IsEmpty());
@@ -117,6 +120,7 @@ TEST_F(DemoScriptTest, TheScreenBringsAManagerThatGivesWayToTheMenus) {
     openTestScreen();
     EXPECT_EQ(AdsManagerHandler::adsManager.get(), menus);
     int managers = 0;
-    for (const auto& object : engine->objects()) managers += object->get<AdsManagerHandler>() ? 1 : 0;
+    for (const auto& object : engine->objects())
+        managers += object->get<AdsManagerHandler>() ? 1 : 0;
     EXPECT_EQ(managers, 1);
 }

@@ -21,7 +21,8 @@
 
 class FakeAdmobInterstitial final : public AdmobInterstitial {
 public:
-    FakeAdmobInterstitial(CallJournal& journal, std::string adUnit) : unit(std::move(adUnit)), journal_(journal) {}
+    FakeAdmobInterstitial(CallJournal& journal, std::string adUnit)
+        : unit(std::move(adUnit)), journal_(journal) {}
     void load(const AdmobRequest&) override { journal_.record("admob.load " + unit); }
     [[nodiscard]] bool isLoaded() const override { return loaded; }
     void show() override { journal_.record("admob.show " + unit); }
@@ -36,7 +37,8 @@ private:
 class FakeAdmob final : public AdmobSdk {
 public:
     explicit FakeAdmob(CallJournal& journal) : journal_(journal) {}
-    [[nodiscard]] std::shared_ptr<AdmobInterstitial> createInterstitial(const std::string& unit) override {
+    [[nodiscard]] std::shared_ptr<AdmobInterstitial> createInterstitial(
+        const std::string& unit) override {
         journal_.record("admob.create " + unit);
         created.push_back(std::make_shared<FakeAdmobInterstitial>(journal_, unit));
         return created.back();
@@ -70,14 +72,18 @@ public:
     void initialize(const std::string& gameId, bool testMode) override {
         journal_.record("plexa.initialize " + gameId + (testMode ? " test" : " live"));
     }
-    [[nodiscard]] bool isReady(const std::string& placement) const override { return ready.contains(placement); }
-    [[nodiscard]] std::shared_ptr<PlexaPlacementContent> placementContent(const std::string& placement) override {
+    [[nodiscard]] bool isReady(const std::string& placement) const override {
+        return ready.contains(placement);
+    }
+    [[nodiscard]] std::shared_ptr<PlexaPlacementContent> placementContent(
+        const std::string& placement) override {
         journal_.record("plexa.content " + placement);
         const auto found = content.find(placement);
         return found == content.end() ? nullptr : found->second;
     }
     // Gives `placement` content of `kind`; returns it so a test can finish the show.
-    std::shared_ptr<FakePlexaContent> fill(const std::string& placement, PlexaContentKind kind = PlexaContentKind::ShowAd) {
+    std::shared_ptr<FakePlexaContent> fill(const std::string& placement,
+                                           PlexaContentKind kind = PlexaContentKind::ShowAd) {
         return content[placement] = std::make_shared<FakePlexaContent>(journal_, placement, kind);
     }
 
@@ -92,7 +98,9 @@ class FakeFacebookInterstitial final : public FacebookInterstitial {
 public:
     FakeFacebookInterstitial(CallJournal& journal, std::string placement)
         : journal_(journal), placement_(std::move(placement)) {}
-    void setCallbacks(FacebookInterstitialCallbacks given) override { callbacks = std::move(given); }
+    void setCallbacks(FacebookInterstitialCallbacks given) override {
+        callbacks = std::move(given);
+    }
     void load() override { journal_.record("facebook.load " + placement_); }
     void show() override { journal_.record("facebook.show " + placement_); }
     FacebookInterstitialCallbacks callbacks;
@@ -105,7 +113,8 @@ private:
 class FakeFacebook final : public FacebookSdk {
 public:
     explicit FakeFacebook(CallJournal& journal) : journal_(journal) {}
-    [[nodiscard]] std::shared_ptr<FacebookInterstitial> createInterstitial(const std::string& placement) override {
+    [[nodiscard]] std::shared_ptr<FacebookInterstitial> createInterstitial(
+        const std::string& placement) override {
         journal_.record("facebook.create " + placement);
         created.push_back(std::make_shared<FakeFacebookInterstitial>(journal_, placement));
         return created.back();
@@ -134,7 +143,8 @@ public:
         options = given;
         zones = zoneIds;
     }
-    void requestInterstitial(const std::string& zone, const std::optional<AdColonyAdOptions>& given) override {
+    void requestInterstitial(const std::string& zone,
+                             const std::optional<AdColonyAdOptions>& given) override {
         journal_.record("adcolony.request " + zone + (given ? " with options" : ""));
         lastRequestOptions = given;
     }
@@ -142,7 +152,9 @@ public:
         journal_.record("adcolony.show " + ad->zoneId());
     }
     // Reports an ad of `zone` loaded, as the network would.
-    void load(const std::string& zone) { onInterstitialLoaded.raise(std::make_shared<FakeAdColonyAd>(zone)); }
+    void load(const std::string& zone) {
+        onInterstitialLoaded.raise(std::make_shared<FakeAdColonyAd>(zone));
+    }
 
     AdColonyAppOptions options;
     std::vector<std::string> zones;
@@ -185,7 +197,11 @@ private:
 
 struct FakeAdNetworks {
     explicit FakeAdNetworks(CallJournal& journal)
-        : admob(journal), plexa(journal), facebook(journal), adColony(journal), chartboost(journal) {}
+        : admob(journal),
+          plexa(journal),
+          facebook(journal),
+          adColony(journal),
+          chartboost(journal) {}
     [[nodiscard]] AdNetworks networks() { return {admob, plexa, facebook, adColony, chartboost}; }
 
     FakeAdmob admob;

@@ -4,11 +4,11 @@
 // kept so a test can read them and press their buttons; the network is reachable until a test
 // says otherwise.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/Analytics.h"
 #include "core/NativeDialogs.h"
@@ -51,7 +51,8 @@ public:
         std::int32_t value;
         bool operator==(const Event&) const = default;
     };
-    void customEvent(const std::string& name, const std::string& parameter, std::int32_t value) override {
+    void customEvent(const std::string& name, const std::string& parameter,
+                     std::int32_t value) override {
         events.push_back({name, parameter, value});
     }
     std::vector<Event> events;

@@ -38,7 +38,8 @@ TEST(BuildSettingsContentTest, TheShippedSettingsFileReads) {
     EXPECT_THAT(sink.errors(), ::testing::IsEmpty());
     EXPECT_FALSE(settings.appIdentifier.empty());
     EXPECT_FALSE(settings.adsPriorities.empty());
-    EXPECT_GE(settings.privacyLinks.size(), static_cast<std::size_t>(settings.androidRelease == 2 ? 2 : 1));
+    EXPECT_GE(settings.privacyLinks.size(),
+              static_cast<std::size_t>(settings.androidRelease == 2 ? 2 : 1));
 }
 
 TEST(BuildSettingsContentTest, NamesBecomeNumbersAndUnknownOnesAreLogged) {
@@ -73,7 +74,8 @@ TEST(BuildSettingsContentTest, NamesBecomeNumbersAndUnknownOnesAreLogged) {
 
 TEST(BuildSettingsContentTest, ADamagedFileGivesEmptySettings) {
     const std::string valid = with(with(kSettings, "ACCOUNT", "Quenlor"), "NETWORK", "Plexa");
-    for (const std::string& text : {std::string("{ not json"), with(valid, "\"amazonBuild\": true,", "")}) {
+    for (const std::string& text :
+         {std::string("{ not json"), with(valid, "\"amazonBuild\": true,", "")}) {
         TempDirectory directory;
         TempDirectory::write(directory.path() / "build_settings.json", text);
         CaptureLogSink sink;
