@@ -37,6 +37,9 @@ protected:
         return *found.object;
     }
     void press(std::string_view button) { find(button).get<Button>()->press(); }
+    [[nodiscard]] static std::string lastOf(const std::vector<std::string>& list) {
+        return list.empty() ? "" : list.back();
+    }
     [[nodiscard]] std::string label(std::string_view name) {
         return find(name).get<TextLabel>()->text;
     }
@@ -94,11 +97,12 @@ TEST_F(DemoScriptTest, ButtonsReachTheirEntryPoints) {
         std::function<bool()> happened;
     } cases[] = {
         {"showAd", [] { return AdsManagerHandler::loadAdNumber_Gameplay_Fail == 1; }},
-        {"showBannerAd", [this] { return system.opened.back() == "https://example.com/privacy0"; }},
+        {"showBannerAd",
+         [this] { return lastOf(system.opened) == "https://example.com/privacy0"; }},
         {"crosspromotionButton", [] { return AdsManagerHandler::crosspromotionToggle == 1; }},
-        {"showRewardedVideoAd", [this] { return dialogs.titles().back() == "Ad not available"; }},
-        {"rateUs", [this] { return dialogs.titles().back() == "Rate Us"; }},
-        {"moreApps", [this] { return system.opened.back() == "https://example.com/more0"; }},
+        {"showRewardedVideoAd", [this] { return lastOf(dialogs.titles()) == "Ad not available"; }},
+        {"rateUs", [this] { return lastOf(dialogs.titles()) == "Rate Us"; }},
+        {"moreApps", [this] { return lastOf(system.opened) == "https://example.com/more0"; }},
     };
     for (const auto& c : cases) {
         press(c.button);
