@@ -10,7 +10,6 @@
 #include "platform/MemoryAnalytics.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStoreOpener.h"
-#include "scenes/BuildSettingsFile.h"
 #include "scenes/GameBuildList.h"
 #include "scenes/GameContent.h"
 
@@ -49,19 +48,18 @@ AppSystemServices::Addresses addressMode(const Options& options) {
 
 GameApp::GameApp(const Options& options, LogSink& sink)
     : log_(sink),
+      content_(std::make_shared<const GameContent>(GameContent::load(kAssets, log_))),
       dataDir_(resolveDataDirectory(options.dataDir)),
       prefs_(openSaves(dataDir_, log_)),
       random_(options.seed),
       audio_(openAudio(options, log_)),
       analytics_(openAnalytics(dataDir_, log_)),
-      system_(loadBuildSettings(kAssets / "build_settings.json", log_).appIdentifier,
-              !options.offline, addressMode(options), log_),
+      system_(content_->buildSettings.appIdentifier, !options.offline, addressMode(options), log_),
       ads_(AdSandboxConfig::load(kAssets / "ads_sandbox.json", log_), log_),
       frameNanos_(std::llround(options.frameMs * 1e6)) {
-    auto content = std::make_shared<const GameContent>(GameContent::load(kAssets, log_));
     engine_ = std::make_unique<Engine>(Services{*prefs_, log_, input_, random_, *audio_, physics_, dialogs_,
                                                 *analytics_, system_, ads_.networks()},
-                                       makeGameBuildList(std::move(content)));
+                                       makeGameBuildList(content_));
     const std::optional<int> scene =
         options.scene ? engine_->scenes().buildList().resolve(*options.scene) : 0;
     if (!scene) return;

@@ -22,6 +22,7 @@
 #include "platform/ads/AdSandbox.h"
 
 class LogSink;
+struct GameContent;
 
 class GameApp {
 public:
@@ -54,6 +55,7 @@ public:
 
 private:
     Log log_;
+    std::shared_ptr<const GameContent> content_;
     std::optional<std::filesystem::path> dataDir_;
     std::unique_ptr<PreferenceStore> prefs_;
     ScriptedInput input_;

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
+#include <optional>
 #include <string_view>
 
 #include "core/Log.h"
+#include "scenes/JsonFile.h"
 
 namespace {
+
+using nlohmann::json;
 
 constexpr std::array<std::string_view, 3> kAccounts = {"Quenlor", "Tavimar", "Ostrevo"};
 constexpr std::array<std::string_view, 5> kNetworks = {"Admob", "Plexa", "Facebook", "AdColony",
@@ -17,57 +18,54 @@ constexpr std::array<std::string_view, 5> kNetworks = {"Admob", "Plexa", "Facebo
 constexpr std::array<const char*, 3> kPriorityKeys = {"firstPriority", "secondPriority",
                                                       "thirdPriority"};
 
+// A name by its position in `names`. An unknown one is logged and gives -1, which the ad manager
+// treats as no value (no link, no network), so one bad name does not cost the rest of the file.
 template <std::size_t N>
-int indexOf(const std::array<std::string_view, N>& names, const std::string& name,
-            const char* what) {
+int indexOf(const std::array<std::string_view, N>& names, const json& value, const char* what,
+            const std::filesystem::path& file, Log& log) {
+    const std::string name = value.get<std::string>();
     const auto found = std::ranges::find(names, name);
-    if (found == names.end())
-        throw std::runtime_error("unknown " + std::string(what) + " '" + name + "'");
-    return static_cast<int>(found - names.begin());
+    if (found != names.end()) return static_cast<int>(found - names.begin());
+    log.error("build settings " + file.string() + " name an unknown " + what + " \"" + name + "\"");
+    return -1;
 }
 
-BuildSettings parse(const nlohmann::json& json) {
+BuildSettings parse(const json& root, const std::filesystem::path& file, Log& log) {
     BuildSettings settings;
-    settings.appIdentifier = json.at("appIdentifier").get<std::string>();
-    const nlohmann::json& ids = json.at("androidAdIds");
+    settings.appIdentifier = root.at("appIdentifier").get<std::string>();
+    const json& ids = root.at("androidAdIds");
     settings.admobInterstitalId = ids.at("admobInterstitalId").get<std::string>();
     settings.plexaAdId = ids.at("plexaAdId").get<std::string>();
     settings.facebookInterstitialId = ids.at("facebookInterstitialId").get<std::string>();
     settings.adColonyAppId = ids.at("adColonyAppId").get<std::string>();
     settings.adColonyVideoZoneId = ids.at("adColonyVideoZoneId").get<std::string>();
     settings.adColonyRewardedZoneId = ids.at("adColonyRewardedZoneId").get<std::string>();
-    settings.privacyLinks = json.at("privacyLinks").get<std::vector<std::string>>();
-    settings.moreAppsLinks = json.at("moreAppsLinks").get<std::vector<std::string>>();
-    settings.androidRelease =
-        indexOf(kAccounts, json.at("androidRelease").get<std::string>(), "androidRelease");
-    for (const nlohmann::json& slot : json.at("adsPriorities")) {
+    settings.privacyLinks = root.at("privacyLinks").get<std::vector<std::string>>();
+    settings.moreAppsLinks = root.at("moreAppsLinks").get<std::vector<std::string>>();
+    settings.androidRelease = indexOf(kAccounts, root.at("androidRelease"), "publishing account", file, log);
+    for (const json& slot : root.at("adsPriorities")) {
         std::array<int, 3> networks{};
         for (std::size_t i = 0; i < networks.size(); ++i) {
-            networks[i] =
-                indexOf(kNetworks, slot.at(kPriorityKeys[i]).get<std::string>(), "ad network");
+            networks[i] = indexOf(kNetworks, slot.at(kPriorityKeys[i]), "ad network", file, log);
         }
         settings.adsPriorities.push_back(networks);
     }
-    settings.amazonBuild = json.at("amazonBuild").get<bool>();
-    settings.enableTestingMode = json.at("enableTestingMode").get<bool>();
-    settings.storeDetailsPage = json.at("storeDetailsPage").get<std::string>();
-    settings.socialPage = json.at("socialPage").get<std::string>();
+    settings.amazonBuild = root.at("amazonBuild").get<bool>();
+    settings.enableTestingMode = root.at("enableTestingMode").get<bool>();
+    settings.storeDetailsPage = root.at("storeDetailsPage").get<std::string>();
+    settings.socialPage = root.at("socialPage").get<std::string>();
     return settings;
 }
 
 }  // namespace
 
 BuildSettings loadBuildSettings(const std::filesystem::path& file, Log& log) {
-    std::ifstream in(file);
-    if (!in) {
-        log.error("cannot read build settings " + file.string() + "; no ads or links this run");
-        return {};
-    }
+    const std::optional<json> root = readJsonFile(file, log);
+    if (!root) return {};
     try {
-        return parse(nlohmann::json::parse(in));
-    } catch (const std::exception& error) {
-        log.error("build settings " + file.string() + " are bad (" + error.what() +
-                  "); no ads or links this run");
+        return parse(*root, file, log);
+    } catch (const json::exception& error) {
+        log.error("build settings " + file.string() + " are bad (" + error.what() + "); no ads or links this run");
         return {};
     }
 }

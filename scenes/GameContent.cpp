@@ -1,31 +1,16 @@
 #include "scenes/GameContent.h"
 
-#include <fstream>
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "core/Log.h"
+#include "scenes/BuildSettingsFile.h"
+#include "scenes/JsonFile.h"
 
 namespace {
 
-std::optional<nlohmann::json> readJson(const std::filesystem::path& file, Log& log) {
-    std::ifstream in(file);
-    if (!in) {
-        log.error("cannot read content file " + file.string());
-        return std::nullopt;
-    }
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& error) {
-        log.error("content file " + file.string() + " is not valid JSON: " + error.what());
-        return std::nullopt;
-    }
-}
-
 Economy readEconomy(const std::filesystem::path& file, Log& log) {
-    const std::optional<nlohmann::json> json = readJson(file, log);
+    const std::optional<nlohmann::json> json = readJsonFile(file, log);
     if (!json) return {};
     try {
         return {json->at("rewardPerLevels").get<std::vector<int>>(),
@@ -39,5 +24,6 @@ Economy readEconomy(const std::filesystem::path& file, Log& log) {
 }  // namespace
 
 GameContent GameContent::load(const std::filesystem::path& assetsDir, Log& log) {
-    return {readEconomy(assetsDir / "economy.json", log)};
+    return {readEconomy(assetsDir / "economy.json", log),
+            loadBuildSettings(assetsDir / "build_settings.json", log)};
 }

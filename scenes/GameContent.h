@@ -4,12 +4,14 @@
 
 #include <filesystem>
 
+#include "core/BuildSettings.h"
 #include "scenes/Economy.h"
 
 class Log;
 
 struct GameContent {
     Economy economy;
+    BuildSettings buildSettings;
 
     // Reads the content files of `assetsDir`. A missing or bad file gives an error line naming
     // it, and the part it holds stays empty so the game still runs.

@@ -18,12 +18,17 @@ protected:
     static constexpr std::int64_t kFrameNanos = 16'667'000;
 
     EngineFixture() { useBuildList({}); }
+    ~EngineFixture() override = default;
 
     // Replaces the engine with one that has these scenes (none loaded yet).
     void useBuildList(BuildList scenes) {
         engine.reset();
-        engine = std::make_unique<Engine>(platform.services(), std::move(scenes));
+        engine = std::make_unique<Engine>(services(), std::move(scenes));
     }
+
+    // The services the engine is made with; a fixture with doubles of its own overrides this and
+    // calls useBuildList again from its constructor.
+    virtual Services services() { return platform.services(); }
 
     void frames(std::int64_t count, std::int64_t frameNanos = kFrameNanos) {
         for (std::int64_t i = 0; i < count; ++i) {

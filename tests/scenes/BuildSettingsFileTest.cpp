@@ -67,8 +67,6 @@ struct BadEdit {
 
 const BadEdit kBadEdits[] = {
     {"not JSON", "{", "{{"},
-    {"unknown account", "\"Quenlor\"", "\"Nobody\""},
-    {"unknown network", "\"Chartboost\"", "\"Yahoo\""},
     {"missing key", "\"amazonBuild\"", "\"amazonBiuld\""},
     {"wrong type", "\"enableTestingMode\": false", "\"enableTestingMode\": \"no\""},
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+// Reading the game's JSON content files, with one error line naming a file that is missing or
+// not JSON.
+
+#include <filesystem>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+class Log;
+
+[[nodiscard]] std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, Log& log);
