@@ -6,6 +6,8 @@
 #include "platform/audio/GameClips.h"
 #include "platform/audio/RecordingAudioService.h"
 #include "platform/audio/SdlAudioService.h"
+#include "platform/JsonLinesAnalytics.h"
+#include "platform/MemoryAnalytics.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStoreOpener.h"
 #include "scenes/GameBuildList.h"
@@ -13,8 +15,12 @@
 
 namespace {
 
-std::unique_ptr<PreferenceStore> openSaves(const Options& options, Log& log) {
-    if (auto directory = resolveDataDirectory(options.dataDir)) return openPreferenceStore(*directory, log);
+const std::filesystem::path kAssets = BULLET_GUARD_ASSETS_DIR;
+
+using DataDirectory = std::optional<std::filesystem::path>;
+
+std::unique_ptr<PreferenceStore> openSaves(const DataDirectory& directory, Log& log) {
+    if (directory) return openPreferenceStore(*directory, log);
     log.error("neither XDG_DATA_HOME nor HOME names a data directory; saves last for this run only");
     return std::make_unique<MemoryPreferenceStore>();
 }
@@ -26,17 +32,34 @@ std::unique_ptr<AudioService> openAudio(const Options& options, Log& log) {
     return audio;
 }
 
+// Without a data directory (already reported by openSaves) events stay in memory.
+std::unique_ptr<Analytics> openAnalytics(const DataDirectory& directory, Log& log) {
+    if (directory) return std::make_unique<JsonLinesAnalytics>(*directory / "analytics.jsonl", log);
+    return std::make_unique<MemoryAnalytics>();
+}
+
+// Scripted runs count as headless: a scenario never starts a browser.
+AppSystemServices::Addresses addressMode(const Options& options) {
+    return options.headless || options.script ? AppSystemServices::Addresses::Logged
+                                              : AppSystemServices::Addresses::Desktop;
+}
+
 }  // namespace
 
 GameApp::GameApp(const Options& options, LogSink& sink)
     : log_(sink),
-      prefs_(openSaves(options, log_)),
+      content_(std::make_shared<const GameContent>(GameContent::load(kAssets, log_))),
+      dataDir_(resolveDataDirectory(options.dataDir)),
+      prefs_(openSaves(dataDir_, log_)),
       random_(options.seed),
       audio_(openAudio(options, log_)),
+      analytics_(openAnalytics(dataDir_, log_)),
+      system_(content_->buildSettings.appIdentifier, !options.offline, addressMode(options), log_),
+      ads_(AdSandboxConfig::load(kAssets / "ads_sandbox.json", log_), log_),
       frameNanos_(std::llround(options.frameMs * 1e6)) {
-    auto content = std::make_shared<const GameContent>(GameContent::load(BULLET_GUARD_ASSETS_DIR, log_));
-    engine_ = std::make_unique<Engine>(Services{*prefs_, log_, input_, random_, *audio_},
-                                       makeGameBuildList(std::move(content)));
+    engine_ = std::make_unique<Engine>(Services{*prefs_, log_, input_, random_, *audio_, physics_, dialogs_,
+                                                *analytics_, system_, ads_.networks()},
+                                       makeGameBuildList(content_));
     const std::optional<int> scene =
         options.scene ? engine_->scenes().buildList().resolve(*options.scene) : 0;
     if (!scene) return;
@@ -45,10 +68,12 @@ GameApp::GameApp(const Options& options, LogSink& sink)
 }
 
 void GameApp::runFrame(std::int64_t unscaledNanos) {
+    // Ad networks answer on real time, whatever the game's time scale.
+    ads_.pump(unscaledNanos);
     engine_->runFrame(unscaledNanos);
     input_.endFrame();
 }
 
 void GameApp::runFrames(std::int64_t count) {
-    for (std::int64_t i = 0; i < count; ++i) runFrame(frameNanos_);
+    for (std::int64_t i = 0; i < count && !quitRequested(); ++i) runFrame(frameNanos_);
 }

@@ -4,17 +4,25 @@
 // The loops, the script runner and the end-to-end tests drive it frame by frame.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/Options.h"
 #include "core/AudioService.h"
+#include "core/Analytics.h"
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/PreferenceStore.h"
 #include "core/Random.h"
+#include "platform/AppSystemServices.h"
+#include "platform/HeadlessDialogs.h"
 #include "platform/ScriptedInput.h"
+#include "platform/physics/BulletPhysicsWorld.h"
+#include "platform/ads/AdSandbox.h"
 
 class LogSink;
+struct GameContent;
 
 class GameApp {
 public:
@@ -26,9 +34,12 @@ public:
     // False when --scene named no scene; the caller reports it.
     [[nodiscard]] bool started() const { return started_; }
 
+    // One frame: the ad networks answer first, then the engine runs.
     void runFrame(std::int64_t unscaledNanos);
-    // Runs frames of the fixed headless duration.
+    // Runs frames of the fixed headless duration, stopping early once the game asks to quit.
     void runFrames(std::int64_t count);
+    // The game asked to quit; the loop ends the run after the current frame.
+    [[nodiscard]] bool quitRequested() const { return system_.quitRequested(); }
     // The app-quit step; the run ends after it.
     void quit() { engine_->quit(); }
 
@@ -38,14 +49,24 @@ public:
     [[nodiscard]] ScriptedInput& input() { return input_; }
     [[nodiscard]] Log& log() { return log_; }
     [[nodiscard]] AudioService& audio() { return *audio_; }
+    [[nodiscard]] HeadlessDialogs& dialogs() { return dialogs_; }
+    [[nodiscard]] AppSystemServices& system() { return system_; }
+    [[nodiscard]] AdSandbox& ads() { return ads_; }
 
 private:
     Log log_;
+    std::shared_ptr<const GameContent> content_;
+    std::optional<std::filesystem::path> dataDir_;
     std::unique_ptr<PreferenceStore> prefs_;
     ScriptedInput input_;
     Random random_;
     // Declared before the engine: sources may still hold voices while the engine goes.
     std::unique_ptr<AudioService> audio_;
+    BulletPhysicsWorld physics_;
+    HeadlessDialogs dialogs_;
+    std::unique_ptr<Analytics> analytics_;
+    AppSystemServices system_;
+    AdSandbox ads_;
     std::unique_ptr<Engine> engine_;
     std::int64_t frameNanos_;
     bool started_ = false;

@@ -8,11 +8,25 @@
 
 namespace {
 
+constexpr const char* kBlanks = " \t\r";
+
+std::string withoutComment(const std::string& line) { return line.substr(0, line.find('#')); }
+
 ScriptRunner::Args splitWords(const std::string& line) {
-    std::istringstream words(line.substr(0, line.find('#')));
+    std::istringstream words(withoutComment(line));
     ScriptRunner::Args result;
     for (std::string word; words >> word;) result.push_back(word);
     return result;
+}
+
+// What follows the first word, outer blanks trimmed; empty when nothing does.
+std::string restOfLine(const std::string& line) {
+    const std::string text = withoutComment(line);
+    const auto nameStart = text.find_first_not_of(kBlanks);
+    const auto nameEnd = text.find_first_of(kBlanks, nameStart);
+    const auto first = text.find_first_not_of(kBlanks, nameEnd);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 }  // namespace
@@ -23,7 +37,7 @@ void ScriptRunner::addCommand(std::string name, std::size_t arity, Command comma
 
 int ScriptRunner::run(std::istream& script, std::ostream& errors) {
     int lineNumber = 0;
-    for (std::string line; !stopped_ && std::getline(script, line);) {
+    for (std::string line; !stopped_ && !app_.quitRequested() && std::getline(script, line);) {
         ++lineNumber;
         ScriptRunner::Args words = splitWords(line);
         if (words.empty()) continue;
@@ -36,7 +50,11 @@ int ScriptRunner::run(std::istream& script, std::ostream& errors) {
         };
         const auto found = commands_.find(name);
         if (found == commands_.end()) return fail("unknown command '" + name + "'");
-        if (words.size() != found->second.arity) {
+        if (found->second.arity == kRestOfLine) {
+            const std::string argument = restOfLine(line);
+            if (argument.empty()) return fail("'" + name + "' needs an argument");
+            words = {argument};
+        } else if (words.size() != found->second.arity) {
             return fail("'" + name + "' takes " + std::to_string(found->second.arity) +
                         " argument(s), got " + std::to_string(words.size()));
         }

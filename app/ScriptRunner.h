@@ -21,10 +21,13 @@ public:
     using Command = std::function<std::optional<std::string>(const Args& args)>;
 
     static constexpr int kBadScript = 2;
+    // An arity meaning: one argument, the rest of the line after the command name with its outer
+    // blanks trimmed (for arguments that hold spaces, such as a button label).
+    static constexpr std::size_t kRestOfLine = static_cast<std::size_t>(-1);
 
     explicit ScriptRunner(GameApp& app) : app_(app) {}
 
-    // `arity` is the exact number of arguments the command takes.
+    // `arity` is the exact number of arguments the command takes, or kRestOfLine.
     void addCommand(std::string name, std::size_t arity, Command command);
     // Ends the run after the current command (the `quit` command).
     void stop() { stopped_ = true; }

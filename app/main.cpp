@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/CoreScriptCommands.h"
 #include "app/GameApp.h"
+#include "app/MonetisationScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "core/StderrLogSink.h"
 #include "platform/SteadyFrameClock.h"
@@ -24,6 +25,7 @@ void onInterrupt(int) { interrupted = 1; }
 int runScript(GameApp& app, const std::string& path) {
     ScriptRunner runner(app);
     addCoreScriptCommands(runner, app, std::cout);
+    addMonetisationScriptCommands(runner, app, std::cout);
     if (path == "-") return runner.run(std::cin, std::cerr);
     std::ifstream file(path);
     if (!file) {
@@ -33,13 +35,15 @@ int runScript(GameApp& app, const std::string& path) {
     return runner.run(file, std::cerr);
 }
 
-// Until a frame limit or Ctrl-C; headless frames are fixed and unpaced, otherwise each frame
-// covers the real time since the last one and the loop waits out the rest of the frame.
+// Until a frame limit, Ctrl-C or the game quits; headless frames are fixed and unpaced, otherwise
+// each frame covers the real time since the last one and the loop waits out the rest of the frame.
 void runLoop(GameApp& app, const Options& options) {
     SteadyFrameClock clock;
     const auto framePeriod = std::chrono::nanoseconds(app.frameNanos());
     auto nextFrame = std::chrono::steady_clock::now();
-    for (std::int64_t frame = 0; !interrupted && (!options.frames || frame < *options.frames); ++frame) {
+    for (std::int64_t frame = 0;
+         !interrupted && !app.quitRequested() && (!options.frames || frame < *options.frames);
+         ++frame) {
         if (options.headless) {
             app.runFrame(app.frameNanos());
             continue;

@@ -10,10 +10,7 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
-#include "core/Random.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/ScriptedInput.h"
-#include "platform/audio/RecordingAudioService.h"
+#include "platform/HeadlessPlatform.h"
 
 namespace {
 
@@ -39,11 +36,8 @@ private:
 void BM_FrameLoop(benchmark::State& state) {
     CaptureLogSink sink;
     Log log(sink);
-    MemoryPreferenceStore prefs;
-    ScriptedInput input;
-    Random random(1);
-    RecordingAudioService audio;
-    Engine engine(Services{prefs, log, input, random, audio}, BuildList{});
+    HeadlessPlatform platform(log);
+    Engine engine(platform.services(), BuildList{});
     std::vector<Counter*> counters;
     for (int i = 0; i < state.range(0); ++i) counters.push_back(&engine.createObject("counter").add<Counter>());
     engine.runFrame(kFrameNanos);  // start-ups

@@ -17,3 +17,4 @@ Random& Behaviour::random() const { return engine().services().random; }
 InputSource& Behaviour::input() const { return engine().services().input; }
 SceneManager& Behaviour::scenes() const { return engine().scenes(); }
 AudioService& Behaviour::audio() const { return engine().services().audio; }
+PhysicsWorld& Behaviour::physics() const { return engine().services().physics; }

@@ -10,6 +10,8 @@
 // start       once, before the behaviour's first frame step
 // update      every frame; lateUpdate after every behaviour's update and the sequences
 // fixedUpdate every physics step
+// onCollisionEnter  when the object's body starts touching another, after the physics step
+//             that brought them together (also before start, if the contact comes first)
 // onDisable   each time the object stops being active (also before destruction)
 // onDestroy   when the object is destroyed, at the end of the frame
 // onApplicationQuit  when the app quits
@@ -20,8 +22,10 @@
 #include "core/Sequence.h"
 
 class AudioService;
+class Contact;
 class InputSource;
 class Log;
+class PhysicsWorld;
 class PreferenceStore;
 class Random;
 class SceneManager;
@@ -35,6 +39,7 @@ public:
     virtual void update() { skipHook(Hook::Update); }
     virtual void lateUpdate() { skipHook(Hook::LateUpdate); }
     virtual void fixedUpdate() { skipHook(Hook::FixedUpdate); }
+    virtual void onCollisionEnter(const Contact& /*contact*/) {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationQuit() {}
@@ -51,6 +56,7 @@ protected:
     [[nodiscard]] InputSource& input() const;
     [[nodiscard]] SceneManager& scenes() const;
     [[nodiscard]] AudioService& audio() const;
+    [[nodiscard]] PhysicsWorld& physics() const;
 
 private:
     friend class Engine;

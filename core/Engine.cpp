@@ -4,14 +4,17 @@
 #include <unordered_set>
 
 #include "core/Behaviour.h"
+#include "core/Contact.h"
 #include "core/GameObject.h"
+#include "core/PhysicsWorld.h"
 #include "core/Prefab.h"
 
 Engine::Engine(Services services, BuildList buildList)
     : services_(services), scenes_(std::move(buildList), services.log) {}
 
-// Objects go without their hooks: the app has quit or the test is over.
-Engine::~Engine() = default;
+// Objects go without their hooks: the app has quit or the test is over. The physics world
+// outlives us and must not keep bodies of objects that are gone.
+Engine::~Engine() { services_.physics.detachAll(); }
 
 Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
 
@@ -83,7 +86,28 @@ void Engine::runPhysicsSteps() {
     physicsBacklogNanos_ += time_.scaledDeltaNanos();
     while (physicsBacklogNanos_ >= kPhysicsStepNanos) {
         physicsBacklogNanos_ -= kPhysicsStepNanos;
-        runHook<&Behaviour::fixedUpdate, Behaviour::FixedUpdate>(fixedUpdateList_);
+        runPhysicsStep();
+    }
+}
+
+void Engine::runPhysicsStep() {
+    runHook<&Behaviour::fixedUpdate, Behaviour::FixedUpdate>(fixedUpdateList_);
+    // The world takes up what the hooks did to transforms, moves the bodies, writes poses back.
+    PhysicsWorld& world = services_.physics;
+    world.step(kPhysicsStepSeconds);
+    // Handlers may switch objects off or spawn bodies: the list is a copy, and each side is
+    // asked again whether it is still active.
+    for (const ContactBegin& begun : world.takeBegunContacts()) {
+        notifyContact(*begun.first, Contact(*begun.second, begun.points));
+        notifyContact(*begun.second, Contact(*begun.first, begun.points));
+    }
+}
+
+void Engine::notifyContact(GameObject& object, const Contact& contact) {
+    // Handlers may add components, so walk by index.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
+        if (behaviour && behaviour->enabled_) behaviour->onCollisionEnter(contact);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "core/Time.h"
 
 class Behaviour;
+class Contact;
 class GameObject;
 class Prefab;
 
@@ -27,6 +28,8 @@ class Engine {
 public:
     // Length of one physics step in scaled game time.
     static constexpr std::int64_t kPhysicsStepNanos = 20'000'000;
+    static constexpr float kPhysicsStepSeconds =
+        static_cast<float>(kPhysicsStepNanos) / static_cast<float>(Time::kNanosPerSecond);
 
     Engine(Services services, BuildList buildList);
     Engine(const Engine&) = delete;
@@ -78,6 +81,8 @@ private:
     void closeBuildScope();
 
     void runPhysicsSteps();
+    void runPhysicsStep();
+    void notifyContact(GameObject& object, const Contact& contact);
     void runStartups();
     template <void (Behaviour::*hook)(), std::uint8_t bit>
     void runHook(std::vector<Behaviour*>& list);

@@ -2,11 +2,17 @@
 
 // The platform services the game reaches through the engine. The engine does not own them.
 
+#include "core/ads/AdNetworks.h"
+
+class Analytics;
 class AudioService;
 class InputSource;
 class Log;
+class NativeDialogs;
+class PhysicsWorld;
 class PreferenceStore;
 class Random;
+class SystemServices;
 
 struct Services {
     PreferenceStore& prefs;
@@ -14,4 +20,9 @@ struct Services {
     InputSource& input;
     Random& random;
     AudioService& audio;
+    PhysicsWorld& physics;
+    NativeDialogs& dialogs;
+    Analytics& analytics;
+    SystemServices& system;
+    AdNetworks ads;
 };

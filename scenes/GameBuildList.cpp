@@ -3,6 +3,7 @@
 #include <string>
 
 #include "saved_state/WorldTable.h"
+#include "scenes/AdsTestScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/WorldScene.h"
 
@@ -14,5 +15,7 @@ BuildList makeGameBuildList(std::shared_ptr<const GameContent> content) {
         list.add(std::string(kWorlds[w].name),
                  [content, w](Engine& engine) { buildWorldScene(engine, *content, static_cast<int>(w)); });
     }
+    // Outside the game's flow: reached by name only.
+    list.add("AdsTest", [content](Engine& engine) { buildAdsTestScene(engine, *content); });
     return list;
 }

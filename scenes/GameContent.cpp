@@ -1,8 +1,10 @@
 #include "scenes/GameContent.h"
 
+#include <optional>
 #include <string>
 
 #include "core/Log.h"
+#include "scenes/BuildSettingsFile.h"
 #include "scenes/JsonFile.h"
 #include "scenes/WorldsFile.h"
 
@@ -23,5 +25,6 @@ Economy readEconomy(const std::filesystem::path& file, Log& log) {
 }  // namespace
 
 GameContent GameContent::load(const std::filesystem::path& assetsDir, Log& log) {
-    return {readEconomy(assetsDir / "economy.json", log), readWorldsFile(assetsDir / "worlds.json", log)};
+    return {readEconomy(assetsDir / "economy.json", log), readWorldsFile(assetsDir / "worlds.json", log),
+            loadBuildSettings(assetsDir / "build_settings.json", log)};
 }

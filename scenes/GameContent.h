@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/BuildSettings.h"
 #include "scenes/Economy.h"
 #include "scenes/WorldsContent.h"
 
@@ -12,6 +13,7 @@ class Log;
 struct GameContent {
     Economy economy;
     WorldsContent worlds;
+    BuildSettings buildSettings;
 
     // Reads the content files of `assetsDir`. A missing or bad file gives an error line naming
     // it, and the part it holds stays empty so the game still runs.

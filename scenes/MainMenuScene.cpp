@@ -7,6 +7,7 @@
 #include "front_end/SoundManager.h"
 #include "platform/audio/GameClips.h"
 #include "saved_state/StoreScriptHandler.h"
+#include "scenes/AdsManagerObject.h"
 
 namespace {
 
@@ -35,4 +36,5 @@ void buildMainMenuScene(Engine& engine, const GameContent& content) {
     bank.rewardPerLevels = content.economy.rewardPerLevels;
     bank.costOfProduct = content.economy.costOfProduct;
     buildSoundManager(engine);
+    createAdsManager(engine, content.buildSettings);
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+// The shape of an object's body, centred at `center` in the object's own space. Shapes are
+// fixed when the collider is made, so a body never disagrees with its colliders. Several
+// colliders on one object make one body; colliders on other objects make bodies of their own.
+
+#include <glm/vec3.hpp>
+
+#include "core/PhysicsComponent.h"
+
+class Collider : public PhysicsComponent {
+public:
+    [[nodiscard]] glm::vec3 center() const { return center_; }
+
+protected:
+    explicit Collider(glm::vec3 center) : center_(center) {}
+
+private:
+    glm::vec3 center_;
+};

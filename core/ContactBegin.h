@@ -1,0 +1,15 @@
+#pragma once
+
+// Two objects whose bodies started touching in the last physics step, and where.
+
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+class GameObject;
+
+struct ContactBegin {
+    GameObject* first;
+    GameObject* second;
+    std::vector<glm::vec3> points;
+};

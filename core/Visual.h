@@ -1,0 +1,28 @@
+#pragma once
+
+// What the renderer draws for an object: a shape of a size in the object's pose, painted with
+// a material. Plain data: headless runs ignore it, a window draws every scene from it.
+
+#include <memory>
+#include <utility>
+
+#include <glm/vec3.hpp>
+
+#include "core/Component.h"
+#include "core/Material.h"
+
+enum class VisualShape { Box, Sphere, Capsule, Plane };
+
+class Visual final : public Component {
+public:
+    explicit Visual(VisualShape shape = VisualShape::Box, glm::vec3 size = glm::vec3(1.0f),
+                    std::shared_ptr<Material> material = std::make_shared<Material>())
+        : shape(shape), size(size), material(std::move(material)) {}
+
+    VisualShape shape;
+    // Box: edge lengths. Sphere: diameter in x. Capsule: diameter in x, full height in y.
+    // Plane: lying flat, x by z.
+    glm::vec3 size;
+    // Never null; several objects may share one.
+    std::shared_ptr<Material> material;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+// Every platform service in its headless form, owned in one place: what tests and benchmarks run
+// the engine on. Audio is recorded, physics is the real world, the ad networks run on the
+// built-in sandbox settings (every network filled, half a second to load, shown ads watched to
+// the end) and write their own lines to adLogSink, so the game's log holds only the game's lines.
+
+#include <cstdint>
+
+#include "core/CaptureLogSink.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/Services.h"
+#include "platform/AppSystemServices.h"
+#include "platform/HeadlessDialogs.h"
+#include "platform/MemoryAnalytics.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/ScriptedInput.h"
+#include "platform/ads/AdSandbox.h"
+#include "platform/audio/RecordingAudioService.h"
+#include "platform/physics/BulletPhysicsWorld.h"
+
+struct HeadlessPlatform {
+    static constexpr const char* kAppIdentifier = "com.example.bulletguard";
+
+    explicit HeadlessPlatform(Log& gameLog, std::uint64_t seed = 7)
+        : log(gameLog), random(seed), system(kAppIdentifier, true, AppSystemServices::Addresses::Logged, gameLog) {}
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    [[nodiscard]] Services services() {
+        return {prefs, log, input, random, audio, physics, dialogs, analytics, system, ads.networks()};
+    }
+
+    // Around each engine frame, as the app does it: ad networks answer first, presses last a frame.
+    void beforeFrame(std::int64_t unscaledNanos) { ads.pump(unscaledNanos); }
+    void afterFrame() { input.endFrame(); }
+
+    Log& log;
+    MemoryPreferenceStore prefs;
+    ScriptedInput input;
+    Random random;
+    RecordingAudioService audio;
+    BulletPhysicsWorld physics;
+    HeadlessDialogs dialogs;
+    MemoryAnalytics analytics;
+    AppSystemServices system;
+    CaptureLogSink adLogSink;
+    Log adLog{adLogSink};
+    AdSandbox ads{AdSandboxConfig{}, adLog};
+};

@@ -1,0 +1,150 @@
+#include "platform/physics/BulletBody.h"
+
+#include <algorithm>
+
+#include "core/BoxCollider.h"
+#include "core/CapsuleCollider.h"
+#include "core/GameObject.h"
+#include "core/Require.h"
+#include "core/Rigidbody.h"
+#include "core/SphereCollider.h"
+#include "platform/physics/BulletMath.h"
+
+namespace {
+
+// A body without colliders still needs a shape to fall with; it is filtered out of every
+// contact and ray.
+constexpr float kPointRadius = 0.01f;
+
+std::vector<const Collider*> collidersOf(const GameObject& object) {
+    std::vector<const Collider*> colliders;
+    for (const auto& component : object.components()) {
+        if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
+            colliders.push_back(collider);
+        }
+    }
+    return colliders;
+}
+
+std::unique_ptr<btCollisionShape> shapeOf(const Collider& collider) {
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        return std::make_unique<btBoxShape>(toBullet(box->size() * 0.5f));
+    }
+    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        return std::make_unique<btSphereShape>(sphere->radius());
+    }
+    const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider);
+    require(capsule != nullptr, "a collider kind the physics world cannot shape");
+    // Bullet's capsule height is the straight part between the caps.
+    const float straight = std::max(0.0f, capsule->height() - 2.0f * capsule->radius());
+    return std::make_unique<btCapsuleShape>(capsule->radius(), straight);
+}
+
+}  // namespace
+
+BulletBody::BulletBody(GameObject& object, btDiscreteDynamicsWorld& world)
+    : object_(&object),
+      rigidbody_(object.get<Rigidbody>()),
+      colliders_(collidersOf(object)),
+      world_(&world),
+      sharedPosition_(object.transform().position()),
+      sharedRotation_(object.transform().rotation()) {
+    btCollisionShape* shape = nullptr;
+    if (colliders_.empty()) {
+        shapes_.push_back(std::make_unique<btSphereShape>(kPointRadius));
+    } else if (colliders_.size() == 1 && colliders_.front()->center() == glm::vec3(0.0f)) {
+        shapes_.push_back(shapeOf(*colliders_.front()));
+    } else {
+        auto compound = std::make_unique<btCompoundShape>();
+        for (const Collider* collider : colliders_) {
+            shapes_.push_back(shapeOf(*collider));
+            const btTransform offset(btQuaternion::getIdentity(), toBullet(collider->center()));
+            compound->addChildShape(offset, shapes_.back().get());
+        }
+        shapes_.push_back(std::move(compound));
+    }
+    shape = shapes_.back().get();
+    body_ = std::make_unique<btRigidBody>(0.0f, nullptr, shape);
+    body_->setUserPointer(object_);
+    body_->setWorldTransform(toBullet(sharedPosition_, sharedRotation_));
+    body_->setInterpolationWorldTransform(body_->getWorldTransform());
+    // Resting bodies never fall asleep: a sleeping body would miss a transform moved under it.
+    body_->setActivationState(DISABLE_DEACTIVATION);
+    applySettings();
+}
+
+BulletBody::~BulletBody() { world_->removeRigidBody(body_.get()); }
+
+bool BulletBody::matches(const GameObject& object) const {
+    return rigidbody_ == object.get<Rigidbody>() && colliders_ == collidersOf(object);
+}
+
+bool BulletBody::isDynamic() const { return rigidbody_ && !rigidbody_->isKinematic(); }
+
+void BulletBody::applySettings() {
+    // Bullet fixes a body's gravity and collision filter when it is added, so leave and re-join.
+    world_->removeRigidBody(body_.get());
+    if (isDynamic()) {
+        btVector3 inertia(0.0f, 0.0f, 0.0f);
+        body_->getCollisionShape()->calculateLocalInertia(rigidbody_->mass(), inertia);
+        body_->setMassProps(rigidbody_->mass(), inertia);
+    } else {
+        body_->setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
+    }
+    body_->updateInertiaTensor();
+
+    constexpr int kKinematic = btCollisionObject::CF_KINEMATIC_OBJECT;
+    constexpr int kStatic = btCollisionObject::CF_STATIC_OBJECT;
+    int collisionFlags = body_->getCollisionFlags() & ~(kKinematic | kStatic);
+    if (!rigidbody_) collisionFlags |= kStatic;
+    if (rigidbody_ && rigidbody_->isKinematic()) collisionFlags |= kKinematic;
+    body_->setCollisionFlags(collisionFlags);
+
+    const bool gravity = rigidbody_ && rigidbody_->useGravity();
+    body_->setFlags(gravity ? body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                            : body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (!gravity) body_->setGravity(btVector3(0.0f, 0.0f, 0.0f));
+
+    const float turn = rigidbody_ && rigidbody_->freezeRotation() ? 0.0f : 1.0f;
+    body_->setAngularFactor(turn);
+    if (turn == 0.0f) body_->setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    // A push given while kinematic must not land once the body is dynamic again.
+    body_->clearForces();
+
+    if (colliders_.empty()) {
+        world_->addRigidBody(body_.get(), btBroadphaseProxy::DefaultFilter, 0);
+    } else {
+        world_->addRigidBody(body_.get());
+    }
+}
+
+bool BulletBody::takeTransform() {
+    const Transform& transform = object_->transform();
+    const glm::vec3 position = transform.position();
+    const glm::quat rotation = transform.rotation();
+    if (position == sharedPosition_ && rotation == sharedRotation_) return false;
+    sharedPosition_ = position;
+    sharedRotation_ = rotation;
+    const btTransform pose = toBullet(position, rotation);
+    body_->setWorldTransform(pose);
+    // A kinematic body gets its velocity from how far it moved since the last step; the others
+    // jump to the new pose keeping their velocity.
+    if (!(rigidbody_ && rigidbody_->isKinematic())) body_->setInterpolationWorldTransform(pose);
+    return true;
+}
+
+void BulletBody::applyDrag(float seconds) {
+    if (!isDynamic() || rigidbody_->drag() <= 0.0f) return;
+    body_->setLinearVelocity(body_->getLinearVelocity() / (1.0f + rigidbody_->drag() * seconds));
+}
+
+void BulletBody::giveTransform() {
+    if (!isDynamic()) return;
+    const btTransform& pose = body_->getWorldTransform();
+    Transform& transform = object_->transform();
+    transform.setPosition(toGlm(pose.getOrigin()));
+    transform.setRotation(toGlm(pose.getRotation()));
+    // Read back, so a parent's rounding does not look like game code moving the object.
+    sharedPosition_ = transform.position();
+    sharedRotation_ = transform.rotation();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// One object's part in the Bullet world: a body shaped by the object's colliders, dynamic or
+// kinematic as its Rigidbody says (static without one), and the pose last exchanged with the
+// object's transform, which is how the body notices that game code moved the transform.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+class BulletBody {
+public:
+    // Builds the body from the object's present components and adds it to `world`.
+    BulletBody(GameObject& object, btDiscreteDynamicsWorld& world);
+    BulletBody(const BulletBody&) = delete;
+    BulletBody& operator=(const BulletBody&) = delete;
+    // Leaves the world.
+    ~BulletBody();
+
+    // Whether the body was built from the object's present Rigidbody and colliders.
+    [[nodiscard]] bool matches(const GameObject& object) const;
+    [[nodiscard]] bool belongsTo(const Rigidbody& rigidbody) const {
+        return rigidbody_ == &rigidbody;
+    }
+    [[nodiscard]] bool isDynamic() const;
+
+    // Takes up the Rigidbody's settings.
+    void applySettings();
+    // Before a step or a ray: follows the transform if it moved since the last exchange, and
+    // says whether it did.
+    bool takeTransform();
+    void applyDrag(float seconds);
+    // After a step: a dynamic body writes its pose to the transform.
+    void giveTransform();
+
+    [[nodiscard]] btRigidBody& body() { return *body_; }
+
+private:
+    GameObject* object_;
+    Rigidbody* rigidbody_;
+    std::vector<const Collider*> colliders_;
+    btDiscreteDynamicsWorld* world_;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    std::unique_ptr<btRigidBody> body_;
+    glm::vec3 sharedPosition_;
+    glm::quat sharedRotation_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+// The physics world on Bullet. Bullet stays behind this header: game code and tests see only
+// the PhysicsWorld interface.
+
+#include <memory>
+
+#include "core/PhysicsWorld.h"
+
+class BulletBody;
+
+class BulletPhysicsWorld final : public PhysicsWorld {
+public:
+    // Gravity pulls along -y at 9.81 units per second squared.
+    BulletPhysicsWorld();
+    ~BulletPhysicsWorld() override;
+
+    void attach(GameObject& object) override;
+    void detach(const GameObject& object) override;
+    void detachAll() override;
+
+    void applySettings(const Rigidbody& rigidbody) override;
+    [[nodiscard]] glm::vec3 velocity(const Rigidbody& rigidbody) const override;
+    void setVelocity(const Rigidbody& rigidbody, glm::vec3 velocity) override;
+    void addForce(const Rigidbody& rigidbody, glm::vec3 force, ForceMode mode) override;
+
+    void step(float seconds) override;
+    [[nodiscard]] std::vector<ContactBegin> takeBegunContacts() override;
+
+    [[nodiscard]] std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction) override;
+
+private:
+    struct Simulation;
+
+    [[nodiscard]] BulletBody* bodyOf(const Rigidbody& rigidbody) const;
+
+    std::unique_ptr<Simulation> simulation_;
+};

@@ -1,0 +1,55 @@
+#include "platform/physics/ContactTracker.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/physics/BulletMath.h"
+
+namespace {
+
+using Pair = std::pair<const GameObject*, const GameObject*>;
+
+Pair ordered(const GameObject* a, const GameObject* b) {
+    return std::less<>{}(a, b) ? Pair{a, b} : Pair{b, a};
+}
+
+std::vector<glm::vec3> pointsOf(const btPersistentManifold& manifold) {
+    std::vector<glm::vec3> points;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& point = manifold.getContactPoint(i);
+        points.push_back(toGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f));
+    }
+    return points;
+}
+
+}  // namespace
+
+void ContactTracker::collect(btDispatcher& dispatcher, std::vector<ContactBegin>& begun) {
+    now_.clear();
+    const std::size_t firstNew = begun.size();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        auto* first = static_cast<GameObject*>(manifold.getBody0()->getUserPointer());
+        auto* second = static_cast<GameObject*>(manifold.getBody1()->getUserPointer());
+        const Pair pair = ordered(first, second);
+        now_.push_back(pair);
+        if (std::ranges::binary_search(touching_, pair)) continue;
+        // Shapes made of several colliders bring one manifold per touching part.
+        const bool reported =
+            std::any_of(begun.begin() + static_cast<std::ptrdiff_t>(firstNew), begun.end(),
+                        [&](const ContactBegin& c) { return ordered(c.first, c.second) == pair; });
+        if (!reported) begun.push_back({first, second, pointsOf(manifold)});
+    }
+    std::ranges::sort(now_);
+    now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
+    std::swap(touching_, now_);
+}
+
+void ContactTracker::forget(const GameObject& object) {
+    std::erase_if(touching_, [&](const Pair& pair) {
+        return pair.first == &object || pair.second == &object;
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// Finds the pairs of objects that started touching: after each step, the pairs that have a
+// contact manifold with points are compared with those of the step before. (Contact distances
+// flicker around zero while bodies rest on each other; manifolds keep their points.)
+
+#include <utility>
+#include <vector>
+
+#include "core/ContactBegin.h"
+
+class btDispatcher;
+class GameObject;
+
+class ContactTracker {
+public:
+    // Appends the pairs that touch now and did not at the previous call.
+    void collect(btDispatcher& dispatcher, std::vector<ContactBegin>& begun);
+    // The object left the world: touching it after it comes back is a new contact.
+    void forget(const GameObject& object);
+    void clear() { touching_.clear(); }
+
+private:
+    using Pair = std::pair<const GameObject*, const GameObject*>;
+
+    std::vector<Pair> touching_;  // sorted
+    std::vector<Pair> now_;       // kept to reuse its memory
+};

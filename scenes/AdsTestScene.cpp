@@ -1,0 +1,68 @@
+#include "scenes/AdsTestScene.h"
+
+#include <string>
+
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/ui/Button.h"
+#include "core/ui/Canvas.h"
+#include "core/ui/TextLabel.h"
+#include "monetisation/DemoScript.h"
+#include "scenes/AdsManagerObject.h"
+
+namespace {
+
+constexpr glm::vec2 kButtonSize{360.0f, 70.0f};
+
+TextLabel& addLabel(Engine& engine, GameObject& canvas, std::string name, float y,
+                    std::string text) {
+    auto& label = engine.createObject(std::move(name), &canvas).add<TextLabel>();
+    label.rect = {{0.5f, 1.0f}, {0.0f, y}, {640.0f, 60.0f}};
+    label.text = std::move(text);
+    return label;
+}
+
+// Buttons in two columns under the labels, filled row by row.
+void addButton(Engine& engine, GameObject& canvas, int slot, std::string name, std::string caption,
+               Button::Operation operation) {
+    GameObject& object = engine.createObject(std::move(name), &canvas);
+    auto& button = object.add<Button>();
+    const float x = slot % 2 == 0 ? -200.0f : 200.0f;
+    const float y = 60.0f - 95.0f * static_cast<float>(slot / 2);
+    button.rect = {{0.5f, 0.5f}, {x, y}, kButtonSize};
+    button.bind(std::move(operation));
+    auto& label = engine.createObject("label", &object).add<TextLabel>();
+    label.rect = {{0.5f, 0.5f}, {0.0f, 0.0f}, kButtonSize};
+    label.text = std::move(caption);
+}
+
+}  // namespace
+
+void buildAdsTestScene(Engine& engine, const GameContent& content) {
+    createAdsManager(engine, content.buildSettings);
+
+    GameObject& canvas = engine.createObject("canvas");
+    canvas.add<Canvas>();
+    auto& screen = engine.createObject("demoScript").add<DemoScript>();
+    screen.demoReward = addLabel(engine, canvas, "demoReward", -60.0f, "Rewarded = 0");
+    screen.text = addLabel(engine, canvas, "text", -130.0f, "Recorded Logs: 0");
+
+    const struct {
+        const char* name;
+        const char* caption;
+        void (DemoScript::*operation)();
+    } buttons[] = {
+        {"recordLogs", "Record Logs", &DemoScript::recordLogs},
+        {"showAd", "Interstitial", &DemoScript::showAd},
+        {"showBannerAd", "Privacy Policy", &DemoScript::showBannerAd},
+        {"crosspromotionButton", "Cross Promotion", &DemoScript::crosspromotionButton},
+        {"showRewardedVideoAd", "Rewarded Video", &DemoScript::showRewardedVideoAd},
+        {"rateUs", "Rate Us", &DemoScript::rateUs},
+        {"moreApps", "More Apps", &DemoScript::moreApps},
+    };
+    int slot = 0;
+    for (const auto& [name, caption, operation] : buttons) {
+        addButton(engine, canvas, slot++, name, caption,
+                  [&screen, operation] { (screen.*operation)(); });
+    }
+}

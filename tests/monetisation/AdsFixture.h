@@ -1,0 +1,88 @@
+#pragma once
+
+// An engine whose dialog, analytics, system and ad services are the fakes, with a helper that
+// creates an ad manager set like a real build, and a count of raised rewards.
+
+#include <functional>
+
+#include "monetisation/AdsManagerHandler.h"
+#include "tests/EngineFixture.h"
+#include "tests/monetisation/CallJournal.h"
+#include "tests/monetisation/FakeAdNetworks.h"
+#include "tests/monetisation/FakePlatform.h"
+
+class AdsFixture : public EngineFixture {
+protected:
+    using AdPriority = AdsHandler_Complete_Fail::AdPriority;
+
+    AdsFixture() {
+        // The counters belong to the process; each test starts as a fresh launch.
+        AdsManagerHandler::loadAdNumber_Gameplay_Fail = 0;
+        AdsManagerHandler::loadAdNumber_MM = 0;
+        AdsManagerHandler::loadAdNumber_GP_Paused = 0;
+        AdsManagerHandler::crosspromotionToggle = 0;
+        useBuildList({});
+        AdsManagerHandler::onRewardedAdShown.subscribe(this, [this] { ++rewards; });
+    }
+    ~AdsFixture() override {
+        // The objects go before the fakes they were given.
+        engine.reset();
+        AdsManagerHandler::onRewardedAdShown.unsubscribe(this);
+    }
+
+    Services services() override {
+        return {prefs, log, input, random, audio, physics, dialogs, analytics, system, ads.networks()};
+    }
+
+    // A fresh launch: a new engine, and fakes with nothing ready and nothing recorded.
+    void relaunch() {
+        useBuildList({});
+        journal = {};
+        ads.plexa.ready.clear();
+        ads.plexa.content.clear();
+        ads.chartboost.interstitials.clear();
+        ads.chartboost.rewardedVideos.clear();
+        dialogs.shown.clear();
+        system.opened.clear();
+        rewards = 0;
+    }
+
+    // A manager with the build's settings, `configure` applied before its creation step runs.
+    AdsManagerHandler& createManager(
+        const std::function<void(AdsManagerHandler&)>& configure = {}) {
+        Engine::BuildScope scope(*engine);
+        auto& manager = engine->createObject("adsManager").add<AdsManagerHandler>();
+        manager.androidAdIds = {"admob-unit", "plexa-game",   "fb-placement",
+                                "colony-app", "colony-video", "colony-rewarded"};
+        manager.privacyLinks = {"https://example.com/privacy0", "https://example.com/privacy1"};
+        manager.moreAppsLinks = {"https://example.com/more0", "https://example.com/more1"};
+        manager.storeDetailsPage = "https://example.com/store/details?";
+        manager.adsPriorities = {{AdPriority::Admob, AdPriority::Plexa, AdPriority::Chartboost}};
+        if (configure) configure(manager);
+        return manager;
+    }
+
+    // A started manager (creation and start-up steps done) with the consent already given.
+    AdsManagerHandler& startedManager(
+        const std::function<void(AdsManagerHandler&)>& configure = {}) {
+        prefs.setInt("consetGDPR", 1);
+        AdsManagerHandler& manager = createManager(configure);
+        frames(1);
+        journal.calls.clear();
+        logSink.clear();
+        return manager;
+    }
+
+    [[nodiscard]] std::vector<std::string> infoLines() const {
+        std::vector<std::string> lines;
+        for (const auto& line : logSink.lines()) lines.push_back(line.text);
+        return lines;
+    }
+
+    CallJournal journal;
+    FakeAdNetworks ads{journal};
+    FakeDialogs dialogs{journal};
+    FakeAnalytics analytics;
+    FakeSystem system;
+    int rewards = 0;
+};
