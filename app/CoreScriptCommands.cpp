@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 
 #include "app/GameApp.h"
@@ -57,6 +58,17 @@ Problem printObject(GameApp& app, std::ostream& out, const std::string& name) {
     return std::nullopt;
 }
 
+Problem printPosition(GameApp& app, std::ostream& out, const std::string& name) {
+    const LookupResult found = findObject(app.engine(), name);
+    if (!found.ambiguity.empty()) return found.ambiguity;
+    if (!found.object) return "no object named '" + name + "'";
+    const glm::vec3 at = found.object->transform().position();
+    char text[96];
+    std::snprintf(text, sizeof text, "%.3f %.3f %.3f", at.x, at.y, at.z);
+    out << name << ": " << text << "\n";
+    return std::nullopt;
+}
+
 }  // namespace
 
 void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out) {
@@ -93,6 +105,7 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
         return std::nullopt;
     });
     runner.addCommand("print", 1, [&app, &out](const ScriptRunner::Args& args) { return printObject(app, out, args[0]); });
+    runner.addCommand("where", 1, [&app, &out](const ScriptRunner::Args& args) { return printPosition(app, out, args[0]); });
     runner.addCommand("print-prefs", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
         for (const PreferenceStore::Entry& entry : app.prefs().entries()) {
             out << entry.key << "=" << formatPreference(entry.value) << "\n";

@@ -1,0 +1,88 @@
+#pragma once
+
+// The game's real scenes on a small content set of its own, so the numbers a test checks do not
+// move when the shipped levels are tuned. Every world has three levels:
+//   0: no cut scene, 65 s on the clock, the gun fires exactly 2 s after the play phase starts;
+//   1: a 4 s cut scene;
+//   2: the briefing typewriter is switched off (`check`).
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/ObjectLookup.h"
+#include "core/ui/Button.h"
+#include "core/ui/TextLabel.h"
+#include "level_play/GameplayScript_Handler.h"
+#include "level_play/LevelModel_Handler.h"
+#include "level_play/TimerScript.h"
+#include "saved_state/PreferenceKeys.h"
+#include "scenes/GameBuildList.h"
+#include "tests/EngineFixture.h"
+
+class LevelPlayFixture : public EngineFixture {
+protected:
+    static constexpr float kLoading = 1.5f;
+
+    LevelPlayFixture() {
+        prefs.setInt(PreferenceKeys::ConsetGDPR, 1);
+        useBuildList(makeGameBuildList(std::make_shared<const GameContent>(content())));
+    }
+
+    static GameContent content() {
+        GameContent game;
+        game.economy = {{25, 50, 100}, {0, 300}};
+        game.worlds.characters = {{"First", Colour::white()}, {"Second", Colour::red()}};
+        game.worlds.targets.assign(7, Colour::white());
+        LevelContent plain;
+        plain.timeAloted = 65.0f;
+        plain.objective = "Protect him";
+        plain.briefing = "Go";
+        plain.gun = {{14.0f, 0.0f}, 2.0f, 2.0f};
+        plain.spawn = {5.0f, 4.0f};
+        plain.boxes = {{6.0f, 2.0f}};
+        LevelContent cutScene = plain;
+        cutScene.cutSceneDuration = 4.0f;
+        LevelContent silent = plain;
+        silent.check = true;
+        for (int w = 0; w < 7; ++w) game.worlds.worlds.push_back({"World", {plain, cutScene, silent}});
+        game.buildSettings.appIdentifier = "com.example.bulletguard";
+        game.buildSettings.adsPriorities = {{0, 1, 4}};
+        game.buildSettings.privacyLinks = {"https://example.com/privacy"};
+        game.buildSettings.moreAppsLinks = {"https://example.com/games"};
+        return game;
+    }
+
+    // Starts the menu (which brings the managers), then the level, as a player would, and runs
+    // the level's first frame: its start-ups have run and the loading overlay is up.
+    void enterLevel(int world, int level) {
+        prefs.setInt(PreferenceKeys::SelectedWorld, world);
+        prefs.setInt(PreferenceKeys::SelectedLevel, level);
+        engine->loadSceneNow(0);
+        engine->scenes().loadScene(world + 1);
+        frames(2);
+    }
+
+    // Frames covering `duration` of real time.
+    void runSeconds(double duration) {
+        frames(static_cast<std::int64_t>(std::ceil(duration * 1e9 / static_cast<double>(kFrameNanos))));
+    }
+
+    GameObject* find(const std::string& name) { return findObject(*engine, name).object; }
+    bool shown(const std::string& name) {
+        GameObject* object = find(name);
+        return object && object->activeInHierarchy();
+    }
+    std::string text(const std::string& name) { return find(name)->get<TextLabel>()->text; }
+    void press(const std::string& name) {
+        GameObject* object = find(name);
+        ASSERT_TRUE(object && object->activeInHierarchy()) << name << " is not there to press";
+        object->get<Button>()->press();
+    }
+
+    GameplayScript_Handler& controller() { return *GameplayScript_Handler::gsh; }
+    LevelModel_Handler& model() { return *LevelModel_Handler::lvl; }
+    TimerScript& timer() { return *model().timerScript; }
+};
