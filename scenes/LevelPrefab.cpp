@@ -97,7 +97,7 @@ GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content) 
     GameObject& sight = engine.createObject("laser", &gun);
     sight.transform().setLocalPosition({0.0f, 0.1f, 1.0f});
     auto& line = sight.add<LineRenderer>();
-    line.points = {{0.0f, kMuzzleHeight, 0.0f}, {0.0f, kMuzzleHeight, 1.0f}};
+    line.points = {{0.0f, kMuzzleHeight, 0.0f}, {0.0f, kMuzzleHeight, 50.0f}};
     sight.add<laser>();
     return sight;
 }

@@ -55,14 +55,15 @@ protected:
         return game;
     }
 
-    // Starts the menu (which brings the managers), then the level, as a player would, and runs
-    // the level's first frame: its start-ups have run and the loading overlay is up.
+    // Starts the menu (which brings the managers), then the level, as a player would: one frame
+    // loads the scene, the next starts the controller (which spawns the level and puts up the
+    // loading overlay), the third starts the level's own behaviours.
     void enterLevel(int world, int level) {
         prefs.setInt(PreferenceKeys::SelectedWorld, world);
         prefs.setInt(PreferenceKeys::SelectedLevel, level);
         engine->loadSceneNow(0);
         engine->scenes().loadScene(world + 1);
-        frames(2);
+        frames(3);
     }
 
     // Frames covering `duration` of real time.

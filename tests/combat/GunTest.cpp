@@ -1,0 +1,74 @@
+#include "combat/Bullet.h"
+#include "combat/Shooting.h"
+#include "core/Rigidbody.h"
+#include "core/SphereCollider.h"
+#include "tests/level_play/LevelPlayFixture.h"
+
+class GunTest : public LevelPlayFixture {
+protected:
+    // Level 0 of world 0 up to the moment its play phase starts.
+    void startPlay() {
+        enterLevel(0, 0);
+        runSeconds(kLoading + 0.05);
+        press("displayTimerScript");
+    }
+};
+
+TEST_F(GunTest, TheGunFiresOnceAfterItsDelayTowardNegativeX) {
+    startPlay();
+    EXPECT_EQ(Shooting::sh->delaytime, 2.0f);
+    runSeconds(1.95);
+    EXPECT_EQ(find("Bullet"), nullptr);
+    runSeconds(0.1);
+    GameObject* bullet = find("Bullet");
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_TRUE(bullet->activeInHierarchy());
+    EXPECT_LT(bullet->get<Rigidbody>()->velocity().x, -1.0f);
+    const glm::vec3 at = bullet->transform().position();
+    EXPECT_NEAR(at.y, 1.2f, 0.05f) << "from the muzzle";
+    EXPECT_GT(at.x, 10.0f);
+    int shots = 0;
+    for (const auto& event : audio.eventsOf("aud")) shots += event.clip == "gun_shot";
+    EXPECT_EQ(shots, 1);
+
+    runSeconds(0.3);
+    EXPECT_LT(find("Bullet")->transform().position().x, at.x) << "it flies toward the target";
+}
+
+TEST_F(GunTest, AMuzzleFacingPositiveXStillThrowsTowardNegativeX) {
+    enterLevel(0, 0);
+    find("gun")->transform().setEulerAngles({0.0f, 90.0f, 0.0f});
+    Shooting::sh->delaytime = 0.0f;
+    Shooting::sh->fireNow();
+    frames(1);
+    EXPECT_LT(find("Bullet")->get<Rigidbody>()->velocity().x, -1.0f);
+}
+
+TEST_F(GunTest, PauseStretchesTheDelay) {
+    startPlay();
+    engine->time().setTimeScale(0.01f);
+    runSeconds(10.0);
+    EXPECT_EQ(find("Bullet"), nullptr) << "10 s at a hundredth of speed is 0.1 s of game time";
+}
+
+class BulletTest : public EngineFixture {};
+
+TEST_F(BulletTest, ThrustPushesAlongTheBulletsOwnForwardEveryFrame) {
+    for (const float thrust : {0.0f, 30.0f}) {
+        GameObject& shot = object("Bullet");
+        shot.transform().setEulerAngles({0.0f, 90.0f, 0.0f});  // forward along +x
+        shot.add<SphereCollider>(0.1f);
+        shot.add<Rigidbody>().setUseGravity(false);
+        shot.add<Bullet>().thrust = thrust;
+        steps(10);
+        const glm::vec3 velocity = shot.get<Rigidbody>()->velocity();
+        if (thrust == 0.0f) {
+            EXPECT_FLOAT_EQ(velocity.x, 0.0f);
+        } else {
+            EXPECT_GT(velocity.x, 1.0f);
+            EXPECT_NEAR(velocity.z, 0.0f, 1e-3f);
+        }
+        engine->destroy(shot);
+        frames(1);
+    }
+}
