@@ -12,3 +12,5 @@ void ExtraTimeOffer::onEnable() {
 }
 
 void ExtraTimeOffer::onDisable() { AdsManagerHandler::onRewardedAdShown.unsubscribe(this); }
+
+ExtraTimeOffer::~ExtraTimeOffer() { AdsManagerHandler::onRewardedAdShown.unsubscribe(this); }

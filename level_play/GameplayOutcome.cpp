@@ -75,10 +75,12 @@ void GameplayScript_Handler::payReward() {
 }
 
 Sequence GameplayScript_Handler::delayedTotalCoinAdder() {
-    // Counts up to the new balance, a step per wait.
+    // Counts up to the new balance, a step per wait. Each value is written before its wait so it
+    // stays on screen for that wait; written after it, the last step would be overwritten by the
+    // balance in the same frame and never seen.
     for (int shown = 0; shown < totalCoins; shown += kCounterStep) {
-        co_await seconds(kCounterStepDelay);
         if (totalCoinsEarned) totalCoinsEarned->text = std::to_string(shown);
+        co_await seconds(kCounterStepDelay);
     }
     if (totalCoinsEarned) totalCoinsEarned->text = std::to_string(totalCoins);
 }
@@ -129,6 +131,9 @@ void GameplayScript_Handler::HandleonRewardedVideoViewedSuccessfull() {
     timer.time += timeToBeAlotedAfterRewardedVideo;
     timer.stopTimer = false;
     timer.stopSpinner = false;
+    // A step still waiting from the time-out would otherwise go on beside the new one and count
+    // the time down twice as fast.
+    timer.stopAllSequences();
     startSequence(timer.StartCoundownTimer());
     setShown(rewardedAd, false);
     if (spinnerImage) spinnerImage->setFillAmount(0.0f);

@@ -1,0 +1,224 @@
+#include "core/GameObject.h"
+#include "core/ui/Colour.h"
+#include "tests/level_play/PlayPhaseFixture.h"
+
+namespace {
+
+struct Format {
+    float seconds;
+    const char* text;
+};
+
+void PrintTo(const Format& format, std::ostream* out) {
+    *out << format.seconds << " s";
+}
+
+class CountdownFormatTest : public ::testing::TestWithParam<Format> {};
+
+TEST_P(CountdownFormatTest, MinutesAndWholeSeconds) {
+    EXPECT_EQ(TimerScript::formatTimeLeft(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CountdownTimes, CountdownFormatTest,
+    ::testing::Values(Format{65.0f, "Time Left: 01:05"}, Format{59.9f, "Time Left: 00:59"},
+                      Format{119.99f, "Time Left: 01:59"}, Format{600.0f, "Time Left: 10:00"},
+                      Format{0.3f, "Time Left: 00:00"}, Format{-0.2f, "Time Left: 00:00"}));
+
+}  // namespace
+
+class CountdownTest : public PlayPhaseFixture {
+protected:
+    Colour timerColour() { return controller().timerText->colour; }
+};
+
+TEST_F(CountdownTest, ThePlayPhaseShowsTheLevelsTimeAndCountsAtTheClocksRate) {
+    enterLevel(0, 0);
+    reachObjective();
+    EXPECT_EQ(text("timerText"), "") << "nothing counts before the play phase";
+    EXPECT_EQ(timer().time, 65.0f);
+    press("displayTimerScript");
+    frames(2);
+    EXPECT_EQ(text("timerText"), "Time Left: 01:04");
+    runSeconds(5.0);
+    // One frame's time per step at this frame rate: about five seconds fewer.
+    EXPECT_NEAR(timer().time, 65.0f - 5.0f, 0.1f);
+    EXPECT_EQ(text("timerText"), "Time Left: 00:59");
+    EXPECT_FALSE(shown("rewardedAd"));
+}
+
+TEST_F(CountdownTest, TurnsRedBelowTenSecondsAndStaysRedAfterExtraTime) {
+    enterLevel(0, 0);
+    startPlayWith(10.1f);
+    frames(2);
+    EXPECT_NE(timerColour(), Colour::red());
+    runSeconds(0.15);
+    EXPECT_LT(timer().time, 10.0f);
+    EXPECT_EQ(timerColour(), Colour::red());
+
+    ASSERT_TRUE(runUntilOffer());
+    frames(30);  // watching the video
+    AdsManagerHandler::onRewardedAdShown.raise();
+    runSeconds(1.0);
+    EXPECT_GT(timer().time, 10.0f);
+    EXPECT_EQ(text("timerText"), "Time Left: 00:14");
+    EXPECT_EQ(timerColour(), Colour::red()) << "nothing turns it back";
+}
+
+TEST_F(CountdownTest, HalfASecondLeftShowsTheOfferAndStartsTheSpinnerInThatFrame) {
+    enterLevel(0, 0);
+    startPlayWith(0.56f);
+    int frame = 0;
+    while (timer().time > 0.5f && frame < 10) {
+        EXPECT_FALSE(shown("rewardedAd")) << "frame " << frame;
+        EXPECT_EQ(spinner(), 0.0f) << "frame " << frame;
+        frames(1);
+        ++frame;
+    }
+    ASSERT_LE(timer().time, 0.5f);
+    EXPECT_TRUE(shown("rewardedAd"));
+    EXPECT_TRUE(timer().stopTimer);
+    EXPECT_FLOAT_EQ(spinner(), 0.004f);
+    const float left = timer().time;
+
+    controller().timerText->text = "";
+    frames(1);
+    EXPECT_EQ(text("timerText"), "Time Left: 00:00") << "one last display update";
+    controller().timerText->text = "";
+    frames(3);
+    EXPECT_EQ(text("timerText"), "");
+    EXPECT_EQ(timer().time, left) << "the countdown has ended";
+    EXPECT_FLOAT_EQ(spinner(), 5 * 0.004f);
+}
+
+TEST_F(CountdownTest, AFullSpinnerSwitchesTheTimerOffAndTheLevelFailsTwoSecondsLater) {
+    enterLevel(0, 0);
+    startPlayWith(0.52f);
+    ASSERT_TRUE(runUntilOffer());
+    frames(246);  // 247 increments, the first in the time-out frame
+    EXPECT_LT(spinner(), 0.99f);
+    EXPECT_TRUE(shown("timerScript"));
+    EXPECT_FALSE(controller().performed);
+
+    frames(1);
+    EXPECT_GT(spinner(), 0.99f);
+    EXPECT_FALSE(shown("timerScript"));
+    EXPECT_FALSE(shown("rewardedAd"));
+    EXPECT_TRUE(controller().performed);
+
+    runSeconds(1.95);
+    EXPECT_FALSE(shown("failedScreen"));
+    runSeconds(0.1);
+    EXPECT_TRUE(shown("failedScreen"));
+    EXPECT_FALSE(shown("completeScreen"));
+}
+
+TEST_F(CountdownTest, PausingDoesNotSlowTheSpinner) {
+    enterLevel(0, 0);
+    startPlayWith(0.52f);
+    ASSERT_TRUE(runUntilOffer());
+    press("pauseGameDialoug");
+    ASSERT_EQ(engine->time().timeScale(), 0.01f);
+    frames(100);
+    EXPECT_NEAR(spinner(), 101 * 0.004f, 1e-4f);
+}
+
+TEST_F(CountdownTest, AStoppedSpinnerKeepsTheTimerOn) {
+    enterLevel(0, 0);
+    startPlayWith(0.52f);
+    ASSERT_TRUE(runUntilOffer());
+    frames(9);
+    timer().stopSpinner = true;
+    frames(400);
+    EXPECT_NEAR(spinner(), 10 * 0.004f, 1e-5f);
+    EXPECT_TRUE(shown("timerScript"));
+    EXPECT_FALSE(controller().performed);
+}
+
+TEST_F(CountdownTest, AWatchedVideoDuringTheOfferAddsTimeAndTheCountdownRunsAgain) {
+    enterLevel(0, 0);
+    startPlayWith(0.52f);
+    ASSERT_TRUE(runUntilOffer());
+    frames(30);
+    const float left = timer().time;
+    ASSERT_LE(left, 0.5f);
+
+    AdsManagerHandler::onRewardedAdShown.raise();
+    // The first step takes its frame off at once.
+    EXPECT_NEAR(timer().time, left + controller().timeToBeAlotedAfterRewardedVideo - kFrameSeconds,
+                1e-4f);
+    EXPECT_EQ(controller().timeToBeAlotedAfterRewardedVideo, 15.0f);
+    EXPECT_FALSE(shown("rewardedAd"));
+    EXPECT_EQ(spinner(), 0.0f);
+    EXPECT_FALSE(timer().stopTimer);
+
+    frames(2);
+    EXPECT_EQ(text("timerText"), "Time Left: 00:15");
+    runSeconds(1.0);
+    EXPECT_NEAR(timer().time, left + 15.0f - 1.0f, 0.1f)
+        << "one chain of steps, at the clock's rate";
+    EXPECT_EQ(text("timerText"), "Time Left: 00:14");
+    EXPECT_EQ(spinner(), 0.0f);
+    EXPECT_TRUE(shown("timerScript"));
+
+    // Out of time again: the offer comes back.
+    runSeconds(14.5);
+    EXPECT_TRUE(shown("rewardedAd"));
+}
+
+// Only a video watched while the offer is up buys time.
+enum class Moment { BeforePlay, WhileCounting, AfterTheOfferRanOut };
+
+class CountdownRewardWithoutOfferTest : public CountdownTest,
+                                        public ::testing::WithParamInterface<Moment> {};
+
+TEST_P(CountdownRewardWithoutOfferTest, ChangesNothing) {
+    const Moment when = GetParam();
+    enterLevel(0, 0);
+    reachObjective();
+    if (when == Moment::AfterTheOfferRanOut) timer().time = 0.52f;
+    if (when != Moment::BeforePlay) {
+        press("displayTimerScript");
+        frames(3);
+    }
+    if (when == Moment::AfterTheOfferRanOut) {
+        ASSERT_TRUE(runUntilOffer());
+        frames(247);
+        ASSERT_FALSE(shown("timerScript"));
+    }
+    const float left = timer().time;
+    const float fill = spinner();
+
+    AdsManagerHandler::onRewardedAdShown.raise();
+    EXPECT_EQ(timer().time, left);
+    EXPECT_EQ(spinner(), fill);
+    EXPECT_FALSE(shown("rewardedAd"));
+    frames(60);
+    const float counted = when == Moment::WhileCounting ? 60 * kFrameSeconds : 0.0f;
+    EXPECT_NEAR(timer().time, left - counted, 1e-3f) << "no second chain of steps";
+}
+
+INSTANTIATE_TEST_SUITE_P(CountdownMoments, CountdownRewardWithoutOfferTest,
+                         ::testing::Values(Moment::BeforePlay, Moment::WhileCounting,
+                                           Moment::AfterTheOfferRanOut),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Moment::BeforePlay:
+                                     return "BeforePlay";
+                                 case Moment::WhileCounting:
+                                     return "WhileCounting";
+                                 case Moment::AfterTheOfferRanOut:
+                                     return "AfterTheOfferRanOut";
+                             }
+                             return "";
+                         });
+
+TEST_F(CountdownTest, AVideoWatchedInTheTimeOutFrameStillCountsDownOnce) {
+    enterLevel(0, 0);
+    startPlayWith(3.0f);
+    ASSERT_TRUE(runUntilOffer());
+    AdsManagerHandler::onRewardedAdShown.raise();
+    const float granted = timer().time;
+    runSeconds(1.0);
+    EXPECT_NEAR(granted - timer().time, 1.0f, 0.05f) << "one countdown chain, not two";
+}

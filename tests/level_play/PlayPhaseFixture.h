@@ -1,0 +1,56 @@
+#pragma once
+
+// A level taken up to its play phase with the gun held back, so that only the countdown and the
+// calls a test makes can end the attempt. The level-end ads rotate over three slots, so the
+// rotation counter tells how many level-end interstitials were requested.
+
+#include <memory>
+
+#include "combat/Shooting.h"
+#include "core/Time.h"
+#include "core/ui/FillImage.h"
+#include "monetisation/AdsManagerHandler.h"
+#include "tests/level_play/LevelPlayFixture.h"
+
+class PlayPhaseFixture : public LevelPlayFixture {
+protected:
+    static constexpr float kFrameSeconds = static_cast<float>(kFrameNanos) / 1e9f;
+
+    PlayPhaseFixture() {
+        AdsManagerHandler::loadAdNumber_Gameplay_Fail = 0;
+        AdsManagerHandler::loadAdNumber_MM = 0;
+        AdsManagerHandler::loadAdNumber_GP_Paused = 0;
+        AdsManagerHandler::crosspromotionToggle = 0;
+        GameContent game = content();
+        game.buildSettings.adsPriorities = {{0, 1, 4}, {1, 0, 4}, {4, 0, 1}};
+        useBuildList(makeGameBuildList(std::make_shared<const GameContent>(game)));
+    }
+
+    // Past the loading overlay to the objective, with the gun's delay pushed out of reach.
+    void reachObjective() {
+        runSeconds(kLoading + 0.05);
+        Shooting::sh->delaytime = 1e6f;
+    }
+    // Then the objective's Play control: the countdown runs, the gun never fires.
+    void startPlay() {
+        reachObjective();
+        press("displayTimerScript");
+    }
+    // The same with `left` seconds on the clock instead of the level's own time.
+    void startPlayWith(float left) {
+        reachObjective();
+        timer().time = left;
+        press("displayTimerScript");
+    }
+
+    // Frames until the countdown times out (offer shown); false if it never does.
+    bool runUntilOffer(int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames && !shown("rewardedAd"); ++i) frames(1);
+        return shown("rewardedAd");
+    }
+
+    [[nodiscard]] float spinner() { return controller().spinnerImage->fillAmount(); }
+    [[nodiscard]] int levelEndAdsRequested() const {
+        return AdsManagerHandler::loadAdNumber_Gameplay_Fail;
+    }
+};
