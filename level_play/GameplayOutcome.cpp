@@ -25,10 +25,6 @@ constexpr int kCounterStep = 25;
 constexpr float kLevelEndAdDelay = 0.01f;
 constexpr int kLevelEndPlacement = 1;
 
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* target = object.get()) target->setActive(shown);
-}
-
 }  // namespace
 
 void GameplayScript_Handler::levelFail_CompleteStatusEvent(bool temp) {
@@ -38,8 +34,8 @@ void GameplayScript_Handler::levelFail_CompleteStatusEvent(bool temp) {
 
 Sequence GameplayScript_Handler::levelFail_CompleteStatus(bool temp) {
     co_await seconds(kOutcomeDelay);
-    setShown(buttons, false);
-    setShown(buttons1, false);
+    show(buttons, false);
+    show(buttons1, false);
     if (temp) {
         levelCompleteDialoug();
     } else {
@@ -48,7 +44,7 @@ Sequence GameplayScript_Handler::levelFail_CompleteStatus(bool temp) {
 }
 
 void GameplayScript_Handler::levelCompleteDialoug() {
-    setShown(completeScreen, true);
+    show(completeScreen, true);
     unlockNextLevel();
     payReward();
     recordLevelEvent("Level Status", "User Completed Level No.: ");
@@ -86,7 +82,7 @@ Sequence GameplayScript_Handler::delayedTotalCoinAdder() {
 }
 
 void GameplayScript_Handler::levelFailedDialoug() {
-    setShown(failedScreen, true);
+    show(failedScreen, true);
     recordLevelEvent("Level Status", "User Failed Level No.: ");
     startSequence(showAd1());
 }
@@ -135,6 +131,6 @@ void GameplayScript_Handler::HandleonRewardedVideoViewedSuccessfull() {
     // the time down twice as fast.
     timer.stopAllSequences();
     startSequence(timer.StartCoundownTimer());
-    setShown(rewardedAd, false);
+    show(rewardedAd, false);
     if (spinnerImage) spinnerImage->setFillAmount(0.0f);
 }

@@ -28,11 +28,11 @@ constexpr float kGameplayMusicVolume = 0.65f;
 constexpr float kPauseAdDelay = 0.01f;
 constexpr int kPausePlacement = 2;
 
-void setShown(const Ref<GameObject>& object, bool shown) {
+}  // namespace
+
+void GameplayScript_Handler::show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* target = object.get()) target->setActive(shown);
 }
-
-}  // namespace
 
 void GameplayScript_Handler::awake() {
     // Slow motion or a pause left by the previous scene ends here.
@@ -66,16 +66,16 @@ void GameplayScript_Handler::spawnLevel(int temp) {
 }
 
 Sequence GameplayScript_Handler::loadingScreenHandler() {
-    setShown(loadingScreen, true);
+    show(loadingScreen, true);
     co_await seconds(loadingScreenDisplayTime);
-    setShown(loadingScreen, false);
+    show(loadingScreen, false);
     if (LevelModel_Handler* model = LevelModel_Handler::lvl.get()) model->callCorrotineStarter();
     LevelModel_Handler* level = currentLevelModel.get();
     if (level && level->containsCutScene) {
         hideButtons();
         startSequence(level->cutSceneCalled());
         co_await seconds(level->cutSceneDuration * 0.5f);
-        setShown(skipCutScene, true);
+        show(skipCutScene, true);
     } else {
         ObjectiveDialoug();
     }
@@ -94,16 +94,16 @@ void GameplayScript_Handler::StageStart() {
 void GameplayScript_Handler::ObjectiveDialoug() {
     if (primaryObjectives) return;
     primaryObjectives = true;
-    setShown(objDialoug, true);
+    show(objDialoug, true);
     if (TextLabel* text = objText.get(); text && currentLevelModel) text->text = currentLevelModel->primaryObjective;
 }
 
 void GameplayScript_Handler::showButtons() {
-    for (const auto& control : gpButtons) setShown(control, true);
+    for (const auto& control : gpButtons) show(control, true);
 }
 
 void GameplayScript_Handler::hideButtons() {
-    for (const auto& control : gpButtons) setShown(control, false);
+    for (const auto& control : gpButtons) show(control, false);
 }
 
 void GameplayScript_Handler::lateUpdate() {
@@ -132,7 +132,7 @@ LevelModel_Handler* GameplayScript_Handler::returnLevelModelHandler() const { re
 
 void GameplayScript_Handler::pauseGameDialoug() {
     clickSound();
-    setShown(pauseScreen, true);
+    show(pauseScreen, true);
     // Not 0: the scene keeps running at a hundredth of real speed.
     time().setTimeScale(kPausedTimeScale);
     if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
@@ -149,20 +149,20 @@ Sequence GameplayScript_Handler::showAd2() {
 
 void GameplayScript_Handler::resumeGameplay() {
     clickSound();
-    setShown(pauseScreen, false);
+    show(pauseScreen, false);
     time().setTimeScale(1.0f);
 }
 
 void GameplayScript_Handler::restartGame() {
     clickSound();
-    setShown(loadingScreen, true);
+    show(loadingScreen, true);
     time().setTimeScale(1.0f);
     scenes().loadScene(scenes().activeSceneName());
 }
 
 void GameplayScript_Handler::home() {
     clickSound();
-    setShown(loadingScreen, true);
+    show(loadingScreen, true);
     time().setTimeScale(1.0f);
     scenes().loadScene(0);
 }

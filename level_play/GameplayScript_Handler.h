@@ -92,6 +92,8 @@ public:
     void HandleonRewardedVideoViewedSuccessfull();
 
 private:
+    // Shows or hides a scene object the controller refers to, when it is there.
+    static void show(const Ref<GameObject>& object, bool shown);
     void clickSound();
     void unlockNextLevel();
     void payReward();

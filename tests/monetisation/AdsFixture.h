@@ -1,11 +1,13 @@
 #pragma once
 
-// An engine whose dialog, analytics, system and ad services are the fakes, with a helper that
-// creates an ad manager set like a real build, and a count of raised rewards.
+// An engine whose dialog, system and ad services are the fakes (usage events are kept in
+// memory), with a helper that creates an ad manager set like a real build, and a count of raised
+// rewards.
 
 #include <functional>
 
 #include "monetisation/AdsManagerHandler.h"
+#include "platform/MemoryAnalytics.h"
 #include "tests/EngineFixture.h"
 #include "tests/monetisation/CallJournal.h"
 #include "tests/monetisation/FakeAdNetworks.h"
@@ -82,7 +84,7 @@ protected:
     CallJournal journal;
     FakeAdNetworks ads{journal};
     FakeDialogs dialogs{journal};
-    FakeAnalytics analytics;
+    MemoryAnalytics analytics;
     FakeSystem system;
     int rewards = 0;
 };

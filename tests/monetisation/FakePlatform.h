@@ -1,6 +1,6 @@
 #pragma once
 
-// Doubles of the native dialogs, the analytics service and the system services. Dialogs are
+// Doubles of the native dialogs and the system services. Dialogs are
 // kept so a test can read them and press their buttons; the network is reachable until a test
 // says otherwise.
 
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Analytics.h"
 #include "core/NativeDialogs.h"
 #include "core/SystemServices.h"
 #include "tests/monetisation/CallJournal.h"
@@ -41,21 +40,6 @@ public:
 
 private:
     CallJournal& journal_;
-};
-
-class FakeAnalytics final : public Analytics {
-public:
-    struct Event {
-        std::string name;
-        std::string parameter;
-        std::int32_t value;
-        bool operator==(const Event&) const = default;
-    };
-    void customEvent(const std::string& name, const std::string& parameter,
-                     std::int32_t value) override {
-        events.push_back({name, parameter, value});
-    }
-    std::vector<Event> events;
 };
 
 class FakeSystem final : public SystemServices {
