@@ -60,7 +60,8 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
             const auto text = value();
             if (!text) return missing();
             const auto ms = parseNumber<double>(*text);
-            if (!ms || !std::isfinite(*ms) || *ms <= 0.0) return bad("a positive number of milliseconds");
+            if (!ms || !std::isfinite(*ms) || *ms <= 0.0)
+                return bad("a positive number of milliseconds");
             options.frameMs = *ms;
         } else if (flag == "--seed") {
             const auto text = value();

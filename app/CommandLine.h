@@ -10,6 +10,7 @@ struct CommandLineError {
 };
 
 // Parses the arguments after the program name.
-[[nodiscard]] std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* const* argv);
+[[nodiscard]] std::variant<Options, CommandLineError> parseCommandLine(int argc,
+                                                                       const char* const* argv);
 
 [[nodiscard]] std::string usageText();

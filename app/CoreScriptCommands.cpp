@@ -80,13 +80,16 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     });
     runner.addCommand("seconds", 1, [&app](const ScriptRunner::Args& args) -> Problem {
         const auto duration = parseNumber(args[0]);
-        if (!duration || *duration < 0.0) return "seconds takes a number, 0 or more, not '" + args[0] + "'";
+        if (!duration || *duration < 0.0)
+            return "seconds takes a number, 0 or more, not '" + args[0] + "'";
         // Real time, whatever the time scale: as many whole frames as cover it.
-        const auto frames = static_cast<std::int64_t>(std::ceil(*duration * 1e9 / static_cast<double>(app.frameNanos())));
+        const auto frames = static_cast<std::int64_t>(
+            std::ceil(*duration * 1e9 / static_cast<double>(app.frameNanos())));
         app.runFrames(frames);
         return std::nullopt;
     });
-    runner.addCommand("press", 1, [&app](const ScriptRunner::Args& args) { return pressButton(app, args[0]); });
+    runner.addCommand("press", 1,
+                      [&app](const ScriptRunner::Args& args) { return pressButton(app, args[0]); });
     runner.addCommand("back", 0, [&app](const ScriptRunner::Args&) -> Problem {
         app.input().pressBack();
         return std::nullopt;
@@ -104,8 +107,12 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
         app.input().setMove({static_cast<float>(*x), static_cast<float>(*y)});
         return std::nullopt;
     });
-    runner.addCommand("print", 1, [&app, &out](const ScriptRunner::Args& args) { return printObject(app, out, args[0]); });
-    runner.addCommand("where", 1, [&app, &out](const ScriptRunner::Args& args) { return printPosition(app, out, args[0]); });
+    runner.addCommand("print", 1, [&app, &out](const ScriptRunner::Args& args) {
+        return printObject(app, out, args[0]);
+    });
+    runner.addCommand("where", 1, [&app, &out](const ScriptRunner::Args& args) {
+        return printPosition(app, out, args[0]);
+    });
     runner.addCommand("print-prefs", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
         for (const PreferenceStore::Entry& entry : app.prefs().entries()) {
             out << entry.key << "=" << formatPreference(entry.value) << "\n";

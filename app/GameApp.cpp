@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "platform/DataDirectory.h"
-#include "platform/audio/GameClips.h"
-#include "platform/audio/RecordingAudioService.h"
-#include "platform/audio/SdlAudioService.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/MemoryAnalytics.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStoreOpener.h"
+#include "platform/audio/GameClips.h"
+#include "platform/audio/RecordingAudioService.h"
+#include "platform/audio/SdlAudioService.h"
 #include "scenes/GameBuildList.h"
 #include "scenes/GameContent.h"
 
@@ -21,7 +21,8 @@ using DataDirectory = std::optional<std::filesystem::path>;
 
 std::unique_ptr<PreferenceStore> openSaves(const DataDirectory& directory, Log& log) {
     if (directory) return openPreferenceStore(*directory, log);
-    log.error("neither XDG_DATA_HOME nor HOME names a data directory; saves last for this run only");
+    log.error(
+        "neither XDG_DATA_HOME nor HOME names a data directory; saves last for this run only");
     return std::make_unique<MemoryPreferenceStore>();
 }
 
@@ -57,8 +58,8 @@ GameApp::GameApp(const Options& options, LogSink& sink)
       system_(content_->buildSettings.appIdentifier, !options.offline, addressMode(options), log_),
       ads_(AdSandboxConfig::load(kAssets / "ads_sandbox.json", log_), log_),
       frameNanos_(std::llround(options.frameMs * 1e6)) {
-    engine_ = std::make_unique<Engine>(Services{*prefs_, log_, input_, random_, *audio_, physics_, dialogs_,
-                                                *analytics_, system_, ads_.networks()},
+    engine_ = std::make_unique<Engine>(Services{*prefs_, log_, input_, random_, *audio_, physics_,
+                                                dialogs_, *analytics_, system_, ads_.networks()},
                                        makeGameBuildList(content_));
     const std::optional<int> scene =
         options.scene ? engine_->scenes().buildList().resolve(*options.scene) : 0;

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "app/Options.h"
-#include "core/AudioService.h"
 #include "core/Analytics.h"
+#include "core/AudioService.h"
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/PreferenceStore.h"
@@ -18,8 +18,8 @@
 #include "platform/AppSystemServices.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/ScriptedInput.h"
-#include "platform/physics/BulletPhysicsWorld.h"
 #include "platform/ads/AdSandbox.h"
+#include "platform/physics/BulletPhysicsWorld.h"
 
 class LogSink;
 struct GameContent;

@@ -5,10 +5,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "core/Engine.h"
 
@@ -40,8 +39,8 @@ private:
         btVector3 inertia(0.0f, 0.0f, 0.0f);
         if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
         auto body = std::make_unique<btRigidBody>(mass, nullptr, shape.get(), inertia);
-        body->setWorldTransform(
-            btTransform(btQuaternion::getIdentity(), btVector3(position.x, position.y, position.z)));
+        body->setWorldTransform(btTransform(btQuaternion::getIdentity(),
+                                            btVector3(position.x, position.y, position.z)));
         body->setActivationState(DISABLE_DEACTIVATION);
         world_.addRigidBody(body.get());
         shapes_.push_back(std::move(shape));

@@ -39,12 +39,13 @@ void BM_FrameLoop(benchmark::State& state) {
     HeadlessPlatform platform(log);
     Engine engine(platform.services(), BuildList{});
     std::vector<Counter*> counters;
-    for (int i = 0; i < state.range(0); ++i) counters.push_back(&engine.createObject("counter").add<Counter>());
+    for (int i = 0; i < state.range(0); ++i)
+        counters.push_back(&engine.createObject("counter").add<Counter>());
     engine.runFrame(kFrameNanos);  // start-ups
     for (auto _ : state) engine.runFrame(kFrameNanos);
     benchmark::DoNotOptimize(counters.front()->ticks);
-    state.counters["ticks/frame"] =
-        static_cast<double>(counters.front()->ticks) / static_cast<double>(counters.front()->frames);
+    state.counters["ticks/frame"] = static_cast<double>(counters.front()->ticks) /
+                                    static_cast<double>(counters.front()->frames);
 }
 BENCHMARK(BM_FrameLoop)->Arg(1000);
 
@@ -74,7 +75,8 @@ private:
 
 void BM_VirtualCallBaseline(benchmark::State& state) {
     std::vector<std::unique_ptr<HandWritten>> objects;
-    for (int i = 0; i < state.range(0); ++i) objects.push_back(std::make_unique<HandWrittenCounter>());
+    for (int i = 0; i < state.range(0); ++i)
+        objects.push_back(std::make_unique<HandWrittenCounter>());
     const float delta = static_cast<float>(kFrameNanos) / 1e9f;
     for (auto _ : state) {
         for (const auto& object : objects) object->step(delta);

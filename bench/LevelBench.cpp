@@ -38,7 +38,8 @@ void BM_LevelFrame(benchmark::State& state) {
     platform.prefs.setInt(PreferenceKeys::ConsetGDPR, 1);
     platform.prefs.setInt(PreferenceKeys::SelectedWorld, kWorld);
     platform.prefs.setInt(PreferenceKeys::SelectedLevel, kLevel);
-    Engine engine(platform.services(), makeGameBuildList(std::make_shared<const GameContent>(shippedContent(log))));
+    Engine engine(platform.services(),
+                  makeGameBuildList(std::make_shared<const GameContent>(shippedContent(log))));
     const auto frame = [&] {
         platform.beforeFrame(kFrame);
         engine.runFrame(kFrame);
@@ -66,7 +67,8 @@ void BM_PhysicsStepBaseline(benchmark::State& state) {
     // The world's target (kinematic, so still) and the chosen character.
     bullet.addCapsule(kFigureRadius, kFigureHeight, 0.0f, on(level.target, kFigureHeight / 2));
     bullet.addCapsule(kFigureRadius, kFigureHeight, 70.0f, on(level.spawn, kFigureHeight / 2));
-    for (const GroundSpot& box : level.boxes) bullet.addBox(kBoxSize, 20.0f, on(box, kBoxSize.y / 2));
+    for (const GroundSpot& box : level.boxes)
+        bullet.addBox(kBoxSize, 20.0f, on(box, kBoxSize.y / 2));
     for (const GroundSpot& guard : level.guards) {
         bullet.addCapsule(kFigureRadius, kFigureHeight, 0.0f, on(guard, kFigureHeight / 2));
     }

@@ -6,17 +6,17 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BareBulletWorld.h"
 #include "core/BoxCollider.h"
 #include "core/BuildList.h"
-#include "core/CaptureLogSink.h"
 #include "core/CapsuleCollider.h"
+#include "core/CaptureLogSink.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/Rigidbody.h"
 #include "core/SphereCollider.h"
-#include "bench/BareBulletWorld.h"
 #include "platform/HeadlessPlatform.h"
 
 namespace {
@@ -51,9 +51,15 @@ void BM_PhysicsBare50(benchmark::State& state) {
     bullet.addBox(kGroundSize, 0.0f, kGroundPosition);
     for (const Placed& placed : scene()) {
         switch (placed.kind) {
-            case Kind::Box: bullet.addBox(glm::vec3(1.0f), 1.0f, placed.position); break;
-            case Kind::Capsule: bullet.addCapsule(0.4f, 1.8f, 1.0f, placed.position); break;
-            case Kind::Sphere: bullet.addSphere(0.5f, 1.0f, placed.position); break;
+            case Kind::Box:
+                bullet.addBox(glm::vec3(1.0f), 1.0f, placed.position);
+                break;
+            case Kind::Capsule:
+                bullet.addCapsule(0.4f, 1.8f, 1.0f, placed.position);
+                break;
+            case Kind::Sphere:
+                bullet.addSphere(0.5f, 1.0f, placed.position);
+                break;
         }
     }
     for (int i = 0; i < kSettleSteps; ++i) bullet.step();
@@ -75,9 +81,15 @@ void BM_PhysicsEngine50(benchmark::State& state) {
             GameObject& body = engine.createObject("body");
             body.transform().setPosition(placed.position);
             switch (placed.kind) {
-                case Kind::Box: body.add<BoxCollider>(); break;
-                case Kind::Capsule: body.add<CapsuleCollider>(0.4f, 1.8f); break;
-                case Kind::Sphere: body.add<SphereCollider>(0.5f); break;
+                case Kind::Box:
+                    body.add<BoxCollider>();
+                    break;
+                case Kind::Capsule:
+                    body.add<CapsuleCollider>(0.4f, 1.8f);
+                    break;
+                case Kind::Sphere:
+                    body.add<SphereCollider>(0.5f);
+                    break;
             }
             body.add<Rigidbody>();
         }

@@ -22,9 +22,11 @@ Sequence Shooting::fireBullet() {
     co_await seconds(delaytime);
     const Transform& muzzle = SpawningPoint ? SpawningPoint->transform() : gameObject().transform();
     GameObject& shot = engine().instantiate(Bullet, muzzle.position(), muzzle.rotation());
-    if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get(); controller && controller->aud) {
+    if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+        controller && controller->aud) {
         controller->aud->playOneShot(fireSound);
     }
     // Along the world's negative x, whatever way the muzzle faces.
-    if (auto* body = shot.get<Rigidbody>()) body->addForce({-speed, 0.0f, 0.0f}, ForceMode::Impulse);
+    if (auto* body = shot.get<Rigidbody>())
+        body->addForce({-speed, 0.0f, 0.0f}, ForceMode::Impulse);
 }

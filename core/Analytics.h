@@ -8,5 +8,6 @@
 class Analytics {
 public:
     virtual ~Analytics() = default;
-    virtual void customEvent(const std::string& name, const std::string& parameter, std::int32_t value) = 0;
+    virtual void customEvent(const std::string& name, const std::string& parameter,
+                             std::int32_t value) = 0;
 };

@@ -5,9 +5,7 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 
-AudioService& AudioSource::output() const {
-    return engine().services().audio;
-}
+AudioService& AudioSource::output() const { return engine().services().audio; }
 
 AudioService::Voice AudioSource::voice() {
     // An engine source on an inactive object stays silent.
@@ -46,9 +44,7 @@ void AudioSource::onEnable() {
     if (playOnAwake) play();
 }
 
-void AudioSource::onDisable() {
-    stop();
-}
+void AudioSource::onDisable() { stop(); }
 
 void AudioSource::onDestroy() {
     if (voice_ == AudioService::kNoVoice) return;

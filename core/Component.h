@@ -9,7 +9,6 @@ class GameObject;
 
 class Component : public Lifetime {
 public:
-
     [[nodiscard]] GameObject& gameObject() const { return *owner_; }
     [[nodiscard]] Engine& engine() const;
 

@@ -3,11 +3,10 @@
 // What a behaviour learns when its object's body starts touching another body: the other object
 // (and through it its tag, transform and rigid body) and the world points where the two touch.
 
+#include <glm/vec3.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 class GameObject;
 class Rigidbody;

@@ -2,9 +2,8 @@
 
 // Two objects whose bodies started touching in the last physics step, and where.
 
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 class GameObject;
 

@@ -241,7 +241,8 @@ void Engine::destroyPending() {
         std::erase_if(lateUpdateList_, gone);
         std::erase_if(fixedUpdateList_, gone);
         for (GameObject* object : doomed) {
-            if (object->parent_ && !object->parent_->doomed_) std::erase(object->parent_->children_, object);
+            if (object->parent_ && !object->parent_->doomed_)
+                std::erase(object->parent_->children_, object);
         }
         std::erase_if(objects_, [](const auto& object) { return object->doomed_; });
     }

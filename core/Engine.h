@@ -6,12 +6,11 @@
 // start at the next start-up phase, destruction and scene loads wait for the end of the frame.
 
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 #include "core/BuildList.h"
 #include "core/SceneManager.h"
@@ -69,7 +68,9 @@ public:
     [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
     [[nodiscard]] const Services& services() const { return services_; }
     // Every live object, in creation order.
-    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const {
+        return objects_;
+    }
 
 private:
     friend class GameObject;

@@ -18,7 +18,8 @@ public:
         subscriptions_.push_back({subscriber, std::move(handler)});
     }
     void unsubscribe(const void* subscriber) {
-        std::erase_if(subscriptions_, [&](const Subscription& s) { return s.subscriber == subscriber; });
+        std::erase_if(subscriptions_,
+                      [&](const Subscription& s) { return s.subscriber == subscriber; });
     }
 
     void raise(Args... args) const {

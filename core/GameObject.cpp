@@ -16,7 +16,8 @@ void GameObject::setActive(bool active) {
 }
 
 GameObject* GameObject::child(std::string_view name) const {
-    const auto found = std::ranges::find_if(children_, [&](const GameObject* c) { return c->name() == name; });
+    const auto found =
+        std::ranges::find_if(children_, [&](const GameObject* c) { return c->name() == name; });
     return found == children_.end() ? nullptr : *found;
 }
 
@@ -32,9 +33,7 @@ void GameObject::setParent(GameObject* parent) {
     engine_->refreshActivation(*this);
 }
 
-std::string GameObject::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;

@@ -3,9 +3,8 @@
 // A line drawn through a list of points, in the object's own space unless `useWorldSpace` is set.
 
 #include <cstddef>
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "core/Component.h"
 #include "core/ui/Colour.h"

@@ -9,7 +9,8 @@ namespace {
 
 bool pathEndsWith(const GameObject& object, std::string_view name) {
     const std::string path = object.path();
-    if (path.size() < name.size() || path.compare(path.size() - name.size(), name.size(), name) != 0) {
+    if (path.size() < name.size() ||
+        path.compare(path.size() - name.size(), name.size(), name) != 0) {
         return false;
     }
     return path.size() == name.size() || path[path.size() - name.size() - 1] == '/';

@@ -10,10 +10,9 @@
 // others are moved only when game code moved the transform), the world simulates, dynamic bodies
 // write their pose back to their transforms, and the pairs that started touching are collected.
 
+#include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "core/ContactBegin.h"
 #include "core/ForceMode.h"

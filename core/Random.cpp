@@ -8,6 +8,7 @@ int Random::range(int min, int max) {
 
 float Random::range(float min, float max) {
     // Dividing by the generator's largest value (not one past it) keeps max reachable.
-    const double unit = static_cast<double>(engine_()) / static_cast<double>(std::mt19937_64::max());
+    const double unit =
+        static_cast<double>(engine_()) / static_cast<double>(std::mt19937_64::max());
     return static_cast<float>(min + (static_cast<double>(max) - min) * unit);
 }

@@ -25,7 +25,9 @@ public:
     T& operator*() const { return *operator->(); }
 
     // Identity, not liveness: a handle equals another to the same target, alive or not.
-    [[nodiscard]] bool refersTo(const T& candidate) const { return target_ == &candidate && alive(); }
+    [[nodiscard]] bool refersTo(const T& candidate) const {
+        return target_ == &candidate && alive();
+    }
 
     void reset() { *this = Ref(); }
 

@@ -6,7 +6,8 @@
 
 void SceneManager::loadScene(int index) {
     if (index < 0 || index >= buildList_.size()) {
-        log_->error("no scene with build index " + std::to_string(index) + "; staying in this scene");
+        log_->error("no scene with build index " + std::to_string(index) +
+                    "; staying in this scene");
         return;
     }
     pending_ = index;

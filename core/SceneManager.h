@@ -25,7 +25,9 @@ public:
 
 private:
     friend class Engine;
-    [[nodiscard]] std::optional<int> takePendingLoad() { return std::exchange(pending_, std::nullopt); }
+    [[nodiscard]] std::optional<int> takePendingLoad() {
+        return std::exchange(pending_, std::nullopt);
+    }
     void setActive(int index) { activeIndex_ = index; }
 
     BuildList buildList_;

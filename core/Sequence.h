@@ -53,7 +53,9 @@ public:
     explicit SequenceWait(std::int64_t nanos) : nanos_(nanos < 0 ? 0 : nanos) {}
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle handle) const noexcept { handle.promise().waitNanos = nanos_; }
+    void await_suspend(Sequence::Handle handle) const noexcept {
+        handle.promise().waitNanos = nanos_;
+    }
     void await_resume() const noexcept {}
 
 private:

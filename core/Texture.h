@@ -17,8 +17,8 @@ struct Texture {
     TexturePattern pattern = TexturePattern::Checker;
     Colour primary = Colour::white();
     Colour secondary = {0.0f, 0.0f, 0.0f, 1.0f};
-    int size = 64;      // width and height in pixels
-    int cellSize = 8;   // in pixels
+    int size = 64;     // width and height in pixels
+    int cellSize = 8;  // in pixels
 
     bool operator==(const Texture&) const = default;
 };

@@ -52,4 +52,6 @@ glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0.0f, 0.0f,
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
 
-void Transform::translate(glm::vec3 localDelta) { setPosition(position() + rotation() * localDelta); }
+void Transform::translate(glm::vec3 localDelta) {
+    setPosition(position() + rotation() * localDelta);
+}

@@ -3,10 +3,9 @@
 // What the renderer draws for an object: a shape of a size in the object's pose, painted with
 // a material. Plain data: headless runs ignore it, a window draws every scene from it.
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <utility>
-
-#include <glm/vec3.hpp>
 
 #include "core/Component.h"
 #include "core/Material.h"

@@ -38,31 +38,23 @@ void SoundManager::playFromStart(AudioSource& source, const AudioClip& clip) {
     source.play();
 }
 
-void SoundManager::playMainMenuSounds() {
-    playFromStart(*musicSource, mainMenuSound);
-}
+void SoundManager::playMainMenuSounds() { playFromStart(*musicSource, mainMenuSound); }
 
 void SoundManager::playMainMenuSounds(float temp) {
     playMainMenuSounds();
     musicSource->setVolume(temp);
 }
 
-void SoundManager::playGameplaySounds() {
-    playFromStart(*musicSource, gamePlaySound);
-}
+void SoundManager::playGameplaySounds() { playFromStart(*musicSource, gamePlaySound); }
 
 void SoundManager::playGameplaySounds(float temp) {
     playGameplaySounds();
     musicSource->setVolume(temp);
 }
 
-void SoundManager::playButtonClickSound() {
-    playFromStart(*sfxSource, buttonClick);
-}
+void SoundManager::playButtonClickSound() { playFromStart(*sfxSource, buttonClick); }
 
-void SoundManager::playLevelFailedSound() {
-    playFromStart(*levelFail_CompleteSource, levelFailed);
-}
+void SoundManager::playLevelFailedSound() { playFromStart(*levelFail_CompleteSource, levelFailed); }
 
 void SoundManager::playLevelCompleteSound() {
     playFromStart(*levelFail_CompleteSource, levelComplete);

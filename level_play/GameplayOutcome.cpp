@@ -87,7 +87,8 @@ void GameplayScript_Handler::levelFailedDialoug() {
     startSequence(showAd1());
 }
 
-void GameplayScript_Handler::recordLevelEvent(const std::string& logName, const std::string& logDiscription) {
+void GameplayScript_Handler::recordLevelEvent(const std::string& logName,
+                                              const std::string& logDiscription) {
     if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
         ads->recordPlexaLogs(logName, logDiscription, selectedLevel + 1);
     }
@@ -102,7 +103,8 @@ void GameplayScript_Handler::showAds() {
     // One level-end interstitial per attempt.
     if (displayAdOnce) return;
     displayAdOnce = true;
-    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) ads->showAd(kLevelEndPlacement);
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get())
+        ads->showAd(kLevelEndPlacement);
 }
 
 void GameplayScript_Handler::next() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/Shooting.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/InputSource.h"
@@ -11,7 +12,6 @@
 #include "core/RegisteredInstance.h"
 #include "core/SceneManager.h"
 #include "core/Time.h"
-#include "combat/Shooting.h"
 #include "core/ui/TextLabel.h"
 #include "front_end/SoundManager.h"
 #include "level_play/LevelModel_Handler.h"
@@ -43,8 +43,10 @@ void GameplayScript_Handler::awake() {
 
 void GameplayScript_Handler::start() {
     selectedLevel = prefs().getInt(PreferenceKeys::SelectedLevel);
-    if (SoundManager* sound = SoundManager::_SoundManager.get()) sound->playGameplaySounds(kGameplayMusicVolume);
-    if (prefs().getInt(PreferenceKeys::ComingFromGP) == 0) prefs().setInt(PreferenceKeys::ComingFromGP, 1);
+    if (SoundManager* sound = SoundManager::_SoundManager.get())
+        sound->playGameplaySounds(kGameplayMusicVolume);
+    if (prefs().getInt(PreferenceKeys::ComingFromGP) == 0)
+        prefs().setInt(PreferenceKeys::ComingFromGP, 1);
     spawnLevel(selectedLevel);
     startSequence(loadingScreenHandler());
 }
@@ -55,12 +57,14 @@ void GameplayScript_Handler::spawnLevel(int temp) {
         return;
     }
     if (temp < 0 || temp >= levelCount()) {
-        log().error("stored SelectedLevel " + std::to_string(temp) + " is not a level of this world (" +
-                    std::to_string(levelCount()) + " levels); using 0");
+        log().error("stored SelectedLevel " + std::to_string(temp) +
+                    " is not a level of this world (" + std::to_string(levelCount()) +
+                    " levels); using 0");
         temp = 0;
     }
     const Transform& pose = gameObject().transform();
-    GameObject& level = engine().instantiate(Levels[static_cast<std::size_t>(temp)], pose.position(), pose.rotation());
+    GameObject& level = engine().instantiate(Levels[static_cast<std::size_t>(temp)],
+                                             pose.position(), pose.rotation());
     spawnedLevel = level;
     if (auto* model = level.get<LevelModel_Handler>()) currentLevelModel = *model;
 }
@@ -95,7 +99,8 @@ void GameplayScript_Handler::ObjectiveDialoug() {
     if (primaryObjectives) return;
     primaryObjectives = true;
     show(objDialoug, true);
-    if (TextLabel* text = objText.get(); text && currentLevelModel) text->text = currentLevelModel->primaryObjective;
+    if (TextLabel* text = objText.get(); text && currentLevelModel)
+        text->text = currentLevelModel->primaryObjective;
 }
 
 void GameplayScript_Handler::showButtons() {
@@ -128,7 +133,9 @@ void GameplayScript_Handler::displayTimerScript() {
     if (Shooting* gun = Shooting::sh.get()) gun->fireNow();
 }
 
-LevelModel_Handler* GameplayScript_Handler::returnLevelModelHandler() const { return currentLevelModel.get(); }
+LevelModel_Handler* GameplayScript_Handler::returnLevelModelHandler() const {
+    return currentLevelModel.get();
+}
 
 void GameplayScript_Handler::pauseGameDialoug() {
     clickSound();

@@ -61,13 +61,9 @@ void AdsManagerHandler::showExitMenu() {
     (void)guarded([&] { services().dialogs.show(std::move(dialog)); });
 }
 
-void AdsManagerHandler::openMoreApps() {
-    openAddress(moreAppsLink);
-}
+void AdsManagerHandler::openMoreApps() { openAddress(moreAppsLink); }
 
-std::optional<std::string> AdsManagerHandler::privacyPolicy() const {
-    return privacyPolicyLink;
-}
+std::optional<std::string> AdsManagerHandler::privacyPolicy() const { return privacyPolicyLink; }
 
 void AdsManagerHandler::openAddress(const std::optional<std::string>& address) {
     if (address) services().system.openAddress(*address);

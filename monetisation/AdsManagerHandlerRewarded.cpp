@@ -84,9 +84,7 @@ bool AdsManagerHandler::showRewardedChartboost() {
     });
 }
 
-bool AdsManagerHandler::showRewardedAd() {
-    return showRewardedPlexaAd() && !amazonBuild;
-}
+bool AdsManagerHandler::showRewardedAd() { return showRewardedPlexaAd() && !amazonBuild; }
 
 void AdsManagerHandler::handleShowResult(PlexaShowResult result) {
     if (!reachable()) return;

@@ -29,13 +29,9 @@ const char* const kChartboostLocations[] = {"Home Screen", "Default", "Main Menu
 
 }  // namespace
 
-const Services& AdsManagerHandler::services() const {
-    return engine().services();
-}
+const Services& AdsManagerHandler::services() const { return engine().services(); }
 
-bool AdsManagerHandler::reachable() const {
-    return services().system.networkReachable();
-}
+bool AdsManagerHandler::reachable() const { return services().system.networkReachable(); }
 
 void AdsManagerHandler::awake() {
     if (!registerInstance(adsManager, *this)) {
@@ -86,9 +82,7 @@ AdsManagerHandler::~AdsManagerHandler() {
     networks_->chartboost.onRewardedVideoCompleted.unsubscribe(this);
 }
 
-void AdsManagerHandler::onApplicationQuit() {
-    prefs().deleteKey(PreferenceKeys::ComingFromGP);
-}
+void AdsManagerHandler::onApplicationQuit() { prefs().deleteKey(PreferenceKeys::ComingFromGP); }
 
 void AdsManagerHandler::chooseLinks() {
     std::size_t element = 0;

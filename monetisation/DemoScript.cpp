@@ -12,22 +12,16 @@ std::int32_t DemoScript::recordedLogs = 0;
 
 // The reward event is process-wide: a screen torn down without its deactivation step must not
 // stay subscribed.
-DemoScript::~DemoScript() {
-    AdsManagerHandler::onRewardedAdShown.unsubscribe(this);
-}
+DemoScript::~DemoScript() { AdsManagerHandler::onRewardedAdShown.unsubscribe(this); }
 
-AdsManagerHandler& DemoScript::manager() {
-    return *AdsManagerHandler::adsManager;
-}
+AdsManagerHandler& DemoScript::manager() { return *AdsManagerHandler::adsManager; }
 
 void DemoScript::start() {
     prefs().deleteAll();
     AdsManagerHandler::onRewardedAdShown.subscribe(this, [this] { rewardUser(); });
 }
 
-void DemoScript::onDisable() {
-    AdsManagerHandler::onRewardedAdShown.unsubscribe(this);
-}
+void DemoScript::onDisable() { AdsManagerHandler::onRewardedAdShown.unsubscribe(this); }
 
 void DemoScript::update() {
     if (input().backPressed()) manager().showExitMenu();
@@ -38,31 +32,21 @@ void DemoScript::recordLogs() {
     text->text = "Recorded Logs: " + std::to_string(recordedLogs);
 }
 
-void DemoScript::showAd() {
-    manager().showAd(1);
-}
+void DemoScript::showAd() { manager().showAd(1); }
 
 void DemoScript::showBannerAd() {
     if (auto address = manager().privacyPolicy()) engine().services().system.openAddress(*address);
 }
 
-void DemoScript::crosspromotionButton() {
-    manager().showCrosspromotionAd();
-}
+void DemoScript::crosspromotionButton() { manager().showCrosspromotionAd(); }
 
-void DemoScript::showRewardedVideoAd() {
-    manager().showRewardedVideoAd();
-}
+void DemoScript::showRewardedVideoAd() { manager().showRewardedVideoAd(); }
 
 void DemoScript::rewardUser() {
     temp += 50;
     demoReward->text = "Rewarded = " + std::to_string(temp);
 }
 
-void DemoScript::rateUs() {
-    manager().showRateUsDialoug();
-}
+void DemoScript::rateUs() { manager().showRateUsDialoug(); }
 
-void DemoScript::moreApps() {
-    manager().openMoreApps();
-}
+void DemoScript::moreApps() { manager().openMoreApps(); }

@@ -24,12 +24,15 @@ struct HeadlessPlatform {
     static constexpr const char* kAppIdentifier = "com.example.bulletguard";
 
     explicit HeadlessPlatform(Log& gameLog, std::uint64_t seed = 7)
-        : log(gameLog), random(seed), system(kAppIdentifier, true, AppSystemServices::Addresses::Logged, gameLog) {}
+        : log(gameLog),
+          random(seed),
+          system(kAppIdentifier, true, AppSystemServices::Addresses::Logged, gameLog) {}
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
     [[nodiscard]] Services services() {
-        return {prefs, log, input, random, audio, physics, dialogs, analytics, system, ads.networks()};
+        return {prefs,   log,     input,     random, audio,
+                physics, dialogs, analytics, system, ads.networks()};
     }
 
     // Around each engine frame, as the app does it: ad networks answer first, presses last a frame.

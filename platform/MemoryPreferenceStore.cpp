@@ -30,9 +30,7 @@ void MemoryPreferenceStore::deleteKey(std::string_view key) {
     if (found != values_.end()) values_.erase(found);
 }
 
-void MemoryPreferenceStore::deleteAll() {
-    values_.clear();
-}
+void MemoryPreferenceStore::deleteAll() { values_.clear(); }
 
 std::vector<PreferenceStore::Entry> MemoryPreferenceStore::entries() {
     std::vector<Entry> result;

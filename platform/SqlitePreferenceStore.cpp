@@ -140,9 +140,7 @@ std::optional<OpenResult> checkSchema(sqlite3* db) {
                                                        : "preference table has unknown columns");
 }
 
-int exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
+int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 // Makes the store ready to write, and proves it can be written now rather than at the player's
 // first settings change.
@@ -341,9 +339,7 @@ std::int32_t SqlitePreferenceStore::getInt(std::string_view key, std::int32_t fa
                                                                  : fallback;
 }
 
-void SqlitePreferenceStore::setInt(std::string_view key, std::int32_t value) {
-    write(key, value);
-}
+void SqlitePreferenceStore::setInt(std::string_view key, std::int32_t value) { write(key, value); }
 
 float SqlitePreferenceStore::getFloat(std::string_view key, float fallback) {
     const auto value = read(key);

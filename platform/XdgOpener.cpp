@@ -12,9 +12,7 @@ extern char** environ;
 
 XdgOpener::XdgOpener(Log& log, std::string program) : log_(log), program_(std::move(program)) {}
 
-XdgOpener::~XdgOpener() {
-    reapFinished();
-}
+XdgOpener::~XdgOpener() { reapFinished(); }
 
 std::optional<pid_t> XdgOpener::open(const std::string& address) {
     reapFinished();

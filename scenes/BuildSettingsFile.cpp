@@ -42,7 +42,8 @@ BuildSettings parse(const json& root, const std::filesystem::path& file, Log& lo
     settings.adColonyRewardedZoneId = ids.at("adColonyRewardedZoneId").get<std::string>();
     settings.privacyLinks = root.at("privacyLinks").get<std::vector<std::string>>();
     settings.moreAppsLinks = root.at("moreAppsLinks").get<std::vector<std::string>>();
-    settings.androidRelease = indexOf(kAccounts, root.at("androidRelease"), "publishing account", file, log);
+    settings.androidRelease =
+        indexOf(kAccounts, root.at("androidRelease"), "publishing account", file, log);
     for (const json& slot : root.at("adsPriorities")) {
         std::array<int, 3> networks{};
         for (std::size_t i = 0; i < networks.size(); ++i) {
@@ -65,7 +66,8 @@ BuildSettings loadBuildSettings(const std::filesystem::path& file, Log& log) {
     try {
         return parse(*root, file, log);
     } catch (const json::exception& error) {
-        log.error("build settings " + file.string() + " are bad (" + error.what() + "); no ads or links this run");
+        log.error("build settings " + file.string() + " are bad (" + error.what() +
+                  "); no ads or links this run");
         return {};
     }
 }

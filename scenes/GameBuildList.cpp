@@ -12,8 +12,9 @@ BuildList makeGameBuildList(std::shared_ptr<const GameContent> content) {
     list.add("MainMenu", [content](Engine& engine) { buildMainMenuScene(engine, *content); });
     // World w plays in scene w + 1, named after the world.
     for (std::size_t w = 0; w < kWorlds.size(); ++w) {
-        list.add(std::string(kWorlds[w].name),
-                 [content, w](Engine& engine) { buildWorldScene(engine, *content, static_cast<int>(w)); });
+        list.add(std::string(kWorlds[w].name), [content, w](Engine& engine) {
+            buildWorldScene(engine, *content, static_cast<int>(w));
+        });
     }
     // Outside the game's flow: reached by name only.
     list.add("AdsTest", [content](Engine& engine) { buildAdsTestScene(engine, *content); });

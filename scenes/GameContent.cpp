@@ -25,6 +25,7 @@ Economy readEconomy(const std::filesystem::path& file, Log& log) {
 }  // namespace
 
 GameContent GameContent::load(const std::filesystem::path& assetsDir, Log& log) {
-    return {readEconomy(assetsDir / "economy.json", log), readWorldsFile(assetsDir / "worlds.json", log),
+    return {readEconomy(assetsDir / "economy.json", log),
+            readWorldsFile(assetsDir / "worlds.json", log),
             loadBuildSettings(assetsDir / "build_settings.json", log)};
 }

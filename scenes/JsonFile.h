@@ -4,10 +4,10 @@
 // not JSON.
 
 #include <filesystem>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 class Log;
 
-[[nodiscard]] std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, Log& log);
+[[nodiscard]] std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file,
+                                                         Log& log);

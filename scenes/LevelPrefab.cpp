@@ -43,20 +43,23 @@ std::shared_ptr<Material> paint(Colour colour) {
 glm::vec3 onGround(GroundSpot spot, float height = 0.0f) { return {spot.x, height, spot.z}; }
 
 // A standing figure: a capsule with its feet at the object's origin.
-GameObject& addFigure(Engine& engine, GameObject& parent, std::string name, std::string tag, Colour colour,
-                      GroundSpot spot) {
+GameObject& addFigure(Engine& engine, GameObject& parent, std::string name, std::string tag,
+                      Colour colour, GroundSpot spot) {
     GameObject& figure = engine.createObject(std::move(name), &parent);
     figure.setTag(std::move(tag));
     figure.transform().setPosition(onGround(spot));
-    figure.add<Visual>(VisualShape::Capsule, glm::vec3(2 * kFigureRadius, kFigureHeight, 2 * kFigureRadius),
+    figure.add<Visual>(VisualShape::Capsule,
+                       glm::vec3(2 * kFigureRadius, kFigureHeight, 2 * kFigureRadius),
                        paint(colour));
-    figure.add<CapsuleCollider>(kFigureRadius, kFigureHeight, glm::vec3(0.0f, kFigureHeight / 2, 0.0f));
+    figure.add<CapsuleCollider>(kFigureRadius, kFigureHeight,
+                                glm::vec3(0.0f, kFigureHeight / 2, 0.0f));
     return figure;
 }
 
 Prefab bulletPrefab() {
     return Prefab("Bullet", [](GameObject& root) {
-        root.add<Visual>(VisualShape::Sphere, glm::vec3(2 * kBulletRadius), paint({0.95f, 0.8f, 0.2f, 1.0f}));
+        root.add<Visual>(VisualShape::Sphere, glm::vec3(2 * kBulletRadius),
+                         paint({0.95f, 0.8f, 0.2f, 1.0f}));
         root.add<SphereCollider>(kBulletRadius);
         auto& body = root.add<Rigidbody>();
         body.setMass(kBulletMass);
@@ -79,10 +82,12 @@ GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content) 
     gun.transform().setRotation(kFacingNegativeX);
     GameObject& stand = engine.createObject("gunStand", &gun);
     stand.transform().setLocalPosition({0.0f, kMuzzleHeight / 2, 0.0f});
-    stand.add<Visual>(VisualShape::Box, glm::vec3(0.3f, kMuzzleHeight, 0.3f), paint({0.2f, 0.2f, 0.22f, 1.0f}));
+    stand.add<Visual>(VisualShape::Box, glm::vec3(0.3f, kMuzzleHeight, 0.3f),
+                      paint({0.2f, 0.2f, 0.22f, 1.0f}));
     GameObject& barrel = engine.createObject("barrel", &gun);
     barrel.transform().setLocalPosition({0.0f, kMuzzleHeight, 0.3f});
-    barrel.add<Visual>(VisualShape::Box, glm::vec3(0.2f, 0.2f, 1.0f), paint({0.1f, 0.1f, 0.1f, 1.0f}));
+    barrel.add<Visual>(VisualShape::Box, glm::vec3(0.2f, 0.2f, 1.0f),
+                       paint({0.1f, 0.1f, 0.1f, 1.0f}));
     GameObject& muzzle = engine.createObject("SpawningPoint", &gun);
     muzzle.transform().setLocalPosition({0.0f, kMuzzleHeight, 1.0f});
 
@@ -121,7 +126,8 @@ void addGuard(Engine& engine, GameObject& root, GroundSpot spot) {
 
 }  // namespace
 
-Prefab makeLevelPrefab(const LevelContent& level, const WorldsContent& worlds, std::shared_ptr<Material> stage) {
+Prefab makeLevelPrefab(const LevelContent& level, const WorldsContent& worlds,
+                       std::shared_ptr<Material> stage) {
     return Prefab("Level", [level, worlds, stage](GameObject& root) {
         Engine& engine = root.engine();
         auto& model = root.add<LevelModel_Handler>();
@@ -137,14 +143,16 @@ Prefab makeLevelPrefab(const LevelContent& level, const WorldsContent& worlds, s
 
         GameObject& targets = engine.createObject("Presidents", &root);
         for (const Colour& colour : worlds.targets) {
-            GameObject& target = addFigure(engine, targets, "President", "president", colour, level.target);
+            GameObject& target =
+                addFigure(engine, targets, "President", "president", colour, level.target);
             target.add<Rigidbody>().setKinematic(true);
             target.setActive(false);
             model.Presidents.push_back(target);
         }
         GameObject& players = engine.createObject("Players", &root);
         for (const FigureContent& character : worlds.characters) {
-            GameObject& player = addFigure(engine, players, "Player", "Player", character.colour, level.spawn);
+            GameObject& player =
+                addFigure(engine, players, "Player", "Player", character.colour, level.spawn);
             auto& body = player.add<Rigidbody>();
             body.setMass(70.0f);
             body.setFreezeRotation(true);
@@ -161,7 +169,8 @@ Prefab makeLevelPrefab(const LevelContent& level, const WorldsContent& worlds, s
         model.timerScript = timer.add<TimerScript>();
 
         GameObject& deadCamera = engine.createObject("deadCamera", &root);
-        deadCamera.transform().setPosition(onGround(level.target, 3.0f) + glm::vec3(4.0f, 0.0f, 4.0f));
+        deadCamera.transform().setPosition(onGround(level.target, 3.0f) +
+                                           glm::vec3(4.0f, 0.0f, 4.0f));
         deadCamera.transform().setEulerAngles({25.0f, 225.0f, 0.0f});
         deadCamera.add<Camera>().depth = 1;
         deadCamera.setActive(false);

@@ -11,15 +11,16 @@ GameObject& addPanel(Engine& engine, GameObject& parent, std::string name, const
     return panel;
 }
 
-TextLabel& addLabel(Engine& engine, GameObject& parent, std::string name, const UiRect& rect, std::string text) {
+TextLabel& addLabel(Engine& engine, GameObject& parent, std::string name, const UiRect& rect,
+                    std::string text) {
     auto& label = engine.createObject(std::move(name), &parent).add<TextLabel>();
     label.rect = rect;
     label.text = std::move(text);
     return label;
 }
 
-Button& addButton(Engine& engine, GameObject& parent, std::string name, const UiRect& rect, std::string caption,
-                  Button::Operation operation) {
+Button& addButton(Engine& engine, GameObject& parent, std::string name, const UiRect& rect,
+                  std::string caption, Button::Operation operation) {
     GameObject& object = engine.createObject(std::move(name), &parent);
     auto& button = object.add<Button>();
     button.rect = rect;

@@ -13,7 +13,8 @@ class TextLabel;
 
 // An empty object holding other widgets, e.g. a dialog or a screen.
 GameObject& addPanel(Engine& engine, GameObject& parent, std::string name, const UiRect& rect);
-TextLabel& addLabel(Engine& engine, GameObject& parent, std::string name, const UiRect& rect, std::string text);
+TextLabel& addLabel(Engine& engine, GameObject& parent, std::string name, const UiRect& rect,
+                    std::string text);
 // A button with its caption drawn by a child label.
-Button& addButton(Engine& engine, GameObject& parent, std::string name, const UiRect& rect, std::string caption,
-                  Button::Operation operation);
+Button& addButton(Engine& engine, GameObject& parent, std::string name, const UiRect& rect,
+                  std::string caption, Button::Operation operation);

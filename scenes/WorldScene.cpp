@@ -41,10 +41,12 @@ Button::Operation closing(GameObject& panel, Button::Operation operation) {
     };
 }
 
-void addOutcomeButtons(Engine& engine, GameObject& screen, GameplayScript_Handler& controller, bool withNext) {
+void addOutcomeButtons(Engine& engine, GameObject& screen, GameplayScript_Handler& controller,
+                       bool withNext) {
     float x = withNext ? -270.0f : -135.0f;
     if (withNext) {
-        addButton(engine, screen, "next", centred({x, -120.0f}, kButton), "Next", [&controller] { controller.next(); });
+        addButton(engine, screen, "next", centred({x, -120.0f}, kButton), "Next",
+                  [&controller] { controller.next(); });
         x += 270.0f;
     }
     addButton(engine, screen, "restartGame", centred({x, -120.0f}, kButton), "Restart",
@@ -65,19 +67,24 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
     canvas.add<Canvas>();
 
     // The gameplay controls: shown together once play can start, hidden at the outcome.
-    GameObject& buttons = addPanel(engine, canvas, "buttons", at({1.0f, 1.0f}, {-90.0f, -60.0f}, {140.0f, 80.0f}));
+    GameObject& buttons =
+        addPanel(engine, canvas, "buttons", at({1.0f, 1.0f}, {-90.0f, -60.0f}, {140.0f, 80.0f}));
     addButton(engine, buttons, "pauseGameDialoug", centred({0.0f, 0.0f}, {120.0f, 64.0f}), "Pause",
               [&controller] { controller.pauseGameDialoug(); });
-    GameObject& buttons1 = addPanel(engine, canvas, "buttons1", at({0.0f, 0.0f}, {160.0f, 160.0f}, {240.0f, 240.0f}));
+    GameObject& buttons1 =
+        addPanel(engine, canvas, "buttons1", at({0.0f, 0.0f}, {160.0f, 160.0f}, {240.0f, 240.0f}));
     addLabel(engine, buttons1, "moveHint", centred({0.0f, 0.0f}, {240.0f, 60.0f}), "Move / Roll");
     controller.buttons = buttons;
     controller.buttons1 = buttons1;
     controller.gpButtons = {buttons, buttons1};
 
-    controller.timerText = addLabel(engine, canvas, "timerText", at({0.5f, 1.0f}, {0.0f, -40.0f}, {400.0f, 60.0f}), "");
+    controller.timerText = addLabel(engine, canvas, "timerText",
+                                    at({0.5f, 1.0f}, {0.0f, -40.0f}, {400.0f, 60.0f}), "");
 
-    GameObject& briefing = addPanel(engine, canvas, "briefing", at({0.5f, 0.0f}, {0.0f, 110.0f}, {1100.0f, 160.0f}));
-    controller._text = addLabel(engine, briefing, "_text", centred({0.0f, 20.0f}, {1060.0f, 100.0f}), "");
+    GameObject& briefing =
+        addPanel(engine, canvas, "briefing", at({0.5f, 0.0f}, {0.0f, 110.0f}, {1100.0f, 160.0f}));
+    controller._text =
+        addLabel(engine, briefing, "_text", centred({0.0f, 20.0f}, {1060.0f, 100.0f}), "");
     Button& ok = addButton(engine, briefing, "ok", centred({440.0f, -50.0f}, {140.0f, 50.0f}), "OK",
                            [&briefing] { briefing.setActive(false); });
     ok.gameObject().setActive(false);
@@ -85,7 +92,8 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
 
     GameObject& objective = addScreen(engine, canvas, "objDialoug", "Objective");
     controller.objDialoug = objective;
-    controller.objText = addLabel(engine, objective, "objText", centred({0.0f, 30.0f}, {700.0f, 160.0f}), "");
+    controller.objText =
+        addLabel(engine, objective, "objText", centred({0.0f, 30.0f}, {700.0f, 160.0f}), "");
     addButton(engine, objective, "displayTimerScript", centred({0.0f, -130.0f}, kButton), "Play",
               closing(objective, [&controller] {
                   controller.showButtons();
@@ -109,8 +117,8 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
     spinner.rect = centred({0.0f, 20.0f}, {120.0f, 120.0f});
     spinner.setFillAmount(0.0f);
     controller.spinnerImage = spinner;
-    addButton(engine, offer, "RewardedTimer", centred({0.0f, -130.0f}, {360.0f, 64.0f}), "Watch a video for more time",
-              [&controller] { controller.RewardedTimer(); });
+    addButton(engine, offer, "RewardedTimer", centred({0.0f, -130.0f}, {360.0f, 64.0f}),
+              "Watch a video for more time", [&controller] { controller.RewardedTimer(); });
     controller.rewardedAd = offer;
 
     GameObject& pause = addScreen(engine, canvas, "pauseScreen", "Paused");
@@ -124,7 +132,8 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
     controller.failedScreen = failed;
 
     GameObject& complete = addScreen(engine, canvas, "completeScreen", "Level complete");
-    controller.totalCoinsEarned = addLabel(engine, complete, "totalCoinsEarned", centred({0.0f, 20.0f}, {400.0f, 80.0f}), "0");
+    controller.totalCoinsEarned = addLabel(engine, complete, "totalCoinsEarned",
+                                           centred({0.0f, 20.0f}, {400.0f, 80.0f}), "0");
     addOutcomeButtons(engine, complete, controller, true);
     controller.completeScreen = complete;
 
@@ -154,7 +163,8 @@ void buildWorldScene(Engine& engine, const GameContent& content, int world) {
     controller.timeToBeAlotedAfterRewardedVideo = 15.0f;
     controller.Stagetexture = stageTextures();
     if (world >= 0 && static_cast<std::size_t>(world) < content.worlds.worlds.size()) {
-        for (const LevelContent& level : content.worlds.worlds[static_cast<std::size_t>(world)].levels) {
+        for (const LevelContent& level :
+             content.worlds.worlds[static_cast<std::size_t>(world)].levels) {
             controller.Levels.push_back(makeLevelPrefab(level, content.worlds, controller.mat));
         }
     }

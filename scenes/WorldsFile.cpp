@@ -9,7 +9,9 @@ namespace {
 
 using nlohmann::json;
 
-GroundSpot spot(const json& value) { return {value.at("x").get<float>(), value.at("z").get<float>()}; }
+GroundSpot spot(const json& value) {
+    return {value.at("x").get<float>(), value.at("z").get<float>()};
+}
 
 std::vector<GroundSpot> spots(const json& list) {
     std::vector<GroundSpot> result;
@@ -19,7 +21,8 @@ std::vector<GroundSpot> spots(const json& list) {
 
 Colour colour(const json& value) {
     const auto rgb = value.get<std::vector<float>>();
-    if (rgb.size() != 3) throw json::other_error::create(501, "a colour needs three numbers", &value);
+    if (rgb.size() != 3)
+        throw json::other_error::create(501, "a colour needs three numbers", &value);
     return {rgb[0], rgb[1], rgb[2], 1.0f};
 }
 
@@ -42,9 +45,11 @@ LevelContent level(const json& value) {
 WorldsContent parse(const json& root) {
     WorldsContent content;
     for (const json& figure : root.at("characters")) {
-        content.characters.push_back({figure.at("name").get<std::string>(), colour(figure.at("colour"))});
+        content.characters.push_back(
+            {figure.at("name").get<std::string>(), colour(figure.at("colour"))});
     }
-    for (const json& target : root.at("targets")) content.targets.push_back(colour(target.at("colour")));
+    for (const json& target : root.at("targets"))
+        content.targets.push_back(colour(target.at("colour")));
     for (const json& world : root.at("worlds")) {
         WorldContent& added = content.worlds.emplace_back();
         added.name = world.at("name").get<std::string>();

@@ -41,7 +41,9 @@ protected:
     // Frames of one physics step each.
     void steps(std::int64_t count) { frames(count, Engine::kPhysicsStepNanos); }
 
-    GameObject& object(std::string name = "object") { return engine->createObject(std::move(name)); }
+    GameObject& object(std::string name = "object") {
+        return engine->createObject(std::move(name));
+    }
 
     CaptureLogSink logSink;
     Log log{logSink};

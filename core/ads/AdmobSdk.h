@@ -20,5 +20,6 @@ public:
 class AdmobSdk {
 public:
     virtual ~AdmobSdk() = default;
-    [[nodiscard]] virtual std::shared_ptr<AdmobInterstitial> createInterstitial(const std::string& adUnitId) = 0;
+    [[nodiscard]] virtual std::shared_ptr<AdmobInterstitial> createInterstitial(
+        const std::string& adUnitId) = 0;
 };

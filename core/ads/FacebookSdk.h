@@ -25,5 +25,6 @@ public:
 class FacebookSdk {
 public:
     virtual ~FacebookSdk() = default;
-    [[nodiscard]] virtual std::shared_ptr<FacebookInterstitial> createInterstitial(const std::string& placementId) = 0;
+    [[nodiscard]] virtual std::shared_ptr<FacebookInterstitial> createInterstitial(
+        const std::string& placementId) = 0;
 };

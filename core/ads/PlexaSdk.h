@@ -28,5 +28,6 @@ public:
     virtual void initialize(const std::string& gameId, bool testMode) = 0;
     [[nodiscard]] virtual bool isReady(const std::string& placement) const = 0;
     // nullptr when the placement has no content.
-    [[nodiscard]] virtual std::shared_ptr<PlexaPlacementContent> placementContent(const std::string& placement) = 0;
+    [[nodiscard]] virtual std::shared_ptr<PlexaPlacementContent> placementContent(
+        const std::string& placement) = 0;
 };

@@ -54,9 +54,7 @@ void RecordingAudioService::stop(Voice voice) {
     record({Kind::Stop, v.source, v.clip, v.loop, v.volume, false});
 }
 
-void RecordingAudioService::setVolume(Voice voice, float volume) {
-    state(voice).volume = volume;
-}
+void RecordingAudioService::setVolume(Voice voice, float volume) { state(voice).volume = volume; }
 
 bool RecordingAudioService::isPlaying(Voice voice) const {
     return isOpen(voice) && voices_[static_cast<std::size_t>(voice)]->playing;

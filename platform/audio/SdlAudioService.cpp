@@ -28,9 +28,7 @@ bool startMixer() {
 
 }  // namespace
 
-void SdlAudioService::FreeChunk::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
-}
+void SdlAudioService::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 SdlAudioService::SdlAudioService(Log& log)
     : log_(log), oneShotOwner_(kVoiceChannels + kOneShotChannels, kNoVoice) {

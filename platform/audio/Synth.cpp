@@ -41,9 +41,7 @@ float Envelope::level(float t, float length) const {
     return value;
 }
 
-float midiFrequency(int note) {
-    return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f);
-}
+float midiFrequency(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f); }
 
 Synth::Synth(float seconds, int sampleRate)
     : sampleRate_(sampleRate),

@@ -6,11 +6,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <memory>
-#include <vector>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
 
 class Collider;
 class GameObject;

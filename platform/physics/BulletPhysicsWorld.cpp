@@ -2,10 +2,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <glm/geometric.hpp>
 #include <unordered_map>
 #include <utility>
-
-#include <glm/geometric.hpp>
 
 #include "core/GameObject.h"
 #include "core/Rigidbody.h"

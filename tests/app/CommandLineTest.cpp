@@ -13,9 +13,11 @@ std::variant<Options, CommandLineError> parse(std::vector<const char*> args) {
 }  // namespace
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto parsed = parse({"--headless", "--frames", "60", "--frame-ms", "20", "--seed", "9", "--data-dir",
-                               "/tmp/saves", "--offline", "--scene", "AdsTest", "--script", "-"});
-    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<CommandLineError>(parsed).message;
+    const auto parsed =
+        parse({"--headless", "--frames", "60", "--frame-ms", "20", "--seed", "9", "--data-dir",
+               "/tmp/saves", "--offline", "--scene", "AdsTest", "--script", "-"});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed))
+        << std::get<CommandLineError>(parsed).message;
     const Options& options = std::get<Options>(parsed);
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frames, 60);

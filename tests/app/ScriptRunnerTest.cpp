@@ -69,7 +69,8 @@ TEST_F(ScriptRunnerTest, RunsFramesAndRealSecondsAndPressesButtons) {
     app->engine().createObject("resumeGameplay").add<Button>().bind([&] { ++presses; });
     app->engine().time().setTimeScale(0.01f);
     // One real second is 60 frames of 16.667 ms, whatever the time scale.
-    EXPECT_EQ(run("frames 2\nseconds 1\npress resumeGameplay\npress resumeGameplay\n"), 0) << errors.str();
+    EXPECT_EQ(run("frames 2\nseconds 1\npress resumeGameplay\npress resumeGameplay\n"), 0)
+        << errors.str();
     EXPECT_EQ(app->engine().time().frameCount(), 62);
     EXPECT_EQ(presses, 2);
 }
@@ -78,7 +79,9 @@ TEST_F(ScriptRunnerTest, LoadsScenesAsTheGameDoes) {
     EXPECT_EQ(run("load 0\nprint-scene\nload MainMenu\nprint storeScript\n"), 0) << errors.str();
     EXPECT_EQ(out.str(), "scene: MainMenu\nstoreScript: active\n");
     const auto& objects = app->engine().objects();
-    EXPECT_EQ(std::ranges::count_if(objects, [](const auto& object) { return object->name() == "storeScript"; }), 1)
+    EXPECT_EQ(std::ranges::count_if(
+                  objects, [](const auto& object) { return object->name() == "storeScript"; }),
+              1)
         << "the reloaded menu's bank removed itself";
 }
 
@@ -105,7 +108,8 @@ TEST_F(ScriptRunnerTest, BadLinesEndTheRunNamingTheLine) {
         {"press pauseScreen", "script line 2: 'pauseScreen' is not a button"},
         {"press hiddenButton", "script line 2: button 'hiddenButton' is inactive"},
         {"press home", "script line 2: home is ambiguous: failedScreen/home, completeScreen/home"},
-        {"set-pref Vol loud", "script line 2: set-pref takes an int or a float (with a '.'), not 'loud'"},
+        {"set-pref Vol loud",
+         "script line 2: set-pref takes an int or a float (with a '.'), not 'loud'"},
         {"load Moon", "script line 2: no scene 'Moon'"},
     };
     for (const auto& [line, message] : cases) {

@@ -21,12 +21,13 @@ TEST_F(LifecycleTest, EventsArriveInFrameOrder) {
     journal.clear();
     frames(1, kTwentyMs);
     // Not started at the physics step: start-up comes first for a new behaviour's own hooks.
-    EXPECT_THAT(journal, ElementsAre("probe.start", "probe.sequence", "probe.update", "probe.lateUpdate"));
+    EXPECT_THAT(journal,
+                ElementsAre("probe.start", "probe.sequence", "probe.update", "probe.lateUpdate"));
 
     journal.clear();
     frames(1, kTwentyMs);
-    EXPECT_THAT(journal,
-                ElementsAre("probe.fixedUpdate", "probe.update", "probe.sequence", "probe.lateUpdate"));
+    EXPECT_THAT(journal, ElementsAre("probe.fixedUpdate", "probe.update", "probe.sequence",
+                                     "probe.lateUpdate"));
 
     journal.clear();
     probeObject.setActive(false);
@@ -40,8 +41,8 @@ TEST_F(LifecycleTest, EventsArriveInFrameOrder) {
     EXPECT_THAT(journal, ElementsAre("probe.quit"));
     frames(1, kTwentyMs);
     // The sequence stopped at deactivation; destruction waits for the end of the frame.
-    EXPECT_THAT(journal, ElementsAre("probe.quit", "probe.fixedUpdate", "probe.update", "probe.lateUpdate",
-                                     "probe.disable", "probe.destroy"));
+    EXPECT_THAT(journal, ElementsAre("probe.quit", "probe.fixedUpdate", "probe.update",
+                                     "probe.lateUpdate", "probe.disable", "probe.destroy"));
     EXPECT_TRUE(engine->objects().empty());
 }
 
@@ -57,12 +58,14 @@ TEST_F(LifecycleTest, BuildScopeDefersCreationUntilTheTreeIsBuilt) {
         hidden.add<Probe>(journal, "hidden");
         EXPECT_THAT(journal, IsEmpty());
     }
-    EXPECT_THAT(journal, ElementsAre("parent.awake", "parent.enable", "child.awake", "child.enable"));
+    EXPECT_THAT(journal,
+                ElementsAre("parent.awake", "parent.enable", "child.awake", "child.enable"));
 
     journal.clear();
     frames(1);
-    EXPECT_THAT(journal, ElementsAre("parent.start", "parent.sequence", "child.start", "child.sequence",
-                                     "parent.update", "child.update", "parent.lateUpdate", "child.lateUpdate"));
+    EXPECT_THAT(journal, ElementsAre("parent.start", "parent.sequence", "child.start",
+                                     "child.sequence", "parent.update", "child.update",
+                                     "parent.lateUpdate", "child.lateUpdate"));
 
     // An object created inactive is created, and started, when it is first activated.
     journal.clear();
@@ -102,6 +105,6 @@ TEST_F(LifecycleTest, StartWaitsForAnInactiveObject) {
     journal.clear();
     probeObject.setActive(true);
     frames(1);
-    EXPECT_THAT(journal, ElementsAre("probe.enable", "probe.start", "probe.sequence", "probe.update",
-                                     "probe.lateUpdate"));
+    EXPECT_THAT(journal, ElementsAre("probe.enable", "probe.start", "probe.sequence",
+                                     "probe.update", "probe.lateUpdate"));
 }

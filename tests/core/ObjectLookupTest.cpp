@@ -9,7 +9,8 @@ TEST_F(ObjectLookupTest, ActiveWinsThenInactiveThenAmbiguityNamesThePaths) {
     GameObject& failedScreen = object("failedScreen");
     GameObject& failedHome = engine->createObject("home", &failedScreen);
 
-    EXPECT_EQ(findObject(*engine, "home").ambiguity, "home is ambiguous: pauseScreen/home, failedScreen/home");
+    EXPECT_EQ(findObject(*engine, "home").ambiguity,
+              "home is ambiguous: pauseScreen/home, failedScreen/home");
     EXPECT_EQ(findObject(*engine, "failedScreen/home").object, &failedHome);
 
     pauseScreen.setActive(false);

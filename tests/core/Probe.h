@@ -11,7 +11,8 @@ using Journal = std::vector<std::string>;
 
 class Probe : public Behaviour {
 public:
-    explicit Probe(Journal& journal, std::string name = "probe") : journal_(journal), name_(std::move(name)) {}
+    explicit Probe(Journal& journal, std::string name = "probe")
+        : journal_(journal), name_(std::move(name)) {}
 
     void awake() override { note("awake"); }
     void onEnable() override { note("enable"); }

@@ -75,8 +75,9 @@ TEST_F(SceneTest, LoadsWaitForTheEndOfTheFrame) {
     EXPECT_EQ(engine->scenes().activeSceneIndex(), 1);
     frames(1);
     EXPECT_EQ(engine->scenes().activeSceneIndex(), 0);
-    EXPECT_THAT(journal, ElementsAre("probe.awake", "probe.enable", "probe.start", "probe.sequence",
-                                     "probe.update", "probe.lateUpdate", "probe.disable", "probe.destroy"));
+    EXPECT_THAT(journal,
+                ElementsAre("probe.awake", "probe.enable", "probe.start", "probe.sequence",
+                            "probe.update", "probe.lateUpdate", "probe.disable", "probe.destroy"));
 }
 
 TEST_F(SceneTest, UnknownScenesAreLoggedAndIgnored) {
@@ -85,8 +86,9 @@ TEST_F(SceneTest, UnknownScenesAreLoggedAndIgnored) {
     engine->scenes().loadScene(9);
     frames(1);
     EXPECT_EQ(engine->scenes().activeSceneName(), "Level");
-    EXPECT_THAT(logSink.errors(), ElementsAre("no scene named \"Nowhere\"; staying in this scene",
-                                              "no scene with build index 9; staying in this scene"));
+    EXPECT_THAT(logSink.errors(),
+                ElementsAre("no scene named \"Nowhere\"; staying in this scene",
+                            "no scene with build index 9; staying in this scene"));
 }
 
 TEST_F(SceneTest, BuildListResolvesNamesAndIndices) {
@@ -110,7 +112,8 @@ TEST_F(SceneTest, PrefabsBuildFreshTreesAtTheirPose) {
     GameObject& second = engine->instantiate(bullet, {0, 0, 0}, glm::quat(1, 0, 0, 0));
     EXPECT_EQ(first.name(), "Bullet");
     EXPECT_NE(&first, &second);
-    EXPECT_THAT(journal, ElementsAre("bullet.awake", "bullet.enable", "bullet.awake", "bullet.enable"));
+    EXPECT_THAT(journal,
+                ElementsAre("bullet.awake", "bullet.enable", "bullet.awake", "bullet.enable"));
     // The child sits one unit behind the root, and the root faces +x.
     const glm::vec3 trail = first.child("trail")->transform().position();
     EXPECT_NEAR(trail.x, 4.0f, 1e-5f);

@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     ScaledTime, SequenceWaitTest,
     ::testing::Values(WaitCase{"HalfSecond", 1.0f, 0.5f, 30},  // 30 frames = 0.50001 s
                       WaitCase{"ShorterThanAFrame", 1.0f, 0.001f, 1},
-                      WaitCase{"Zero", 1.0f, 0.0f, 1},
-                      WaitCase{"SlowMotion", 0.4f, 0.5f, 75},
+                      WaitCase{"Zero", 1.0f, 0.0f, 1}, WaitCase{"SlowMotion", 0.4f, 0.5f, 75},
                       WaitCase{"Paused", 0.01f, 0.5f, 3000},
                       WaitCase{"PausedShort", 0.01f, 0.01f, 60},
                       WaitCase{"FrozenTimeStillStepsFrames", 0.0f, 0.0f, 1}),

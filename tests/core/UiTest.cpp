@@ -10,7 +10,8 @@ class UiTest : public EngineFixture {};
 
 TEST_F(UiTest, FillAmountStaysWithinZeroAndOne) {
     auto& fill = object().add<FillImage>();
-    for (const auto& [asked, kept] : {std::pair{0.25f, 0.25f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {1.0f, 1.0f}}) {
+    for (const auto& [asked, kept] :
+         {std::pair{0.25f, 0.25f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {1.0f, 1.0f}}) {
         fill.setFillAmount(asked);
         EXPECT_EQ(fill.fillAmount(), kept) << "asked " << asked;
     }

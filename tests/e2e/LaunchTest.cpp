@@ -9,7 +9,8 @@ using ::testing::StartsWith;
 class LaunchTest : public ::testing::Test {
 protected:
     BinaryRun run(const std::string& arguments, const std::string& script = "") {
-        return runBinary("--headless --data-dir " + saves.string() + " " + arguments, script, scratch.path());
+        return runBinary("--headless --data-dir " + saves.string() + " " + arguments, script,
+                         scratch.path());
     }
 
     TempDirectory scratch;
@@ -35,7 +36,8 @@ TEST_F(LaunchTest, ADamagedStoreIsMovedAsideAndTheGameStarts) {
     const BinaryRun result = run("--script -", "set-pref SelectedLevel 2\nprint-prefs\n");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "SelectedLevel=2\n");
-    EXPECT_THAT(result.err, HasSubstr("error: preference store " + (saves / "prefs.sqlite3").string()));
+    EXPECT_THAT(result.err,
+                HasSubstr("error: preference store " + (saves / "prefs.sqlite3").string()));
     EXPECT_THAT(result.err, HasSubstr("prefs.sqlite3.damaged-"));
     int moved = 0;
     for (const auto& entry : std::filesystem::directory_iterator(saves)) {
@@ -67,7 +69,8 @@ TEST_F(LaunchTest, BadOptionsAndScriptsExitWithTwo) {
 
 TEST_F(LaunchTest, StartsInASceneGivenByNameOrIndex) {
     for (const char* scene : {"MainMenu", "0"}) {
-        const BinaryRun result = run(std::string("--scene ") + scene + " --script -", "print-scene\n");
+        const BinaryRun result =
+            run(std::string("--scene ") + scene + " --script -", "print-scene\n");
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(result.out, "scene: MainMenu\n");
     }

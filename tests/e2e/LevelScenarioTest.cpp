@@ -47,7 +47,8 @@ TEST(LevelScenarioTest, APlayedLevelFiresItsBulletTowardTheTarget) {
         "where Bullet\n",
         scratch.path());
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_THAT(result.out, ::testing::StartsWith("objDialoug: active\nBullet: missing\nBullet: active\n"));
+    EXPECT_THAT(result.out,
+                ::testing::StartsWith("objDialoug: active\nBullet: missing\nBullet: active\n"));
     const std::vector<float> xs = bulletXs(result.out);
     ASSERT_EQ(xs.size(), 2u) << result.out;
     EXPECT_THAT(xs[0], Lt(13.0f)) << "it left the muzzle along negative x";

@@ -9,9 +9,7 @@ struct Format {
     const char* text;
 };
 
-void PrintTo(const Format& format, std::ostream* out) {
-    *out << format.seconds << " s";
-}
+void PrintTo(const Format& format, std::ostream* out) { *out << format.seconds << " s"; }
 
 class CountdownFormatTest : public ::testing::TestWithParam<Format> {};
 

@@ -47,7 +47,8 @@ protected:
         cutScene.cutSceneDuration = 4.0f;
         LevelContent silent = plain;
         silent.check = true;
-        for (int w = 0; w < 7; ++w) game.worlds.worlds.push_back({"World", {plain, cutScene, silent}});
+        for (int w = 0; w < 7; ++w)
+            game.worlds.worlds.push_back({"World", {plain, cutScene, silent}});
         game.buildSettings.appIdentifier = "com.example.bulletguard";
         game.buildSettings.adsPriorities = {{0, 1, 4}};
         game.buildSettings.privacyLinks = {"https://example.com/privacy"};
@@ -68,7 +69,8 @@ protected:
 
     // Frames covering `duration` of real time.
     void runSeconds(double duration) {
-        frames(static_cast<std::int64_t>(std::ceil(duration * 1e9 / static_cast<double>(kFrameNanos))));
+        frames(static_cast<std::int64_t>(
+            std::ceil(duration * 1e9 / static_cast<double>(kFrameNanos))));
     }
 
     GameObject* find(const std::string& name) { return findObject(*engine, name).object; }

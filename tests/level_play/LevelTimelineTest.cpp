@@ -69,7 +69,9 @@ TEST_F(LevelTimelineTest, TheTypewriterWritesALetterEveryTwoFramesWithItsSound) 
         shownText.push_back(text("_text"));
     }
     ASSERT_TRUE(shown("ok"));
-    const auto framesShowing = [&](const std::string& value) { return std::ranges::count(shownText, value); };
+    const auto framesShowing = [&](const std::string& value) {
+        return std::ranges::count(shownText, value);
+    };
     EXPECT_EQ(framesShowing("G"), 2) << "one frame's wait, then 5 ms more";
     EXPECT_GE(framesShowing("Go"), 1);
     EXPECT_EQ(shownText.back(), "Go");
@@ -93,13 +95,15 @@ TEST_F(LevelTimelineTest, TheLevelShowsTheWorldsTargetAndTheChosenCharacter) {
     prefs.setInt(PreferenceKeys::CurrentSelectedPlayer, 1);
     enterLevel(4, 0);
     const auto& targets = model().Presidents;
-    for (std::size_t w = 0; w < targets.size(); ++w) EXPECT_EQ(targets[w]->activeSelf(), w == 4) << w;
+    for (std::size_t w = 0; w < targets.size(); ++w)
+        EXPECT_EQ(targets[w]->activeSelf(), w == 4) << w;
     EXPECT_TRUE(model().Players[1]->activeSelf());
     EXPECT_FALSE(model().Players[0]->activeSelf());
     EXPECT_EQ(model().CurrentPlayer.get(), model().Players[1].get());
     EXPECT_EQ(timer().time, 65.0f);
     ASSERT_TRUE(controller().mat->mainTexture.has_value());
-    EXPECT_NE(*controller().mat->mainTexture, controller().Stagetexture.back()) << "the last texture is never drawn";
+    EXPECT_NE(*controller().mat->mainTexture, controller().Stagetexture.back())
+        << "the last texture is never drawn";
 }
 
 TEST_F(LevelTimelineTest, StoredIndicesOutsideTheListsFallBackToTheFirst) {
@@ -107,9 +111,10 @@ TEST_F(LevelTimelineTest, StoredIndicesOutsideTheListsFallBackToTheFirst) {
     enterLevel(0, 7);
     EXPECT_EQ(controller().selectedLevel, 7);
     EXPECT_TRUE(model().Players[0]->activeSelf());
-    EXPECT_THAT(logSink.errors(),
-                ElementsAre("stored SelectedLevel 7 is not a level of this world (3 levels); using 0",
-                            "stored currentSelectedPlayer 9 is not in this level's list of 2; using 0"));
+    EXPECT_THAT(
+        logSink.errors(),
+        ElementsAre("stored SelectedLevel 7 is not a level of this world (3 levels); using 0",
+                    "stored currentSelectedPlayer 9 is not in this level's list of 2; using 0"));
 }
 
 TEST_F(LevelTimelineTest, RestartingGivesFreshRegisteredInstances) {

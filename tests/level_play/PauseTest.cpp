@@ -34,7 +34,8 @@ TEST_F(PauseTest, EachBackPressPausesSendsOneEventAndAsksForOnePauseAd) {
     // Each pause ad waits 0.01 s of game time: about a second at the pause time scale.
     EXPECT_EQ(AdsManagerHandler::loadAdNumber_GP_Paused, 0);
     runSeconds(1.1);
-    EXPECT_EQ(AdsManagerHandler::loadAdNumber_GP_Paused, 0) << "two requests walk the one-slot list twice";
+    EXPECT_EQ(AdsManagerHandler::loadAdNumber_GP_Paused, 0)
+        << "two requests walk the one-slot list twice";
     EXPECT_THAT(ads.calls(), ::testing::Contains(::testing::HasSubstr("admob.show")));
 }
 
@@ -46,7 +47,8 @@ TEST_F(PauseTest, ResumeRestoresTimeAndAPauseAdAskedForStillComes) {
     EXPECT_FALSE(shown("pauseScreen"));
     EXPECT_EQ(engine->time().timeScale(), 1.0f);
     frames(2);
-    std::vector<std::string> later(ads.calls().begin() + static_cast<std::ptrdiff_t>(shownBefore), ads.calls().end());
+    std::vector<std::string> later(ads.calls().begin() + static_cast<std::ptrdiff_t>(shownBefore),
+                                   ads.calls().end());
     EXPECT_THAT(later, ::testing::Contains(::testing::HasSubstr("admob.show")));
 }
 

@@ -274,6 +274,6 @@ TEST_F(AdsManagerSetupTest, UsageEventsAreSentOnlyWhileReachable) {
     system.reachable = false;
     manager.recordPlexaLogs("User ", "Level Paused: ", 4);
     system.reachable = true;
-    EXPECT_THAT(analytics.events(),
-                ElementsAre(MemoryAnalytics::Event{"Level Status", "User Completed Level No.: ", 3}));
+    EXPECT_THAT(analytics.events(), ElementsAre(MemoryAnalytics::Event{
+                                        "Level Status", "User Completed Level No.: ", 3}));
 }

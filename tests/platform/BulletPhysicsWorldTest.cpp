@@ -201,11 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"Sphere", [](GameObject& o) { o.add<SphereCollider>(0.75f); }, 0.75f},
         // The height counts both caps.
         ShapeCase{"Capsule", [](GameObject& o) { o.add<CapsuleCollider>(0.5f, 3.0f); }, 1.5f},
-        ShapeCase{"OffCentre",
-                  [](GameObject& o) {
-                      o.add<BoxCollider>(glm::vec3(1.0f), glm::vec3(0.0f, 2.0f, 0.0f));
-                  },
-                  2.5f}),
+        ShapeCase{
+            "OffCentre",
+            [](GameObject& o) { o.add<BoxCollider>(glm::vec3(1.0f), glm::vec3(0.0f, 2.0f, 0.0f)); },
+            2.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BulletPhysicsWorldTest, RaySeesABodyWhereGameCodeJustMovedIt) {
@@ -229,9 +228,15 @@ TEST_P(RemovalTest, RemovedObjectTakesNoPart) {
     ASSERT_TRUE(rayDown({0.0f, 10.0f, 3.0f}));
 
     switch (GetParam()) {
-        case Removal::Destroy: engine->destroy(ground); break;
-        case Removal::Deactivate: ground.setActive(false); break;
-        case Removal::DeactivateParent: holder.setActive(false); break;
+        case Removal::Destroy:
+            engine->destroy(ground);
+            break;
+        case Removal::Deactivate:
+            ground.setActive(false);
+            break;
+        case Removal::DeactivateParent:
+            holder.setActive(false);
+            break;
     }
     steps(50);
     EXPECT_FALSE(rayDown({0.0f, 10.0f, 3.0f}));
@@ -243,9 +248,12 @@ INSTANTIATE_TEST_SUITE_P(Ways, RemovalTest,
                                            Removal::DeactivateParent),
                          [](const auto& info) {
                              switch (info.param) {
-                                 case Removal::Destroy: return "Destroy";
-                                 case Removal::Deactivate: return "Deactivate";
-                                 case Removal::DeactivateParent: return "DeactivateParent";
+                                 case Removal::Destroy:
+                                     return "Destroy";
+                                 case Removal::Deactivate:
+                                     return "Deactivate";
+                                 case Removal::DeactivateParent:
+                                     return "DeactivateParent";
                              }
                              return "";
                          });

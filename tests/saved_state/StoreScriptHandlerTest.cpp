@@ -51,7 +51,8 @@ TEST_F(StoreScriptHandlerTest, IndicesOutsideTheTablesAreLoggedAndSafe) {
     EXPECT_EQ(coins.getRewardOfLevel(2), 75);
     EXPECT_EQ(coins.getRewardOfLevel(3), 0);
     EXPECT_EQ(coins.getRewardOfLevel(-1), 0);
-    EXPECT_FALSE(coins.buyCurrentProduct(3)) << "not even the largest balance buys what has no price";
+    EXPECT_FALSE(coins.buyCurrentProduct(3))
+        << "not even the largest balance buys what has no price";
     EXPECT_EQ(coins.returnCostOfProduct(-5), std::numeric_limits<int>::max());
     EXPECT_THAT(logSink.errors(),
                 ElementsAre("no reward for level index 3 (table has 3); paying 0",
@@ -62,7 +63,9 @@ TEST_F(StoreScriptHandlerTest, IndicesOutsideTheTablesAreLoggedAndSafe) {
 
 TEST_F(StoreScriptHandlerTest, TheFirstBankStaysAcrossMenuReloads) {
     BuildList scenes;
-    scenes.add("Menu", [](Engine& e) { e.createObject("storeScript").add<StoreScriptHandler>().rewardPerLevels = {1}; });
+    scenes.add("Menu", [](Engine& e) {
+        e.createObject("storeScript").add<StoreScriptHandler>().rewardPerLevels = {1};
+    });
     scenes.add("World", [](Engine&) {});
     useBuildList(std::move(scenes));
     engine->loadSceneNow(0);
