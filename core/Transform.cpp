@@ -10,20 +10,38 @@ const Transform* Transform::parent() const {
     return parentObject ? &parentObject->transform() : nullptr;
 }
 
-glm::vec3 Transform::position() const {
+Transform::Pose Transform::pose() const {
     const Transform* up = parent();
-    return up ? up->position() + up->rotation() * localPosition_ : localPosition_;
+    if (!up) return {localPosition_, localRotation_};
+    const Pose above = up->pose();
+    return {above.position + above.rotation * localPosition_, above.rotation * localRotation_};
 }
 
-glm::quat Transform::rotation() const {
+void Transform::setPose(const Pose& world) {
     const Transform* up = parent();
-    return up ? up->rotation() * localRotation_ : localRotation_;
+    if (!up) {
+        localPosition_ = world.position;
+        localRotation_ = world.rotation;
+        return;
+    }
+    const Pose above = up->pose();
+    const glm::quat toLocal = glm::inverse(above.rotation);
+    localPosition_ = toLocal * (world.position - above.position);
+    localRotation_ = toLocal * world.rotation;
 }
+
+glm::vec3 Transform::position() const { return pose().position; }
+
+glm::quat Transform::rotation() const { return pose().rotation; }
 
 void Transform::setPosition(glm::vec3 worldPosition) {
     const Transform* up = parent();
-    localPosition_ =
-        up ? glm::inverse(up->rotation()) * (worldPosition - up->position()) : worldPosition;
+    if (!up) {
+        localPosition_ = worldPosition;
+        return;
+    }
+    const Pose above = up->pose();
+    localPosition_ = glm::inverse(above.rotation) * (worldPosition - above.position);
 }
 
 void Transform::setRotation(glm::quat worldRotation) {

@@ -11,12 +11,22 @@ class GameObject;
 
 class Transform {
 public:
+    // A position and rotation in world space.
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
+    };
+
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     [[nodiscard]] glm::vec3 localPosition() const { return localPosition_; }
     [[nodiscard]] glm::quat localRotation() const { return localRotation_; }
     void setLocalPosition(glm::vec3 position) { localPosition_ = position; }
     void setLocalRotation(glm::quat rotation) { localRotation_ = rotation; }
+
+    // Both world values in one walk up the parents.
+    [[nodiscard]] Pose pose() const;
+    void setPose(const Pose& world);
 
     [[nodiscard]] glm::vec3 position() const;
     [[nodiscard]] glm::quat rotation() const;

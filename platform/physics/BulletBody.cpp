@@ -119,9 +119,7 @@ void BulletBody::applySettings() {
 }
 
 bool BulletBody::takeTransform() {
-    const Transform& transform = object_->transform();
-    const glm::vec3 position = transform.position();
-    const glm::quat rotation = transform.rotation();
+    const auto [position, rotation] = object_->transform().pose();
     if (position == sharedPosition_ && rotation == sharedRotation_) return false;
     sharedPosition_ = position;
     sharedRotation_ = rotation;
@@ -142,9 +140,9 @@ void BulletBody::giveTransform() {
     if (!isDynamic()) return;
     const btTransform& pose = body_->getWorldTransform();
     Transform& transform = object_->transform();
-    transform.setPosition(toGlm(pose.getOrigin()));
-    transform.setRotation(toGlm(pose.getRotation()));
+    transform.setPose({toGlm(pose.getOrigin()), toGlm(pose.getRotation())});
     // Read back, so a parent's rounding does not look like game code moving the object.
-    sharedPosition_ = transform.position();
-    sharedRotation_ = transform.rotation();
+    const Transform::Pose stored = transform.pose();
+    sharedPosition_ = stored.position;
+    sharedRotation_ = stored.rotation;
 }
