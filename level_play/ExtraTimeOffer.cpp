@@ -4,13 +4,11 @@
 #include "monetisation/AdsManagerHandler.h"
 
 void ExtraTimeOffer::onEnable() {
-    AdsManagerHandler::onRewardedAdShown.subscribe(this, [] {
+    AdsManagerHandler::onRewardedAdShown.subscribe(*this, [] {
         if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get()) {
             controller->HandleonRewardedVideoViewedSuccessfull();
         }
     });
 }
 
-void ExtraTimeOffer::onDisable() { AdsManagerHandler::onRewardedAdShown.unsubscribe(this); }
-
-ExtraTimeOffer::~ExtraTimeOffer() { AdsManagerHandler::onRewardedAdShown.unsubscribe(this); }
+void ExtraTimeOffer::onDisable() { AdsManagerHandler::onRewardedAdShown.unsubscribe(*this); }

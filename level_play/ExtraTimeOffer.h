@@ -7,10 +7,6 @@
 
 class ExtraTimeOffer : public Behaviour {
 public:
-    // The subscription is to a class-wide event, so it must not outlive the offer, even when the
-    // engine goes without running its objects' hooks.
-    ~ExtraTimeOffer() override;
-
     void onEnable() override;
     void onDisable() override;
 };

@@ -27,7 +27,6 @@
 #include "monetisation/GameLaunchAccount.h"
 
 class AdColonyInterstitial;
-struct AdNetworks;
 class FacebookInterstitial;
 struct Services;
 
@@ -78,8 +77,6 @@ public:
 
     // AdMob's published test interstitial unit, used in testing mode.
     static constexpr const char* kAdmobTestInterstitial = "ca-app-pub-3940256099942544/1033173712";
-
-    ~AdsManagerHandler() override;
 
     // Set-up and lifecycle.
     void awake() override;
@@ -143,7 +140,4 @@ private:
     [[nodiscard]] const AdsHandler_Complete_Fail* slotAt(const PlacementList& list,
                                                          std::int32_t index) const;
     void openAddress(const std::optional<std::string>& address);
-
-    // The networks this manager subscribed to; set once it is the registered manager.
-    const AdNetworks* networks_ = nullptr;
 };

@@ -41,7 +41,6 @@ void AdsManagerHandler::awake() {
         return;
     }
     engine().keepAcrossLoads(gameObject());
-    networks_ = &services().ads;
     productName = services().system.productName();
     if (reachable()) {
         selectIDs_Platform();
@@ -63,23 +62,13 @@ void AdsManagerHandler::start() {
 void AdsManagerHandler::onEnable() {
     if (!adsManager.refersTo(*this)) return;
     services().ads.chartboost.onRewardedVideoCompleted.subscribe(
-        this, [this](const std::string& location, int reward) {
+        *this, [this](const std::string& location, int reward) {
             didCompleteRewardedVideo(location, reward);
         });
 }
 
 void AdsManagerHandler::onDisable() {
-    services().ads.chartboost.onRewardedVideoCompleted.unsubscribe(this);
-}
-
-AdsManagerHandler::~AdsManagerHandler() {
-    // The networks outlive the scene objects, also when an engine goes without running the
-    // destroy hooks: they must not call back into a manager that is gone.
-    if (!networks_) return;
-    networks_->adColony.onInterstitialLoaded.unsubscribe(this);
-    networks_->adColony.onInterstitialExpiring.unsubscribe(this);
-    networks_->adColony.onRewardGranted.unsubscribe(this);
-    networks_->chartboost.onRewardedVideoCompleted.unsubscribe(this);
+    services().ads.chartboost.onRewardedVideoCompleted.unsubscribe(*this);
 }
 
 void AdsManagerHandler::onApplicationQuit() { prefs().deleteKey(PreferenceKeys::ComingFromGP); }
@@ -186,13 +175,13 @@ void AdsManagerHandler::configureAdColonyAd() {
 void AdsManagerHandler::overridedAdColonyMethords() {
     AdColonySdk& adColony = services().ads.adColony;
     adColony.onInterstitialLoaded.subscribe(
-        this, [this](std::shared_ptr<AdColonyInterstitial> ad) { _ad = std::move(ad); });
-    adColony.onInterstitialExpiring.subscribe(this,
+        *this, [this](std::shared_ptr<AdColonyInterstitial> ad) { _ad = std::move(ad); });
+    adColony.onInterstitialExpiring.subscribe(*this,
                                               [this](const std::shared_ptr<AdColonyInterstitial>&) {
                                                   requestSimpleAdColonyInterstitial();
                                               });
     adColony.onRewardGranted.subscribe(
-        this, [this](const std::string& zone, bool success, const std::string& name, int amount) {
+        *this, [this](const std::string& zone, bool success, const std::string& name, int amount) {
             adColonyRewardGranted(zone, success, name, amount);
         });
 }

@@ -12,16 +12,14 @@ std::int32_t DemoScript::recordedLogs = 0;
 
 // The reward event is process-wide: a screen torn down without its deactivation step must not
 // stay subscribed.
-DemoScript::~DemoScript() { AdsManagerHandler::onRewardedAdShown.unsubscribe(this); }
-
 AdsManagerHandler& DemoScript::manager() { return *AdsManagerHandler::adsManager; }
 
 void DemoScript::start() {
     prefs().deleteAll();
-    AdsManagerHandler::onRewardedAdShown.subscribe(this, [this] { rewardUser(); });
+    AdsManagerHandler::onRewardedAdShown.subscribe(*this, [this] { rewardUser(); });
 }
 
-void DemoScript::onDisable() { AdsManagerHandler::onRewardedAdShown.unsubscribe(this); }
+void DemoScript::onDisable() { AdsManagerHandler::onRewardedAdShown.unsubscribe(*this); }
 
 void DemoScript::update() {
     if (input().backPressed()) manager().showExitMenu();

@@ -14,8 +14,6 @@ class AdsManagerHandler;
 
 class DemoScript : public Behaviour {
 public:
-    ~DemoScript() override;
-
     Ref<TextLabel> demoReward;
     std::int32_t temp = 0;
     Ref<TextLabel> text;

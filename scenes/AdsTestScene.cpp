@@ -4,36 +4,24 @@
 
 #include "core/Engine.h"
 #include "core/GameObject.h"
-#include "core/ui/Button.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
 #include "monetisation/DemoScript.h"
 #include "scenes/AdsManagerObject.h"
+#include "scenes/UiBuilder.h"
 
 namespace {
 
 constexpr glm::vec2 kButtonSize{360.0f, 70.0f};
+constexpr glm::vec2 kLabelSize{640.0f, 60.0f};
 
-TextLabel& addLabel(Engine& engine, GameObject& canvas, std::string name, float y,
-                    std::string text) {
-    auto& label = engine.createObject(std::move(name), &canvas).add<TextLabel>();
-    label.rect = {{0.5f, 1.0f}, {0.0f, y}, {640.0f, 60.0f}};
-    label.text = std::move(text);
-    return label;
-}
+UiRect labelAt(float y) { return {{0.5f, 1.0f}, {0.0f, y}, kLabelSize}; }
 
 // Buttons in two columns under the labels, filled row by row.
-void addButton(Engine& engine, GameObject& canvas, int slot, std::string name, std::string caption,
-               Button::Operation operation) {
-    GameObject& object = engine.createObject(std::move(name), &canvas);
-    auto& button = object.add<Button>();
+UiRect buttonAt(int slot) {
     const float x = slot % 2 == 0 ? -200.0f : 200.0f;
     const float y = 60.0f - 95.0f * static_cast<float>(slot / 2);
-    button.rect = {{0.5f, 0.5f}, {x, y}, kButtonSize};
-    button.bind(std::move(operation));
-    auto& label = engine.createObject("label", &object).add<TextLabel>();
-    label.rect = {{0.5f, 0.5f}, {0.0f, 0.0f}, kButtonSize};
-    label.text = std::move(caption);
+    return {{0.5f, 0.5f}, {x, y}, kButtonSize};
 }
 
 }  // namespace
@@ -44,8 +32,8 @@ void buildAdsTestScene(Engine& engine, const GameContent& content) {
     GameObject& canvas = engine.createObject("canvas");
     canvas.add<Canvas>();
     auto& screen = engine.createObject("demoScript").add<DemoScript>();
-    screen.demoReward = addLabel(engine, canvas, "demoReward", -60.0f, "Rewarded = 0");
-    screen.text = addLabel(engine, canvas, "text", -130.0f, "Recorded Logs: 0");
+    screen.demoReward = addLabel(engine, canvas, "demoReward", labelAt(-60.0f), "Rewarded = 0");
+    screen.text = addLabel(engine, canvas, "text", labelAt(-130.0f), "Recorded Logs: 0");
 
     const struct {
         const char* name;
@@ -62,7 +50,7 @@ void buildAdsTestScene(Engine& engine, const GameContent& content) {
     };
     int slot = 0;
     for (const auto& [name, caption, operation] : buttons) {
-        addButton(engine, canvas, slot++, name, caption,
+        addButton(engine, canvas, name, buttonAt(slot++), caption,
                   [&screen, operation] { (screen.*operation)(); });
     }
 }
