@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "core/FixedFrameClock.h"
 #include "platform/DataDirectory.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/MemoryAnalytics.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStoreOpener.h"
+#include "platform/SteadyFrameClock.h"
 #include "platform/audio/GameClips.h"
 #include "platform/audio/RecordingAudioService.h"
 #include "platform/audio/SdlAudioService.h"
@@ -45,6 +47,12 @@ AppSystemServices::Addresses addressMode(const Options& options) {
                                               : AppSystemServices::Addresses::Desktop;
 }
 
+// Scripted runs repeat exactly, so they run on fixed frames too.
+std::unique_ptr<FrameClock> openClock(const Options& options, std::int64_t frameNanos) {
+    if (options.headless || options.script) return std::make_unique<FixedFrameClock>(frameNanos);
+    return std::make_unique<SteadyFrameClock>(frameNanos);
+}
+
 }  // namespace
 
 GameApp::GameApp(const Options& options, LogSink& sink)
@@ -57,7 +65,8 @@ GameApp::GameApp(const Options& options, LogSink& sink)
       analytics_(openAnalytics(dataDir_, log_)),
       system_(content_->buildSettings.appIdentifier, !options.offline, addressMode(options), log_),
       ads_(AdSandboxConfig::load(kAssets / "ads_sandbox.json", log_), log_),
-      frameNanos_(std::llround(options.frameMs * 1e6)) {
+      frameNanos_(std::llround(options.frameMs * 1e6)),
+      clock_(openClock(options, frameNanos_)) {
     engine_ = std::make_unique<Engine>(Services{*prefs_, log_, input_, random_, *audio_, physics_,
                                                 dialogs_, *analytics_, system_, ads_.networks()},
                                        makeGameBuildList(content_));
@@ -68,13 +77,6 @@ GameApp::GameApp(const Options& options, LogSink& sink)
     started_ = true;
 }
 
-void GameApp::runFrame(std::int64_t unscaledNanos) {
-    // Ad networks answer on real time, whatever the game's time scale.
-    ads_.pump(unscaledNanos);
-    engine_->runFrame(unscaledNanos);
-    input_.endFrame();
-}
-
 void GameApp::runFrames(std::int64_t count) {
-    for (std::int64_t i = 0; i < count && !quitRequested(); ++i) runFrame(frameNanos_);
+    for (std::int64_t i = 0; i < count && !quitRequested(); ++i) runFrame();
 }

@@ -12,11 +12,13 @@
 #include "core/Analytics.h"
 #include "core/AudioService.h"
 #include "core/Engine.h"
+#include "core/FrameClock.h"
 #include "core/Log.h"
 #include "core/PreferenceStore.h"
 #include "core/Random.h"
 #include "platform/AppSystemServices.h"
 #include "platform/HeadlessDialogs.h"
+#include "platform/HeadlessFramePlatform.h"
 #include "platform/ScriptedInput.h"
 #include "platform/ads/AdSandbox.h"
 #include "platform/physics/BulletPhysicsWorld.h"
@@ -34,15 +36,17 @@ public:
     // False when --scene named no scene; the caller reports it.
     [[nodiscard]] bool started() const { return started_; }
 
-    // One frame: the ad networks answer first, then the engine runs.
-    void runFrame(std::int64_t unscaledNanos);
-    // Runs frames of the fixed headless duration, stopping early once the game asks to quit.
+    // One frame on the run's clock: fixed headless and under a script, paced to real time
+    // otherwise.
+    void runFrame() { engine_->runFrame(framePlatform_, *clock_); }
+    // Runs frames, stopping early once the game asks to quit.
     void runFrames(std::int64_t count);
     // The game asked to quit; the loop ends the run after the current frame.
     [[nodiscard]] bool quitRequested() const { return system_.quitRequested(); }
     // The app-quit step; the run ends after it.
     void quit() { engine_->quit(); }
 
+    // The length of a frame: exact on the fixed clock, the pace on the real one.
     [[nodiscard]] std::int64_t frameNanos() const { return frameNanos_; }
     [[nodiscard]] Engine& engine() { return *engine_; }
     [[nodiscard]] PreferenceStore& prefs() { return *prefs_; }
@@ -67,7 +71,9 @@ private:
     std::unique_ptr<Analytics> analytics_;
     AppSystemServices system_;
     AdSandbox ads_;
-    std::unique_ptr<Engine> engine_;
+    HeadlessFramePlatform framePlatform_{input_, ads_};
     std::int64_t frameNanos_;
+    std::unique_ptr<FrameClock> clock_;
+    std::unique_ptr<Engine> engine_;
     bool started_ = false;
 };

@@ -3,7 +3,6 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
-#include <thread>
 #include <variant>
 
 #include "app/CommandLine.h"
@@ -12,7 +11,6 @@
 #include "app/MonetisationScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "core/StderrLogSink.h"
-#include "platform/SteadyFrameClock.h"
 
 namespace {
 
@@ -35,22 +33,12 @@ int runScript(GameApp& app, const std::string& path) {
     return runner.run(file, std::cerr);
 }
 
-// Until a frame limit, Ctrl-C or the game quits; headless frames are fixed and unpaced, otherwise
-// each frame covers the real time since the last one and the loop waits out the rest of the frame.
+// Until a frame limit, Ctrl-C or the game quits; the app's clock paces the frames.
 void runLoop(GameApp& app, const Options& options) {
-    SteadyFrameClock clock;
-    const auto framePeriod = std::chrono::nanoseconds(app.frameNanos());
-    auto nextFrame = std::chrono::steady_clock::now();
     for (std::int64_t frame = 0;
          !interrupted && !app.quitRequested() && (!options.frames || frame < *options.frames);
          ++frame) {
-        if (options.headless) {
-            app.runFrame(app.frameNanos());
-            continue;
-        }
-        app.runFrame(clock.nextFrameNanos());
-        nextFrame += framePeriod;
-        std::this_thread::sleep_until(nextFrame);
+        app.runFrame();
     }
     app.quit();
 }

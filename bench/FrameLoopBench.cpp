@@ -8,6 +8,7 @@
 #include "core/BuildList.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
+#include "core/FixedFrameClock.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "platform/HeadlessPlatform.h"
@@ -41,8 +42,9 @@ void BM_FrameLoop(benchmark::State& state) {
     std::vector<Counter*> counters;
     for (int i = 0; i < state.range(0); ++i)
         counters.push_back(&engine.createObject("counter").add<Counter>());
-    engine.runFrame(kFrameNanos);  // start-ups
-    for (auto _ : state) engine.runFrame(kFrameNanos);
+    FixedFrameClock clock(kFrameNanos);
+    engine.runFrame(platform.frame, clock);  // start-ups
+    for (auto _ : state) engine.runFrame(platform.frame, clock);
     benchmark::DoNotOptimize(counters.front()->ticks);
     state.counters["ticks/frame"] = static_cast<double>(counters.front()->ticks) /
                                     static_cast<double>(counters.front()->frames);

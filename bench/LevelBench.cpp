@@ -9,6 +9,7 @@
 #include "combat/Shooting.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
+#include "core/FixedFrameClock.h"
 #include "core/Log.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
@@ -40,11 +41,8 @@ void BM_LevelFrame(benchmark::State& state) {
     platform.prefs.setInt(PreferenceKeys::SelectedLevel, kLevel);
     Engine engine(platform.services(),
                   makeGameBuildList(std::make_shared<const GameContent>(shippedContent(log))));
-    const auto frame = [&] {
-        platform.beforeFrame(kFrame);
-        engine.runFrame(kFrame);
-        platform.afterFrame();
-    };
+    FixedFrameClock clock(kFrame);
+    const auto frame = [&] { engine.runFrame(platform.frame, clock); };
     engine.loadSceneNow(0);
     engine.scenes().loadScene(kWorld + 1);
     for (int i = 0; i < 150; ++i) frame();  // through the loading overlay to the objective

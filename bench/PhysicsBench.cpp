@@ -12,6 +12,7 @@
 #include "core/CapsuleCollider.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
+#include "core/FixedFrameClock.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -94,8 +95,9 @@ void BM_PhysicsEngine50(benchmark::State& state) {
             body.add<Rigidbody>();
         }
     }
-    for (int i = 0; i < kSettleSteps; ++i) engine.runFrame(Engine::kPhysicsStepNanos);
-    for (auto _ : state) engine.runFrame(Engine::kPhysicsStepNanos);
+    FixedFrameClock clock(Engine::kPhysicsStepNanos);
+    for (int i = 0; i < kSettleSteps; ++i) engine.runFrame(platform.frame, clock);
+    for (auto _ : state) engine.runFrame(platform.frame, clock);
 }
 BENCHMARK(BM_PhysicsEngine50);
 

@@ -5,7 +5,7 @@
 
 void Behaviour::startSequence(Sequence sequence) {
     if (!gameObject().activeInHierarchy()) return;
-    engine().sequences().start(std::move(sequence), *this);
+    engine().startSequence(std::move(sequence), *this);
 }
 
 void Behaviour::stopAllSequences() { engine().sequences().stopOwnedBy(*this); }

@@ -2,7 +2,7 @@
 
 // A scene behaviour: game code attached to an object and driven by the engine's per-object
 // events. Override the hooks you need. Order within one frame (see Engine::runFrame):
-// physics steps -> start-ups -> frame steps -> timed sequences -> after-update steps ->
+// physics steps -> start-ups -> frame steps -> timed sequences -> after-update steps -> render ->
 // end-of-frame destruction and scene load.
 //
 // awake       once, when the object is first active after the behaviour was added

@@ -13,6 +13,9 @@ public:
     [[nodiscard]] Engine& engine() const;
 
 private:
+    friend class Engine;
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    // Queued for removal at the end of the frame.
+    bool removed_ = false;
 };

@@ -5,7 +5,11 @@
 
 #include "core/Behaviour.h"
 #include "core/Contact.h"
+#include "core/FrameClock.h"
+#include "core/FramePlatform.h"
 #include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/PhysicsComponent.h"
 #include "core/PhysicsWorld.h"
 #include "core/Prefab.h"
 
@@ -63,13 +67,39 @@ void Engine::destroy(GameObject& object) {
     destroyQueue_.push_back(&object);
 }
 
+void Engine::destroy(Component& component) {
+    if (component.removed_) return;
+    component.removed_ = true;
+    componentDestroyQueue_.push_back(&component);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) disable(*behaviour);
+}
+
+bool Engine::mayReparent(const GameObject& object, const GameObject* parent) {
+    const auto refuse = [&](const std::string& why) {
+        services_.log.error("cannot move '" + object.path() + "' under '" +
+                            (parent ? parent->path() : std::string("the scene root")) +
+                            "': " + why + "; it stays where it is");
+        return false;
+    };
+    if (object.doomed_) return refuse("it is being destroyed");
+    for (const GameObject* above = parent; above; above = above->parent_) {
+        if (above == &object) return refuse("that is inside it");
+        if (above->doomed_) return refuse("that is being destroyed");
+    }
+    return true;
+}
+
 void Engine::keepAcrossLoads(GameObject& object) {
     GameObject* root = &object;
     while (root->parent_) root = root->parent_;
     root->survivesLoads_ = true;
 }
 
-void Engine::runFrame(std::int64_t unscaledNanos) {
+void Engine::runFrame(FramePlatform& platform, FrameClock& clock) {
+    const HookScope walking(*this);
+    const std::int64_t unscaledNanos = clock.nextFrameNanos();
+    platform.pollInput();
+    platform.deliverAnswers(unscaledNanos);
     time_.advance(unscaledNanos);
     sequences_.beginFrame(time_.frameCount(), time_.scaledNanos());
     runPhysicsSteps();
@@ -78,7 +108,10 @@ void Engine::runFrame(std::int64_t unscaledNanos) {
     runHook<&Behaviour::update, Behaviour::Update>(updateList_);
     sequences_.resumeDue();
     runHook<&Behaviour::lateUpdate, Behaviour::LateUpdate>(lateUpdateList_);
+    // Drawn before the end-of-frame destruction, as the frame's hooks left the scene.
+    platform.render();
     finishFrame();
+    platform.endFrame();
 }
 
 void Engine::runPhysicsSteps() {
@@ -146,7 +179,13 @@ void Engine::closeBuildScope() {
     }
 }
 
+void Engine::startSequence(Sequence sequence, Behaviour& owner) {
+    const HookScope walking(*this);
+    sequences_.start(std::move(sequence), owner);
+}
+
 void Engine::awaken(Behaviour& behaviour) {
+    const HookScope walking(*this);
     behaviour.awoken_ = true;
     behaviour.awake();
     pendingStart_.push_back(&behaviour);
@@ -154,13 +193,15 @@ void Engine::awaken(Behaviour& behaviour) {
 }
 
 void Engine::enable(Behaviour& behaviour) {
-    if (behaviour.enabled_ || behaviour.destroyed_) return;
+    if (behaviour.enabled_ || behaviour.destroyed_ || behaviour.removed_) return;
+    const HookScope walking(*this);
     behaviour.enabled_ = true;
     behaviour.onEnable();
 }
 
 void Engine::disable(Behaviour& behaviour) {
     if (!behaviour.enabled_) return;
+    const HookScope walking(*this);
     behaviour.enabled_ = false;
     sequences_.stopOwnedBy(behaviour);
     behaviour.onDisable();
@@ -171,6 +212,7 @@ void Engine::refreshActivation(GameObject& object) {
         object.activeSelf_ && (!object.parent_ || object.parent_->activeInHierarchy_);
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
+    const HookScope walking(*this);
     // Hooks may add components or children, so walk by index.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
@@ -183,12 +225,29 @@ void Engine::refreshActivation(GameObject& object) {
             awaken(*behaviour);
         }
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) {
-        refreshActivation(*object.children_[i]);
+    // Hooks may move children elsewhere: walk the children as they were, skipping any gone.
+    const std::vector<GameObject*> children = object.children_;
+    for (GameObject* child : children) {
+        if (child->parent_ == &object) refreshActivation(*child);
     }
 }
 
 void Engine::loadSceneNow(int index) {
+    // From inside a hook the objects being walked would go: the load waits for the frame's end.
+    if (hookDepth_ > 0) {
+        scenes_.loadScene(index);
+        return;
+    }
+    const HookScope walking(*this);
+    replaceScene(index);
+}
+
+void Engine::finishFrame() {
+    destroyPending();
+    if (auto index = scenes_.takePendingLoad()) replaceScene(*index);
+}
+
+void Engine::replaceScene(int index) {
     for (const auto& object : objects_) {
         if (!object->parent_ && !object->survivesLoads_) destroy(*object);
     }
@@ -202,12 +261,9 @@ void Engine::loadSceneNow(int index) {
     destroyPending();
 }
 
-void Engine::finishFrame() {
-    destroyPending();
-    if (auto index = scenes_.takePendingLoad()) loadSceneNow(*index);
-}
-
 void Engine::destroyPending() {
+    const HookScope walking(*this);
+    removeDoomedComponents();
     // Destroy hooks may destroy more objects; keep going until nothing is queued.
     while (!destroyQueue_.empty()) {
         // Parents before children; an object queued on its own and with its parent goes once.
@@ -244,11 +300,45 @@ void Engine::destroyPending() {
             if (object->parent_ && !object->parent_->doomed_)
                 std::erase(object->parent_->children_, object);
         }
+        // Components waiting for removal go with their objects.
+        std::erase_if(componentDestroyQueue_,
+                      [](const Component* component) { return component->gameObject().doomed_; });
         std::erase_if(objects_, [](const auto& object) { return object->doomed_; });
+        removeDoomedComponents();
+    }
+}
+
+void Engine::removeDoomedComponents() {
+    // Destroy hooks may remove more components; keep going until nothing is queued.
+    while (!componentDestroyQueue_.empty()) {
+        std::vector<Component*> doomed = std::exchange(componentDestroyQueue_, {});
+        // Components of objects going anyway go with them.
+        std::erase_if(doomed, [](const Component* c) { return c->gameObject().doomed_; });
+        for (Component* component : doomed) {
+            auto* behaviour = dynamic_cast<Behaviour*>(component);
+            if (!behaviour) continue;
+            if (behaviour->awoken_) behaviour->onDestroy();
+            behaviour->destroyed_ = true;
+        }
+        const auto gone = [](const Behaviour* behaviour) { return behaviour->removed_; };
+        std::erase_if(pendingStart_, gone);
+        std::erase_if(awakeQueue_, gone);
+        std::erase_if(updateList_, gone);
+        std::erase_if(lateUpdateList_, gone);
+        std::erase_if(fixedUpdateList_, gone);
+        for (Component* component : doomed) {
+            GameObject& object = component->gameObject();
+            std::erase_if(object.components_,
+                          [&](const auto& owned) { return owned.get() == component; });
+            // The body is rebuilt from the physics components that remain.
+            if (object.activeInHierarchy_ && object.get<PhysicsComponent>())
+                services_.physics.attach(object);
+        }
     }
 }
 
 void Engine::quit() {
+    const HookScope walking(*this);
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject& object = *objects_[i];
         if (!object.activeInHierarchy()) continue;

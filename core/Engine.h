@@ -3,7 +3,9 @@
 // The engine: owns every object, runs the frame, keeps time, sequences and scenes.
 //
 // Structural changes never happen while a list is being walked: behaviours added during a frame
-// start at the next start-up phase, destruction and scene loads wait for the end of the frame.
+// start at the next start-up phase; destruction, component removal and scene loads asked for
+// from inside a hook wait for the end of the frame; re-parenting an object that is being
+// destroyed, or under one, is refused with an error line.
 
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
@@ -19,7 +21,10 @@
 #include "core/Time.h"
 
 class Behaviour;
+class Component;
 class Contact;
+class FrameClock;
+class FramePlatform;
 class GameObject;
 class Prefab;
 
@@ -53,12 +58,17 @@ public:
                             GameObject* parent = nullptr);
     // Destroys the object and its children at the end of the frame.
     void destroy(GameObject& object);
+    // Removes the component from its object at the end of the frame; a behaviour is switched off
+    // at once and gets its destroy step then.
+    void destroy(Component& component);
     // Keeps the object's root (and so the object) alive across scene loads.
     void keepAcrossLoads(GameObject& object);
 
-    // One frame covering `unscaledNanos` of real time.
-    void runFrame(std::int64_t unscaledNanos);
-    // Replaces the scene at once; used at launch, before the first frame.
+    // One frame of the game, for the window, the headless runner, the tests and the benchmarks
+    // alike: the platform's phases around the engine's, over the real time `clock` gives.
+    void runFrame(FramePlatform& platform, FrameClock& clock);
+    // Replaces the scene at once (at launch, before the first frame). Asked for from inside a
+    // hook, it loads at the end of the frame instead, as SceneManager::loadScene does.
     void loadSceneNow(int index);
     // The app-quit step of every active behaviour.
     void quit();
@@ -73,8 +83,25 @@ public:
     }
 
 private:
+    friend class Behaviour;
     friend class GameObject;
+
+    // Open while engine code that calls hooks is on the stack: the tree is being walked.
+    class HookScope {
+    public:
+        explicit HookScope(Engine& engine) : engine_(engine) { ++engine_.hookDepth_; }
+        HookScope(const HookScope&) = delete;
+        HookScope& operator=(const HookScope&) = delete;
+        ~HookScope() { --engine_.hookDepth_; }
+
+    private:
+        Engine& engine_;
+    };
+
     void adopt(Behaviour& behaviour);
+    void startSequence(Sequence sequence, Behaviour& owner);
+    // False, with an error line, when the move would leave a pointer to an object going away.
+    [[nodiscard]] bool mayReparent(const GameObject& object, const GameObject* parent);
     void refreshActivation(GameObject& object);
     void awaken(Behaviour& behaviour);
     void enable(Behaviour& behaviour);
@@ -88,7 +115,9 @@ private:
     template <void (Behaviour::*hook)(), std::uint8_t bit>
     void runHook(std::vector<Behaviour*>& list);
     void finishFrame();
+    void replaceScene(int index);
     void destroyPending();
+    void removeDoomedComponents();
 
     Services services_;
     Time time_;
@@ -96,6 +125,7 @@ private:
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
     std::vector<Behaviour*> awakeQueue_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Behaviour*> updateList_;
@@ -103,4 +133,5 @@ private:
     std::vector<Behaviour*> fixedUpdateList_;
     std::int64_t physicsBacklogNanos_ = 0;
     int buildDepth_ = 0;
+    int hookDepth_ = 0;
 };

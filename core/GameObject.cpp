@@ -22,7 +22,7 @@ GameObject* GameObject::child(std::string_view name) const {
 }
 
 void GameObject::setParent(GameObject* parent) {
-    if (parent == parent_) return;
+    if (parent == parent_ || !engine_->mayReparent(*this, parent)) return;
     const glm::vec3 worldPosition = transform_.position();
     const glm::quat worldRotation = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);

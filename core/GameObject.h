@@ -35,7 +35,8 @@ public:
     [[nodiscard]] GameObject* parent() const { return parent_; }
     [[nodiscard]] const std::vector<GameObject*>& children() const { return children_; }
     [[nodiscard]] GameObject* child(std::string_view name) const;
-    // Re-parents (nullptr: to the scene root) keeping the world position and rotation.
+    // Re-parents (nullptr: to the scene root) keeping the world position and rotation. Refused,
+    // with an error line, for an object being destroyed, under one, or under its own child.
     void setParent(GameObject* parent);
     // Names from the root down, joined with '/'.
     [[nodiscard]] std::string path() const;

@@ -24,7 +24,7 @@ public:
     }
     T& operator*() const { return *operator->(); }
 
-    // Identity, not liveness: a handle equals another to the same target, alive or not.
+    // Identity and liveness: true only while the target is `candidate` and still exists.
     [[nodiscard]] bool refersTo(const T& candidate) const {
         return target_ == &candidate && alive();
     }

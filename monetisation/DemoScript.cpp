@@ -10,8 +10,8 @@
 
 std::int32_t DemoScript::recordedLogs = 0;
 
-// The reward event is process-wide: a screen torn down without its deactivation step must not
-// stay subscribed.
+// The registered ad manager. The screen's scene always builds one, so a missing one is a
+// programmer's mistake, which the handle stops on.
 AdsManagerHandler& DemoScript::manager() { return *AdsManagerHandler::adsManager; }
 
 void DemoScript::start() {

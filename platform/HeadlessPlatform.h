@@ -13,6 +13,7 @@
 #include "core/Services.h"
 #include "platform/AppSystemServices.h"
 #include "platform/HeadlessDialogs.h"
+#include "platform/HeadlessFramePlatform.h"
 #include "platform/MemoryAnalytics.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/ScriptedInput.h"
@@ -35,10 +36,6 @@ struct HeadlessPlatform {
                 physics, dialogs, analytics, system, ads.networks()};
     }
 
-    // Around each engine frame, as the app does it: ad networks answer first, presses last a frame.
-    void beforeFrame(std::int64_t unscaledNanos) { ads.pump(unscaledNanos); }
-    void afterFrame() { input.endFrame(); }
-
     Log& log;
     MemoryPreferenceStore prefs;
     ScriptedInput input;
@@ -51,4 +48,6 @@ struct HeadlessPlatform {
     CaptureLogSink adLogSink;
     Log adLog{adLogSink};
     AdSandbox ads{AdSandboxConfig{}, adLog};
+    // The phases the engine's frame runs around its own, as the app's headless runs do.
+    HeadlessFramePlatform frame{input, ads};
 };

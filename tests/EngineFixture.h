@@ -9,6 +9,7 @@
 #include "core/BuildList.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
+#include "core/FixedFrameClock.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "platform/HeadlessPlatform.h"
@@ -31,11 +32,8 @@ protected:
     virtual Services services() { return platform.services(); }
 
     void frames(std::int64_t count, std::int64_t frameNanos = kFrameNanos) {
-        for (std::int64_t i = 0; i < count; ++i) {
-            platform.beforeFrame(frameNanos);
-            engine->runFrame(frameNanos);
-            platform.afterFrame();
-        }
+        FixedFrameClock clock(frameNanos);
+        for (std::int64_t i = 0; i < count; ++i) engine->runFrame(platform.frame, clock);
     }
 
     // Frames of one physics step each.
