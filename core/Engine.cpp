@@ -282,8 +282,9 @@ void Engine::destroyPending() {
         }
         for (GameObject* object : doomed) {
             object->activeInHierarchy_ = false;
-            for (const auto& component : object->components_) {
-                auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            // Hooks may add components, so walk by index.
+            for (std::size_t i = 0; i < object->components_.size(); ++i) {
+                auto* behaviour = dynamic_cast<Behaviour*>(object->components_[i].get());
                 if (!behaviour) continue;
                 disable(*behaviour);
                 if (behaviour->awoken_) behaviour->onDestroy();
@@ -297,13 +298,22 @@ void Engine::destroyPending() {
         std::erase_if(lateUpdateList_, gone);
         std::erase_if(fixedUpdateList_, gone);
         for (GameObject* object : doomed) {
-            if (object->parent_ && !object->parent_->doomed_)
+            if (object->parent_ && !collected.contains(object->parent_))
                 std::erase(object->parent_->children_, object);
+            // Children created by this round's hooks go in the next round, from the root.
+            for (GameObject* child : object->children_) {
+                if (collected.contains(child)) continue;
+                child->parent_ = nullptr;
+                destroy(*child);
+            }
         }
         // Components waiting for removal go with their objects.
-        std::erase_if(componentDestroyQueue_,
-                      [](const Component* component) { return component->gameObject().doomed_; });
-        std::erase_if(objects_, [](const auto& object) { return object->doomed_; });
+        std::erase_if(componentDestroyQueue_, [&](const Component* component) {
+            return collected.contains(&component->gameObject());
+        });
+        // Only this round's: objects doomed by its hooks still have theirs to come.
+        std::erase_if(objects_,
+                      [&](const auto& object) { return collected.contains(object.get()); });
         removeDoomedComponents();
     }
 }
