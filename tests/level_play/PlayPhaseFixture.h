@@ -19,7 +19,10 @@ protected:
     PlayPhaseFixture() {
         AdsManagerHandler::resetCounters();
         GameContent game = content();
-        game.buildSettings.adsPriorities = {{0, 1, 4}, {1, 0, 4}, {4, 0, 1}};
+        game.buildSettings.adsPriorities = {
+            {AdPriority::Admob, AdPriority::Plexa, AdPriority::Chartboost},
+            {AdPriority::Plexa, AdPriority::Admob, AdPriority::Chartboost},
+            {AdPriority::Chartboost, AdPriority::Admob, AdPriority::Plexa}};
         useBuildList(makeGameBuildList(std::make_shared<const GameContent>(game)));
     }
 
