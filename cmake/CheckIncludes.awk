@@ -30,8 +30,8 @@ BEGIN {
     }
     if (name ~ /(^|\/)\.\.(\/|$)/) ok = 0
     if (!ok) {
-        printf "%s:%d: error: %s/ may not include %s; it sees only %sand system headers matching %s\n",
-               FILENAME, FNR, folder, shown, seen, headers > "/dev/stderr"
+        printf "%s:%d: error: %s/ may not include %s; it sees only %sand system headers " \
+               "matching %s\n", FILENAME, FNR, folder, shown, seen, headers > "/dev/stderr"
         failed = 1
     }
 }
