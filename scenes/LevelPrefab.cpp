@@ -11,6 +11,7 @@
 #include "core/Camera.h"
 #include "core/CapsuleCollider.h"
 #include "core/Engine.h"
+#include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/LineRenderer.h"
 #include "core/Require.h"
@@ -20,7 +21,6 @@
 #include "core/Visual.h"
 #include "level_play/LevelModel_Handler.h"
 #include "level_play/TimerScript.h"
-#include "platform/audio/GameClips.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/AudioSource.h"
 #include "core/Camera.h"
 #include "core/Engine.h"
+#include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/Light.h"
 #include "core/ui/Canvas.h"
@@ -11,7 +12,6 @@
 #include "level_play/ExtraTimeOffer.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
-#include "platform/audio/GameClips.h"
 #include "scenes/LevelPrefab.h"
 #include "scenes/UiBuilder.h"
 
