@@ -120,7 +120,7 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     });
     runner.addCommand("print-prefs", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
         for (const PreferenceStore::Entry& entry : app.prefs().entries()) {
-            out << entry.key << "=" << formatPreference(entry.value) << "\n";
+            out << formatPreferenceKey(entry.key) << "=" << formatPreference(entry.value) << "\n";
         }
         return std::nullopt;
     });
