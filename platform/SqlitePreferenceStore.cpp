@@ -24,7 +24,8 @@ constexpr const char* kStampApplicationId = "PRAGMA application_id = 1111970374"
 // the app-quit step.
 constexpr int kBusyTimeoutMs = 2000;
 // What a write during play may wait for a busy store: a hitch, not a freeze. A write that cannot
-// wait longer stays pending and goes with the next one.
+// wait longer stays pending and goes with the next one, which, while saves are failing, does not
+// wait at all.
 constexpr int kPlayBusyTimeoutMs = 50;
 
 // The line quick_check gives for a row whose value fails the table's type check: the row is
@@ -291,7 +292,6 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const std::filesys
         return failure(store->db_.get(), prepared);
     }
     store->dropMistypedRows();
-    sqlite3_busy_timeout(store->db_.get(), kPlayBusyTimeoutMs);
     return {std::move(store), OpenError::None, {}};
 }
 
@@ -348,11 +348,16 @@ std::optional<PreferenceStore::Value> SqlitePreferenceStore::read(std::string_vi
 
 void SqlitePreferenceStore::change(std::string_view key, std::optional<Value> value) {
     pending_.insert_or_assign(std::string(key), value);
-    save();
+    saveDuringPlay();
 }
 
-void SqlitePreferenceStore::save() {
+void SqlitePreferenceStore::saveDuringPlay() { save(savesFailing_ ? 0 : kPlayBusyTimeoutMs); }
+
+void SqlitePreferenceStore::save(int busyTimeoutMs) {
+    sqlite3_busy_timeout(db_.get(), busyTimeoutMs);
     const int rc = writePending();
+    // Reads wait as long as a write during play would, whatever this write was allowed.
+    sqlite3_busy_timeout(db_.get(), kPlayBusyTimeoutMs);
     if (rc != SQLITE_OK && !savesFailing_) {
         savesFailing_ = true;
         log_.error("preference store " + path_.string() + ": saves are not reaching the disk (" +
@@ -412,7 +417,7 @@ void SqlitePreferenceStore::dropMistypedRows() {
                    "\", whose value is not a 32-bit int or a float");
         pending_.insert_or_assign(key, std::nullopt);
     }
-    save();
+    save(kBusyTimeoutMs);
 }
 
 void SqlitePreferenceStore::reportFailure(const std::string& action) {
@@ -447,7 +452,7 @@ void SqlitePreferenceStore::deleteKey(std::string_view key) { change(key, std::n
 void SqlitePreferenceStore::deleteAll() {
     pending_.clear();
     pendingDeleteAll_ = true;
-    save();
+    saveDuringPlay();
 }
 
 std::vector<PreferenceStore::Entry> SqlitePreferenceStore::entries() {
@@ -472,9 +477,7 @@ std::vector<PreferenceStore::Entry> SqlitePreferenceStore::entries() {
 
 void SqlitePreferenceStore::flush() {
     if (pending_.empty() && !pendingDeleteAll_) return;
-    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
-    save();
-    sqlite3_busy_timeout(db_.get(), kPlayBusyTimeoutMs);
+    save(kBusyTimeoutMs);
     if (savesFailing_) {
         log_.error("preference store " + path_.string() + ": " +
                    std::to_string(pending_.size() + (pendingDeleteAll_ ? 1 : 0)) +

@@ -73,7 +73,10 @@ private:
     [[nodiscard]] std::optional<Value> read(std::string_view key);
     // Records a change (nothing for a deleted key) and tries to write every pending one.
     void change(std::string_view key, std::optional<Value> value);
-    void save();
+    // Writes every pending change, waiting up to `busyTimeoutMs` for a store another process
+    // holds, and says when saves stop or start reaching the disk.
+    void save(int busyTimeoutMs);
+    void saveDuringPlay();
     // Every pending change in one transaction; SQLite's result.
     [[nodiscard]] int writePending();
     [[nodiscard]] int writeChange(const std::string& key, const std::optional<Value>& value);
