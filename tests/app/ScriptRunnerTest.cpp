@@ -1,16 +1,30 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <csignal>
 #include <sstream>
 
 #include "app/CoreScriptCommands.h"
 #include "app/GameApp.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignal.h"
+#include "core/Behaviour.h"
 #include "core/CaptureLogSink.h"
 #include "core/GameObject.h"
 #include "core/ui/Button.h"
 #include "core/ui/TextLabel.h"
+#include "saved_state/PreferenceKeys.h"
 #include "tests/platform/TempDirectory.h"
+
+// Counts the frames it sees.
+class FrameCounter : public Behaviour {
+public:
+    explicit FrameCounter(int& frames) : frames_(frames) {}
+    void update() override { ++frames_; }
+
+private:
+    int& frames_;
+};
 
 class ScriptRunnerTest : public ::testing::Test {
 protected:
@@ -88,6 +102,32 @@ TEST_F(ScriptRunnerTest, LoadsScenesAsTheGameDoes) {
 TEST_F(ScriptRunnerTest, QuitEndsTheRunBeforeTheRest) {
     EXPECT_EQ(run("quit\nbogus\n"), 0);
     EXPECT_EQ(errors.str(), "");
+}
+
+// A stop signal that comes during a command: the frames it asked for stop, no further line runs,
+// and the run still ends with the app-quit step.
+TEST_F(ScriptRunnerTest, AStopSignalEndsTheRunAtTheNextFrame) {
+    int framesRun = 0;
+    runner.addCommand("signal", 0, [](const ScriptRunner::Args&) -> std::optional<std::string> {
+        StopSignal::set(SIGTERM);
+        return std::nullopt;
+    });
+    app->engine().createObject("counter").add<FrameCounter>(framesRun);
+    app->prefs().setInt(PreferenceKeys::ComingFromGP, 1);
+
+    const int result = run("frames 2\nsignal\nframes 100\nprint-scene\nbogus\n");
+    StopSignal::set(0);
+    EXPECT_EQ(result, 0) << errors.str();
+    EXPECT_EQ(framesRun, 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(app->prefs().getInt(PreferenceKeys::ComingFromGP, -1), -1) << "the app-quit step ran";
+}
+
+// Just within the limit, a line is read like any other.
+TEST_F(ScriptRunnerTest, ALineOfTheLongestLengthIsRead) {
+    EXPECT_EQ(run("#" + std::string(ScriptRunner::kLongestLine - 1, 'x') + "\nprint-scene\n"), 0)
+        << errors.str();
+    EXPECT_EQ(out.str(), "scene: MainMenu\n");
 }
 
 TEST_F(ScriptRunnerTest, BadLinesEndTheRunNamingTheLine) {
