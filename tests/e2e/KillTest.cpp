@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::IsEmpty;
 
-constexpr int kKills = 60;
+constexpr int kKills = 100;
 // Kills land anywhere from the launch (opening the store) to a dozen completed levels in.
 constexpr int kLongestLifeMs = 150;
 // Two seconds of game time from the outcome to the complete screen, which pays, and a little.
