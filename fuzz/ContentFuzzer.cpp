@@ -14,8 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzDirectory assets("fuzz-content");
     const std::filesystem::path& directory = assets.fresh();
-    for (const char* file : {"worlds.json", "economy.json", "build_settings.json",
-                             "ads_sandbox.json"})
+    for (const char* file :
+         {"worlds.json", "economy.json", "build_settings.json", "ads_sandbox.json"})
         assets.write(file, data, size);
     CaptureLogSink sink;
     Log log(sink);
