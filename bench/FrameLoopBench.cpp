@@ -1,4 +1,5 @@
-// One engine frame over N active behaviours, beside the same work written by hand.
+// One engine frame over N active behaviours (none: the frame's fixed cost), beside the same
+// work written by hand.
 
 #include <benchmark/benchmark.h>
 
@@ -45,11 +46,13 @@ void BM_FrameLoop(benchmark::State& state) {
     FixedFrameClock clock(kFrameNanos);
     engine.runFrame(platform.frame, clock);  // start-ups
     for (auto _ : state) engine.runFrame(platform.frame, clock);
+    // Without behaviours it is the frame's fixed cost.
+    if (counters.empty()) return;
     benchmark::DoNotOptimize(counters.front()->ticks);
     state.counters["ticks/frame"] = static_cast<double>(counters.front()->ticks) /
                                     static_cast<double>(counters.front()->frames);
 }
-BENCHMARK(BM_FrameLoop)->Arg(1000);
+BENCHMARK(BM_FrameLoop)->Arg(0)->Arg(1000);
 
 class HandWritten {
 public:
