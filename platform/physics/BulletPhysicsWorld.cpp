@@ -88,6 +88,9 @@ void BulletPhysicsWorld::addForce(const Rigidbody& rigidbody, glm::vec3 force, F
 }
 
 void BulletPhysicsWorld::step(float seconds) {
+    // Nothing to move or touch: Bullet's step would only pay its fixed cost (most of a frame
+    // without bodies, such as a menu's).
+    if (simulation_->bodies.empty()) return;
     for (auto& [object, body] : simulation_->bodies) {
         body->takeTransform();
         body->applyDrag(seconds);
