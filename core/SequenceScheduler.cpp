@@ -4,15 +4,20 @@
 #include <limits>
 
 SequenceScheduler::~SequenceScheduler() {
-    for (Slot& slot : slots_) slot.handle.destroy();
+    for (SequenceSlot& slot : slots_) {
+        if (slot.handle) slot.handle.destroy();
+    }
 }
 
 void SequenceScheduler::start(Sequence sequence, const Behaviour& owner) {
-    Sequence::Handle handle = sequence.release();
+    const Sequence::Handle handle = sequence.release();
+    handle.promise().scheduler = this;
     // The slot exists before the first run, so a sequence that stops its own owner is seen.
-    slots_.push_back({handle, &owner, 0, 0, false});
+    const SequenceSlot* before = slots_.data();
+    slots_.push_back({handle, &owner, frame_ + 1, nowNanos_, false});
+    locateSlots(slots_.data() == before ? slots_.size() - 1 : 0);
     ++resuming_;
-    resume(slots_.size() - 1);
+    handle.resume();
     --resuming_;
     collectStopped();
 }
@@ -22,39 +27,26 @@ void SequenceScheduler::resumeDue() {
     const std::size_t count = slots_.size();
     ++resuming_;
     for (std::size_t i = 0; i < count; ++i) {
-        const Slot& slot = slots_[i];
+        SequenceSlot& slot = slots_[i];
         if (frame_ < slot.readyFrame || nowNanos_ < slot.resumeAtNanos) continue;
-        resume(i);
+        // The wait the sequence suspends in next counts from this frame.
+        slot.readyFrame = frame_ + 1;
+        slot.resumeAtNanos = nowNanos_;
+        slot.handle.resume();
     }
     --resuming_;
     collectStopped();
 }
 
-void SequenceScheduler::resume(std::size_t index) {
-    // Copy the handle: resuming may start sequences and move the slots.
-    const Sequence::Handle handle = slots_[index].handle;
-    handle.resume();
-    Slot& slot = slots_[index];
-    if (slot.stopped) return;
-    const std::int64_t wait = handle.promise().waitNanos;
-    if (wait == Sequence::promise_type::kFinished) {
-        stop(slot);
-        return;
-    }
-    // A wait counts from the start of the frame it began in.
-    slot.readyFrame = frame_ + 1;
-    slot.resumeAtNanos = nowNanos_ + wait;
-}
-
-void SequenceScheduler::stop(Slot& slot) {
+void SequenceScheduler::stop(SequenceSlot& slot) {
     slot.stopped = true;
-    // A stopped slot is never due again.
+    // A stopped slot is never due again, whatever wait its sequence still suspends in.
     slot.readyFrame = std::numeric_limits<std::int64_t>::max();
     hasStopped_ = true;
 }
 
 void SequenceScheduler::stopOwnedBy(const Behaviour& owner) {
-    for (Slot& slot : slots_) {
+    for (SequenceSlot& slot : slots_) {
         if (slot.owner == &owner && !slot.stopped) stop(slot);
     }
     collectStopped();
@@ -62,14 +54,30 @@ void SequenceScheduler::stopOwnedBy(const Behaviour& owner) {
 
 void SequenceScheduler::collectStopped() {
     if (resuming_ > 0 || !hasStopped_) return;
-    std::erase_if(slots_, [](const Slot& slot) {
-        if (slot.stopped) slot.handle.destroy();
-        return slot.stopped;
-    });
     hasStopped_ = false;
+    for (SequenceSlot& slot : slots_) {
+        if (!slot.stopped || !slot.handle) continue;
+        slot.handle.destroy();
+        slot.handle = {};
+        ++emptySlots_;
+    }
+    if (2 * emptySlots_ < slots_.size()) return;
+    const auto firstEmpty =
+        std::ranges::find_if(slots_, [](const SequenceSlot& slot) { return !slot.handle; });
+    const std::size_t first = static_cast<std::size_t>(firstEmpty - slots_.begin());
+    std::erase_if(slots_, [](const SequenceSlot& slot) { return !slot.handle; });
+    emptySlots_ = 0;
+    locateSlots(first);
+}
+
+void SequenceScheduler::locateSlots(std::size_t first) {
+    for (std::size_t i = first; i < slots_.size(); ++i) {
+        if (!slots_[i].handle) continue;
+        Sequence::Handle::from_address(slots_[i].handle.address()).promise().slot = &slots_[i];
+    }
 }
 
 std::size_t SequenceScheduler::runningCount() const {
     return static_cast<std::size_t>(
-        std::ranges::count_if(slots_, [](const Slot& slot) { return !slot.stopped; }));
+        std::ranges::count_if(slots_, [](const SequenceSlot& slot) { return !slot.stopped; }));
 }

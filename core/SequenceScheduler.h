@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Sequence.h"
+#include "core/SequenceSlot.h"
 
 class Behaviour;
 
@@ -28,25 +29,23 @@ public:
     // Resumes every sequence whose wait is over at the current frame.
     void resumeDue();
     void stopOwnedBy(const Behaviour& owner);
+    // The sequence in `slot` ran to its end.
+    void finish(SequenceSlot& slot) { stop(slot); }
 
     [[nodiscard]] std::size_t runningCount() const;
 
 private:
-    // When the sequence may resume is kept here, not in its coroutine frame, so the frame is
-    // only touched when it runs.
-    struct Slot {
-        Sequence::Handle handle;
-        const Behaviour* owner;
-        std::int64_t readyFrame;
-        std::int64_t resumeAtNanos;
-        bool stopped;
-    };
-
-    void resume(std::size_t index);
-    void stop(Slot& slot);
+    void stop(SequenceSlot& slot);
     void collectStopped();
+    // Tells the sequences in the slots from `first` on where their slots now are.
+    void locateSlots(std::size_t first);
 
-    std::vector<Slot> slots_;
+    // In the order the sequences started. Slots move when the list grows or is compacted, and
+    // each move is written into the sequence's frame.
+    std::vector<SequenceSlot> slots_;
+    // Slots of destroyed sequences; the list is compacted once they are half of it, so that
+    // stopping one sequence does not touch the frames of all the others.
+    std::size_t emptySlots_ = 0;
     std::int64_t frame_ = 0;
     std::int64_t nowNanos_ = 0;
     int resuming_ = 0;

@@ -35,6 +35,13 @@ public:
         co_await nextFrame();
         startSequence(waitOnce(0.0f));
     }
+
+    // Enough new sequences to move the running ones in memory before this one waits.
+    Sequence startManyThenWait(int count, float duration) {
+        for (int i = 0; i < count; ++i) startSequence(tickForever(1.0f));
+        co_await seconds(duration);
+        resumedAtFrame = time().frameCount();
+    }
 };
 
 }  // namespace
@@ -134,4 +141,35 @@ TEST_F(SequenceTest, ASequenceStartedByAnotherWaitsForTheNextFrame) {
     EXPECT_EQ(w.resumedAtFrame, -1);
     frames(1);
     EXPECT_EQ(w.resumedAtFrame, 2);
+}
+
+TEST_F(SequenceTest, AWaitBegunAfterStartingManyOthersStillCounts) {
+    Waiter& w = waiter();
+    w.startSequence(w.startManyThenWait(100, 0.5f));
+    frames(29);
+    EXPECT_EQ(w.resumedAtFrame, -1);
+    frames(1);
+    EXPECT_EQ(w.resumedAtFrame, 30);
+}
+
+TEST_F(SequenceTest, SequencesRunOnWhileOthersEndAndMoreStart) {
+    std::vector<Waiter*> ticking;
+    const auto startTicking = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            ticking.push_back(&waiter());
+            ticking.back()->startSequence(ticking.back()->tickForever(0.0f));
+        }
+    };
+    startTicking(10);
+    for (int i = 0; i < 4; ++i) {
+        Waiter& once = waiter();
+        once.startSequence(once.waitOnce(0.0f));
+    }
+    frames(1);  // the four end
+    startTicking(100);
+    frames(3);
+    for (std::size_t i = 0; i < ticking.size(); ++i) {
+        EXPECT_EQ(ticking[i]->loops, i < 10 ? 4 : 3) << "sequence " << i;
+    }
+    EXPECT_EQ(engine->sequences().runningCount(), ticking.size());
 }
