@@ -1,11 +1,13 @@
 // One engine frame over N active behaviours (none: the frame's fixed cost), beside the same
-// work written by hand.
+// work written by hand as one virtual call per object. Each behaviour costs the engine two calls,
+// its frame step and its sequence's resume, so twice the hand-written loop is the floor.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "bench/HandWritten.h"
 #include "core/BuildList.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
@@ -54,39 +56,14 @@ void BM_FrameLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLoop)->Arg(0)->Arg(1000);
 
-class HandWritten {
-public:
-    virtual ~HandWritten() = default;
-    virtual void step(float delta) = 0;
-};
-
-class HandWrittenCounter final : public HandWritten {
-public:
-    std::int64_t frames = 0;
-    std::int64_t ticks = 0;
-
-    void step(float delta) override {
-        ++frames;
-        countdown_ -= delta;
-        if (countdown_ <= 0.0f) {
-            ++ticks;
-            countdown_ = 0.01f;
-        }
-    }
-
-private:
-    float countdown_ = 0.01f;
-};
-
 void BM_VirtualCallBaseline(benchmark::State& state) {
     std::vector<std::unique_ptr<HandWritten>> objects;
-    for (int i = 0; i < state.range(0); ++i)
-        objects.push_back(std::make_unique<HandWrittenCounter>());
+    for (int i = 0; i < state.range(0); ++i) objects.push_back(HandWritten::counter());
     const float delta = static_cast<float>(kFrameNanos) / 1e9f;
     for (auto _ : state) {
         for (const auto& object : objects) object->step(delta);
     }
-    benchmark::DoNotOptimize(static_cast<HandWrittenCounter&>(*objects.front()).ticks);
+    benchmark::DoNotOptimize(objects.front()->ticks());
 }
 BENCHMARK(BM_VirtualCallBaseline)->Arg(1000);
 

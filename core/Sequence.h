@@ -16,16 +16,14 @@
 #include <utility>
 
 #include "core/SequenceFramePool.h"
-#include "core/SequenceSlot.h"
-
-class SequenceScheduler;
 
 class Sequence {
 public:
     struct promise_type {
-        // Set by the scheduler when it starts the sequence.
-        SequenceSlot* slot = nullptr;
-        SequenceScheduler* scheduler = nullptr;
+        static constexpr std::int64_t kFinished = -1;
+        // The wait the sequence is suspended in, which the scheduler turns into a resume time;
+        // kFinished once it has run to its end.
+        std::int64_t waitNanos = 0;
 
         // Frames of sequences sit together, away from the rest of the heap.
         static void* operator new(std::size_t size) { return SequenceFramePool::allocate(size); }
@@ -38,7 +36,7 @@ public:
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void();
+        void return_void() { waitNanos = kFinished; }
         void unhandled_exception();
     };
     using Handle = std::coroutine_handle<promise_type>;
@@ -64,9 +62,8 @@ public:
     explicit SequenceWait(std::int64_t nanos) : nanos_(nanos < 0 ? 0 : nanos) {}
 
     bool await_ready() const noexcept { return false; }
-    // Counted from the start of the frame the wait begins in, which is what the slot holds.
     void await_suspend(Sequence::Handle handle) const noexcept {
-        handle.promise().slot->resumeAtNanos += nanos_;
+        handle.promise().waitNanos = nanos_;
     }
     void await_resume() const noexcept {}
 

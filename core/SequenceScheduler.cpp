@@ -1,23 +1,17 @@
 #include "core/SequenceScheduler.h"
 
 #include <algorithm>
-#include <limits>
 
 SequenceScheduler::~SequenceScheduler() {
-    for (SequenceSlot& slot : slots_) {
-        if (slot.handle) slot.handle.destroy();
-    }
+    for (Slot& slot : slots_) slot.handle.destroy();
 }
 
 void SequenceScheduler::start(Sequence sequence, const Behaviour& owner) {
-    const Sequence::Handle handle = sequence.release();
-    handle.promise().scheduler = this;
+    Sequence::Handle handle = sequence.release();
     // The slot exists before the first run, so a sequence that stops its own owner is seen.
-    const SequenceSlot* before = slots_.data();
-    slots_.push_back({handle, &owner, frame_ + 1, nowNanos_, false});
-    locateSlots(slots_.data() == before ? slots_.size() - 1 : 0);
+    slots_.push_back({handle, &owner, 0, 0});
     ++resuming_;
-    handle.resume();
+    resume(slots_.size() - 1);
     --resuming_;
     collectStopped();
 }
@@ -27,57 +21,52 @@ void SequenceScheduler::resumeDue() {
     const std::size_t count = slots_.size();
     ++resuming_;
     for (std::size_t i = 0; i < count; ++i) {
-        SequenceSlot& slot = slots_[i];
+        const Slot& slot = slots_[i];
         if (frame_ < slot.readyFrame || nowNanos_ < slot.resumeAtNanos) continue;
-        // The wait the sequence suspends in next counts from this frame.
-        slot.readyFrame = frame_ + 1;
-        slot.resumeAtNanos = nowNanos_;
-        slot.handle.resume();
+        resume(i);
     }
     --resuming_;
     collectStopped();
 }
 
-void SequenceScheduler::stop(SequenceSlot& slot) {
-    slot.stopped = true;
-    // A stopped slot is never due again, whatever wait its sequence still suspends in.
-    slot.readyFrame = std::numeric_limits<std::int64_t>::max();
+void SequenceScheduler::resume(std::size_t index) {
+    // Copy the handle: resuming may start sequences and move the slots.
+    const Sequence::Handle handle = slots_[index].handle;
+    handle.resume();
+    Slot& slot = slots_[index];
+    if (slot.stopped()) return;
+    const std::int64_t wait = handle.promise().waitNanos;
+    if (wait == Sequence::promise_type::kFinished) {
+        stop(slot);
+        return;
+    }
+    // A wait counts from the start of the frame it began in.
+    slot.readyFrame = frame_ + 1;
+    slot.resumeAtNanos = nowNanos_ + wait;
+}
+
+void SequenceScheduler::stop(Slot& slot) {
+    slot.readyFrame = kStopped;
     hasStopped_ = true;
 }
 
 void SequenceScheduler::stopOwnedBy(const Behaviour& owner) {
-    for (SequenceSlot& slot : slots_) {
-        if (slot.owner == &owner && !slot.stopped) stop(slot);
+    for (Slot& slot : slots_) {
+        if (slot.owner == &owner && !slot.stopped()) stop(slot);
     }
     collectStopped();
 }
 
 void SequenceScheduler::collectStopped() {
     if (resuming_ > 0 || !hasStopped_) return;
+    std::erase_if(slots_, [](const Slot& slot) {
+        if (slot.stopped()) slot.handle.destroy();
+        return slot.stopped();
+    });
     hasStopped_ = false;
-    for (SequenceSlot& slot : slots_) {
-        if (!slot.stopped || !slot.handle) continue;
-        slot.handle.destroy();
-        slot.handle = {};
-        ++emptySlots_;
-    }
-    if (2 * emptySlots_ < slots_.size()) return;
-    const auto firstEmpty =
-        std::ranges::find_if(slots_, [](const SequenceSlot& slot) { return !slot.handle; });
-    const std::size_t first = static_cast<std::size_t>(firstEmpty - slots_.begin());
-    std::erase_if(slots_, [](const SequenceSlot& slot) { return !slot.handle; });
-    emptySlots_ = 0;
-    locateSlots(first);
-}
-
-void SequenceScheduler::locateSlots(std::size_t first) {
-    for (std::size_t i = first; i < slots_.size(); ++i) {
-        if (!slots_[i].handle) continue;
-        Sequence::Handle::from_address(slots_[i].handle.address()).promise().slot = &slots_[i];
-    }
 }
 
 std::size_t SequenceScheduler::runningCount() const {
     return static_cast<std::size_t>(
-        std::ranges::count_if(slots_, [](const SequenceSlot& slot) { return !slot.stopped; }));
+        std::ranges::count_if(slots_, [](const Slot& slot) { return !slot.stopped(); }));
 }

@@ -5,10 +5,11 @@
 // that is running, only marks it, and it is cleaned up once nothing is running.
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/Sequence.h"
-#include "core/SequenceSlot.h"
 
 class Behaviour;
 
@@ -29,23 +30,28 @@ public:
     // Resumes every sequence whose wait is over at the current frame.
     void resumeDue();
     void stopOwnedBy(const Behaviour& owner);
-    // The sequence in `slot` ran to its end.
-    void finish(SequenceSlot& slot) { stop(slot); }
 
     [[nodiscard]] std::size_t runningCount() const;
 
 private:
-    void stop(SequenceSlot& slot);
-    void collectStopped();
-    // Tells the sequences in the slots from `first` on where their slots now are.
-    void locateSlots(std::size_t first);
+    // When the sequence may resume is kept here, not in its coroutine frame, so the frame is
+    // only touched when it runs.
+    struct Slot {
+        Sequence::Handle handle;
+        const Behaviour* owner;
+        // kStopped once stopped: a stopped slot is never due again.
+        std::int64_t readyFrame;
+        std::int64_t resumeAtNanos;
 
-    // In the order the sequences started. Slots move when the list grows or is compacted, and
-    // each move is written into the sequence's frame.
-    std::vector<SequenceSlot> slots_;
-    // Slots of destroyed sequences; the list is compacted once they are half of it, so that
-    // stopping one sequence does not touch the frames of all the others.
-    std::size_t emptySlots_ = 0;
+        [[nodiscard]] bool stopped() const { return readyFrame == kStopped; }
+    };
+    static constexpr std::int64_t kStopped = std::numeric_limits<std::int64_t>::max();
+
+    void resume(std::size_t index);
+    void stop(Slot& slot);
+    void collectStopped();
+
+    std::vector<Slot> slots_;
     std::int64_t frame_ = 0;
     std::int64_t nowNanos_ = 0;
     int resuming_ = 0;
