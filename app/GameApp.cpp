@@ -9,7 +9,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStoreOpener.h"
 #include "platform/SteadyFrameClock.h"
-#include "platform/audio/GameClips.h"
+#include "platform/audio/GameClipSamples.h"
 #include "platform/audio/RecordingAudioService.h"
 #include "platform/audio/SdlAudioService.h"
 #include "scenes/GameBuildList.h"

@@ -12,8 +12,10 @@
 Ref<Shooting> Shooting::sh;
 
 void Shooting::start() {
-    registerInstance(sh, *this);
+    const bool registered = registerInstance(sh, *this);
     delaytime = random().range(min, max);
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    if (registered && controller) controller->onPlayStarted.subscribe(*this, [this] { fireNow(); });
 }
 
 void Shooting::fireNow() { startSequence(fireBullet()); }

@@ -1,7 +1,8 @@
 #pragma once
 
-// A level's gun. The registered gun fires one bullet when the play phase starts, after a delay
-// drawn once per attempt: a copy of the bullet template at the muzzle, thrown toward negative x.
+// A level's gun. The registered gun fires one bullet when the play phase starts (the controller's
+// onPlayStarted), after a delay drawn once per attempt: a copy of the bullet template at the
+// muzzle, thrown toward negative x.
 
 #include "core/AudioClip.h"
 #include "core/Behaviour.h"

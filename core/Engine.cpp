@@ -307,12 +307,7 @@ void Engine::destroyPending() {
                 behaviour->destroyed_ = true;
             }
         }
-        const auto gone = [](const Behaviour* behaviour) { return behaviour->destroyed_; };
-        std::erase_if(pendingStart_, gone);
-        std::erase_if(awakeQueue_, gone);
-        updateList_.removeIf(gone);
-        lateUpdateList_.removeIf(gone);
-        fixedUpdateList_.removeIf(gone);
+        forgetDestroyedBehaviours();
         for (GameObject* object : doomed) {
             if (object->parent_ && !collected.contains(object->parent_))
                 std::erase(object->parent_->children_, object);
@@ -334,6 +329,15 @@ void Engine::destroyPending() {
     }
 }
 
+void Engine::forgetDestroyedBehaviours() {
+    const auto gone = [](const Behaviour* behaviour) { return behaviour->destroyed_; };
+    std::erase_if(pendingStart_, gone);
+    std::erase_if(awakeQueue_, gone);
+    updateList_.removeIf(gone);
+    lateUpdateList_.removeIf(gone);
+    fixedUpdateList_.removeIf(gone);
+}
+
 void Engine::removeDoomedComponents() {
     // Destroy hooks may remove more components; keep going until nothing is queued.
     while (!componentDestroyQueue_.empty()) {
@@ -346,12 +350,7 @@ void Engine::removeDoomedComponents() {
             if (behaviour->awoken_) behaviour->onDestroy();
             behaviour->destroyed_ = true;
         }
-        const auto gone = [](const Behaviour* behaviour) { return behaviour->removed_; };
-        std::erase_if(pendingStart_, gone);
-        std::erase_if(awakeQueue_, gone);
-        updateList_.removeIf(gone);
-        lateUpdateList_.removeIf(gone);
-        fixedUpdateList_.removeIf(gone);
+        forgetDestroyedBehaviours();
         for (Component* component : doomed) {
             GameObject& object = component->gameObject();
             std::erase_if(object.components_,

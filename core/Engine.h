@@ -122,6 +122,7 @@ private:
     void replaceScene(int index);
     void destroyPending();
     void removeDoomedComponents();
+    void forgetDestroyedBehaviours();
 
     Services services_;
     Time time_;

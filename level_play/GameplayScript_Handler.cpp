@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/Shooting.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/InputSource.h"
@@ -130,7 +129,7 @@ void GameplayScript_Handler::displayTimerScript() {
     if (currentLevelModel && currentLevelModel->timerScript) {
         currentLevelModel->timerScript->gameObject().setActive(true);
     }
-    if (Shooting* gun = Shooting::sh.get()) gun->fireNow();
+    onPlayStarted.raise();
 }
 
 LevelModel_Handler* GameplayScript_Handler::returnLevelModelHandler() const {

@@ -12,6 +12,7 @@
 
 #include "core/AudioClip.h"
 #include "core/Behaviour.h"
+#include "core/Event.h"
 #include "core/Material.h"
 #include "core/Prefab.h"
 #include "core/Ref.h"
@@ -58,6 +59,9 @@ public:
     bool performed = false;
     Ref<GameObject> ok;
     Ref<TextLabel> _text;
+    // The objective's Play control started the countdown: the level's gun answers it, so this
+    // controller never needs to know the gun.
+    Event<> onPlayStarted;
 
     void awake() override;
     void start() override;

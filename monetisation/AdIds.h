@@ -11,4 +11,6 @@ struct AdIds {
     std::string adColonyAppId;
     std::string adColonyVideoZoneId;
     std::string adColonyRewardedZoneId;
+
+    bool operator==(const AdIds&) const = default;
 };

@@ -17,4 +17,6 @@ struct AdsHandler_Complete_Fail {
     AdPriority firstPriority = AdPriority::Admob;
     AdPriority secondPriority = AdPriority::Admob;
     AdPriority thirdPriority = AdPriority::Admob;
+
+    bool operator==(const AdsHandler_Complete_Fail&) const = default;
 };

@@ -44,6 +44,9 @@ public:
     static std::int32_t loadAdNumber_GP_Paused;
     static std::int32_t crosspromotionToggle;
     static Ref<AdsManagerHandler> adsManager;
+    // Puts the process-wide counters (the placements' slot rotation, the cross-promotion toggle)
+    // back to their values at launch.
+    static void resetCounters();
 
     std::string productName;
     std::vector<std::string> privacyLinks;

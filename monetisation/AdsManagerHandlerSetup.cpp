@@ -23,6 +23,13 @@ std::int32_t AdsManagerHandler::loadAdNumber_GP_Paused = 0;
 std::int32_t AdsManagerHandler::crosspromotionToggle = 0;
 Ref<AdsManagerHandler> AdsManagerHandler::adsManager;
 
+void AdsManagerHandler::resetCounters() {
+    loadAdNumber_Gameplay_Fail = 0;
+    loadAdNumber_MM = 0;
+    loadAdNumber_GP_Paused = 0;
+    crosspromotionToggle = 0;
+}
+
 namespace {
 
 const char* const kChartboostLocations[] = {"Home Screen", "Default", "Main Menu"};

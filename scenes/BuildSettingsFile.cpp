@@ -1,73 +1,89 @@
 #include "scenes/BuildSettingsFile.h"
 
-#include <algorithm>
-#include <array>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
-#include "core/Log.h"
-#include "scenes/JsonFile.h"
+#include "core/ContentFile.h"
+#include "core/ContentPlace.h"
+#include "core/ContentValue.h"
 
 namespace {
 
-using nlohmann::json;
+using Value = ContentValue<nlohmann::json>;
+using AdPriority = AdsHandler_Complete_Fail::AdPriority;
 
-constexpr std::array<std::string_view, 3> kAccounts = {"Quenlor", "Tavimar", "Ostrevo"};
-constexpr std::array<std::string_view, 5> kNetworks = {"Admob", "Plexa", "Facebook", "AdColony",
-                                                       "Chartboost"};
-constexpr std::array<const char*, 3> kPriorityKeys = {"firstPriority", "secondPriority",
-                                                      "thirdPriority"};
+template <class T>
+using Name = std::pair<std::string_view, T>;
 
-// A name by its position in `names`. An unknown one is logged and gives -1, which the ad manager
-// treats as no value (no link, no network), so one bad name does not cost the rest of the file.
-template <std::size_t N>
-int indexOf(const std::array<std::string_view, N>& names, const json& value, const char* what,
-            const std::filesystem::path& file, Log& log) {
-    const std::string name = value.get<std::string>();
-    const auto found = std::ranges::find(names, name);
-    if (found != names.end()) return static_cast<int>(found - names.begin());
-    log.error("build settings " + file.string() + " name an unknown " + what + " \"" + name + "\"");
-    return -1;
+constexpr Name<GameLaunchAccount> kAccounts[] = {{"Quenlor", GameLaunchAccount::Quenlor},
+                                                 {"Tavimar", GameLaunchAccount::Tavimar},
+                                                 {"Ostrevo", GameLaunchAccount::Ostrevo}};
+constexpr Name<AdPriority> kNetworks[] = {{"Admob", AdPriority::Admob},
+                                          {"Plexa", AdPriority::Plexa},
+                                          {"Facebook", AdPriority::Facebook},
+                                          {"AdColony", AdPriority::AdColony},
+                                          {"Chartboost", AdPriority::Chartboost}};
+
+// The value `value` names among `names`.
+template <class T, std::size_t N>
+T named(const Value& value, const Name<T> (&names)[N]) {
+    std::string expected = "one of ";
+    for (std::size_t i = 0; i < N; ++i)
+        expected += (i == 0 ? "" : ", ") + std::string(names[i].first);
+    return value.word(
+        [&names](std::string_view word) -> std::optional<T> {
+            for (const auto& [name, meaning] : names) {
+                if (name == word) return meaning;
+            }
+            return std::nullopt;
+        },
+        expected);
 }
 
-BuildSettings parse(const json& root, const std::filesystem::path& file, Log& log) {
+AdIds adIds(const Value& ids) {
+    return {ids.field("admobInterstitalId").text(),     ids.field("plexaAdId").text(),
+            ids.field("facebookInterstitialId").text(), ids.field("adColonyAppId").text(),
+            ids.field("adColonyVideoZoneId").text(),    ids.field("adColonyRewardedZoneId").text()};
+}
+
+AdsHandler_Complete_Fail prioritySlot(const Value& slot) {
+    return {named(slot.field("firstPriority"), kNetworks),
+            named(slot.field("secondPriority"), kNetworks),
+            named(slot.field("thirdPriority"), kNetworks)};
+}
+
+// Each setting is an entry of its own: a bad one keeps its default, and a bad priority slot is
+// left out.
+BuildSettings parse(const Value& root, const ContentPlace& file, Log& log) {
     BuildSettings settings;
-    settings.appIdentifier = root.at("appIdentifier").get<std::string>();
-    const json& ids = root.at("androidAdIds");
-    settings.admobInterstitalId = ids.at("admobInterstitalId").get<std::string>();
-    settings.plexaAdId = ids.at("plexaAdId").get<std::string>();
-    settings.facebookInterstitialId = ids.at("facebookInterstitialId").get<std::string>();
-    settings.adColonyAppId = ids.at("adColonyAppId").get<std::string>();
-    settings.adColonyVideoZoneId = ids.at("adColonyVideoZoneId").get<std::string>();
-    settings.adColonyRewardedZoneId = ids.at("adColonyRewardedZoneId").get<std::string>();
-    settings.privacyLinks = root.at("privacyLinks").get<std::vector<std::string>>();
-    settings.moreAppsLinks = root.at("moreAppsLinks").get<std::vector<std::string>>();
-    settings.androidRelease =
-        indexOf(kAccounts, root.at("androidRelease"), "publishing account", file, log);
-    for (const json& slot : root.at("adsPriorities")) {
-        std::array<int, 3> networks{};
-        for (std::size_t i = 0; i < networks.size(); ++i) {
-            networks[i] = indexOf(kNetworks, slot.at(kPriorityKeys[i]), "ad network", file, log);
+    const auto setting = [&](auto read) { file.read(log, read); };
+    setting([&] { settings.appIdentifier = root.field("appIdentifier").text(); });
+    setting([&] { settings.androidAdIds = adIds(root.field("androidAdIds")); });
+    setting([&] { settings.privacyLinks = root.field("privacyLinks").texts(); });
+    setting([&] { settings.moreAppsLinks = root.field("moreAppsLinks").texts(); });
+    setting([&] { settings.androidRelease = named(root.field("androidRelease"), kAccounts); });
+    setting([&] {
+        const std::vector<Value> slots = root.field("adsPriorities").entries("priority slots");
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            file.within("priority slot " + std::to_string(i)).read(log, [&] {
+                settings.adsPriorities.push_back(prioritySlot(slots[i]));
+            });
         }
-        settings.adsPriorities.push_back(networks);
-    }
-    settings.amazonBuild = root.at("amazonBuild").get<bool>();
-    settings.enableTestingMode = root.at("enableTestingMode").get<bool>();
-    settings.storeDetailsPage = root.at("storeDetailsPage").get<std::string>();
-    settings.socialPage = root.at("socialPage").get<std::string>();
+    });
+    setting([&] { settings.amazonBuild = root.field("amazonBuild").flag(); });
+    setting([&] { settings.enableTestingMode = root.field("enableTestingMode").flag(); });
+    setting([&] { settings.storeDetailsPage = root.field("storeDetailsPage").text(); });
+    setting([&] { settings.socialPage = root.field("socialPage").text(); });
     return settings;
 }
 
 }  // namespace
 
 BuildSettings loadBuildSettings(const std::filesystem::path& file, Log& log) {
-    const std::optional<json> root = readJsonFile(file, log);
+    const std::optional<nlohmann::json> root = readContentFile<nlohmann::json>(file, log);
     if (!root) return {};
-    try {
-        return parse(*root, file, log);
-    } catch (const json::exception& error) {
-        log.error("build settings " + file.string() + " are bad (" + error.what() +
-                  "); no ads or links this run");
-        return {};
-    }
+    return parse(Value(*root), ContentPlace(file), log);
 }

@@ -1,25 +1,34 @@
 #include "scenes/GameContent.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
-#include <string>
 
-#include "core/Log.h"
+#include "core/ContentFile.h"
+#include "core/ContentPlace.h"
+#include "core/ContentValue.h"
 #include "scenes/BuildSettingsFile.h"
-#include "scenes/JsonFile.h"
 #include "scenes/WorldsFile.h"
 
 namespace {
 
+using Value = ContentValue<nlohmann::json>;
+
+// Each table is read on its own: a bad one stays empty.
 Economy readEconomy(const std::filesystem::path& file, Log& log) {
-    const std::optional<nlohmann::json> json = readJsonFile(file, log);
+    const std::optional<nlohmann::json> json = readContentFile<nlohmann::json>(file, log);
     if (!json) return {};
-    try {
-        return {json->at("rewardPerLevels").get<std::vector<int>>(),
-                json->at("costOfProduct").get<std::vector<int>>()};
-    } catch (const nlohmann::json::exception& error) {
-        log.error("content file " + file.string() + " has a bad table: " + error.what());
-        return {};
-    }
+    const ContentPlace place(file);
+    const Value root(*json);
+    Economy economy;
+    const auto table = [&](const char* key, std::vector<int>& into) {
+        place.read(log, [&] {
+            into = root.field(key).list("whole numbers",
+                                        [](const Value& value) { return value.wholeNumber(); });
+        });
+    };
+    table("rewardPerLevels", economy.rewardPerLevels);
+    table("costOfProduct", economy.costOfProduct);
+    return economy;
 }
 
 }  // namespace

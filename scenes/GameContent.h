@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/BuildSettings.h"
+#include "scenes/BuildSettings.h"
 #include "scenes/Economy.h"
 #include "scenes/WorldsContent.h"
 

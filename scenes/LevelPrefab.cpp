@@ -11,15 +11,16 @@
 #include "core/Camera.h"
 #include "core/CapsuleCollider.h"
 #include "core/Engine.h"
+#include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/LineRenderer.h"
+#include "core/Require.h"
 #include "core/Rigidbody.h"
 #include "core/SphereCollider.h"
 #include "core/Transform.h"
 #include "core/Visual.h"
 #include "level_play/LevelModel_Handler.h"
 #include "level_play/TimerScript.h"
-#include "platform/audio/GameClips.h"
 
 namespace {
 
@@ -126,9 +127,12 @@ void addGuard(Engine& engine, GameObject& root, GroundSpot spot) {
 
 }  // namespace
 
-Prefab makeLevelPrefab(const LevelContent& level, const WorldsContent& worlds,
-                       std::shared_ptr<Material> stage) {
-    return Prefab("Level", [level, worlds, stage](GameObject& root) {
+Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t world,
+                       std::size_t index, std::shared_ptr<Material> stage) {
+    require(worlds && world < worlds->worlds.size() && index < worlds->worlds[world].levels.size(),
+            "a level template needs one of the content's levels");
+    return Prefab("Level", [worlds = std::move(worlds), world, index, stage](GameObject& root) {
+        const LevelContent& level = worlds->worlds[world].levels[index];
         Engine& engine = root.engine();
         auto& model = root.add<LevelModel_Handler>();
         model.primaryObjective = level.objective;
@@ -142,7 +146,7 @@ Prefab makeLevelPrefab(const LevelContent& level, const WorldsContent& worlds,
         addGround(engine, root, stage);
 
         GameObject& targets = engine.createObject("Presidents", &root);
-        for (const Colour& colour : worlds.targets) {
+        for (const Colour& colour : worlds->targets) {
             GameObject& target =
                 addFigure(engine, targets, "President", "president", colour, level.target);
             target.add<Rigidbody>().setKinematic(true);
@@ -150,7 +154,7 @@ Prefab makeLevelPrefab(const LevelContent& level, const WorldsContent& worlds,
             model.Presidents.push_back(target);
         }
         GameObject& players = engine.createObject("Players", &root);
-        for (const FigureContent& character : worlds.characters) {
+        for (const FigureContent& character : worlds->characters) {
             GameObject& player =
                 addFigure(engine, players, "Player", "Player", character.colour, level.spawn);
             auto& body = player.add<Rigidbody>();

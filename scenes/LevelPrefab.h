@@ -4,6 +4,7 @@
 // store's playable characters, the gun with its muzzle, laser sight and bullet, boxes, guards,
 // the countdown and the dead camera, with the level model on the root.
 
+#include <cstddef>
 #include <memory>
 
 #include "core/Prefab.h"
@@ -11,5 +12,6 @@
 
 struct Material;
 
-[[nodiscard]] Prefab makeLevelPrefab(const LevelContent& level, const WorldsContent& worlds,
-                                     std::shared_ptr<Material> stage);
+// The template of level `index` of world `world`; it shares `worlds` rather than copying it.
+[[nodiscard]] Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t world,
+                                     std::size_t index, std::shared_ptr<Material> stage);

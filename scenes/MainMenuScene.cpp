@@ -3,9 +3,9 @@
 #include "core/AudioListener.h"
 #include "core/AudioSource.h"
 #include "core/Engine.h"
+#include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "front_end/SoundManager.h"
-#include "platform/audio/GameClips.h"
 #include "saved_state/StoreScriptHandler.h"
 #include "scenes/AdsManagerObject.h"
 

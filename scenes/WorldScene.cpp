@@ -3,6 +3,7 @@
 #include "core/AudioSource.h"
 #include "core/Camera.h"
 #include "core/Engine.h"
+#include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/Light.h"
 #include "core/ui/Canvas.h"
@@ -11,7 +12,6 @@
 #include "level_play/ExtraTimeOffer.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
-#include "platform/audio/GameClips.h"
 #include "scenes/LevelPrefab.h"
 #include "scenes/UiBuilder.h"
 
@@ -143,7 +143,8 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
 
 }  // namespace
 
-void buildWorldScene(Engine& engine, const GameContent& content, int world) {
+void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>& worlds,
+                     std::size_t world) {
     GameObject& camera = engine.createObject("playerCamera");
     camera.transform().setPosition({6.0f, 11.0f, 16.0f});
     camera.transform().setEulerAngles({35.0f, 200.0f, 0.0f});
@@ -162,11 +163,9 @@ void buildWorldScene(Engine& engine, const GameContent& content, int world) {
     controller.loadingScreenDisplayTime = 1.5f;
     controller.timeToBeAlotedAfterRewardedVideo = 15.0f;
     controller.Stagetexture = stageTextures();
-    if (world >= 0 && static_cast<std::size_t>(world) < content.worlds.worlds.size()) {
-        for (const LevelContent& level :
-             content.worlds.worlds[static_cast<std::size_t>(world)].levels) {
-            controller.Levels.push_back(makeLevelPrefab(level, content.worlds, controller.mat));
-        }
+    if (world < worlds->worlds.size()) {
+        for (std::size_t level = 0; level < worlds->worlds[world].levels.size(); ++level)
+            controller.Levels.push_back(makeLevelPrefab(worlds, world, level, controller.mat));
     }
     buildUi(engine, controller);
 }

@@ -1,72 +1,106 @@
 #include "scenes/WorldsFile.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/Log.h"
-#include "scenes/JsonFile.h"
+#include "core/ContentFile.h"
+#include "core/ContentPlace.h"
+#include "core/ContentValue.h"
 
 namespace {
 
-using nlohmann::json;
+using Value = ContentValue<nlohmann::json>;
 
-GroundSpot spot(const json& value) {
-    return {value.at("x").get<float>(), value.at("z").get<float>()};
+// Stands in for a bad character or target, so that the others keep their places.
+constexpr Colour kStandIn{0.5f, 0.5f, 0.5f, 1.0f};
+
+GroundSpot spot(const Value& value) {
+    return {value.field("x").number<float>(), value.field("z").number<float>()};
 }
 
-std::vector<GroundSpot> spots(const json& list) {
-    std::vector<GroundSpot> result;
-    for (const json& value : list) result.push_back(spot(value));
-    return result;
-}
-
-Colour colour(const json& value) {
-    const auto rgb = value.get<std::vector<float>>();
-    if (rgb.size() != 3)
-        throw json::other_error::create(501, "a colour needs three numbers", &value);
+Colour colour(const Value& value) {
+    const auto rgb = value.list("numbers", [](const Value& part) { return part.number<float>(); });
+    if (rgb.size() != 3) value.fail("three numbers (red, green, blue)");
     return {rgb[0], rgb[1], rgb[2], 1.0f};
 }
 
-LevelContent level(const json& value) {
+LevelContent level(const Value& value) {
     LevelContent result;
-    result.timeAloted = value.at("timeAloted").get<float>();
-    result.objective = value.at("objective").get<std::string>();
-    result.briefing = value.at("briefing").get<std::string>();
-    result.cutSceneDuration = value.at("cutSceneDuration").get<float>();
-    result.check = value.at("check").get<bool>();
-    const json& gun = value.at("gun");
-    result.gun = {spot(gun), gun.at("min").get<float>(), gun.at("max").get<float>()};
-    result.target = spot(value.at("target"));
-    result.spawn = spot(value.at("spawn"));
-    result.boxes = spots(value.at("boxes"));
-    result.guards = spots(value.at("guards"));
+    result.timeAloted = value.field("timeAloted").number<float>();
+    result.objective = value.field("objective").text();
+    result.briefing = value.field("briefing").text();
+    result.cutSceneDuration = value.field("cutSceneDuration").number<float>();
+    result.check = value.field("check").flag();
+    const Value gun = value.field("gun");
+    result.gun = {spot(gun), gun.field("min").number<float>(), gun.field("max").number<float>()};
+    result.target = spot(value.field("target"));
+    result.spawn = spot(value.field("spawn"));
+    result.boxes = value.field("boxes").list("ground spots", spot);
+    result.guards = value.field("guards").list("ground spots", spot);
     return result;
 }
 
-WorldsContent parse(const json& root) {
+// A world whose name is bad keeps its levels; a bad level is left out.
+WorldContent world(const Value& value, const ContentPlace& file, std::size_t index, Log& log) {
+    WorldContent result;
+    const std::string position = "world " + std::to_string(index);
+    const ContentPlace unnamed = file.within(position);
+    if (!unnamed.read(log, [&] { value.expectObject(); })) return result;
+    unnamed.read(log, [&] { result.name = value.field("name").text(); });
+    const ContentPlace place =
+        result.name.empty() ? unnamed : file.within(position + " \"" + result.name + "\"");
+    place.read(log, [&] {
+        const std::vector<Value> levels = value.field("levels").entries("levels");
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            place.within("level " + std::to_string(i)).read(log, [&] {
+                result.levels.push_back(level(levels[i]));
+            });
+        }
+    });
+    return result;
+}
+
+// The entries of the root's list `key`, each read by `read`; a bad one stays `standIn`, so that
+// the others keep their places.
+template <class T, class Read>
+std::vector<T> placedEntries(const Value& root, const char* key, const char* entry,
+                             const T& standIn, Read read, const ContentPlace& file, Log& log) {
+    std::vector<T> result;
+    file.read(log, [&] {
+        const std::vector<Value> values = root.field(key).entries(key);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            T& added = result.emplace_back(standIn);
+            file.within(std::string(entry) + " " + std::to_string(i)).read(log, [&] {
+                added = read(values[i]);
+            });
+        }
+    });
+    return result;
+}
+
+WorldsContent parse(const Value& root, const ContentPlace& file, Log& log) {
     WorldsContent content;
-    for (const json& figure : root.at("characters")) {
-        content.characters.push_back(
-            {figure.at("name").get<std::string>(), colour(figure.at("colour"))});
-    }
-    for (const json& target : root.at("targets"))
-        content.targets.push_back(colour(target.at("colour")));
-    for (const json& world : root.at("worlds")) {
-        WorldContent& added = content.worlds.emplace_back();
-        added.name = world.at("name").get<std::string>();
-        for (const json& value : world.at("levels")) added.levels.push_back(level(value));
-    }
+    content.characters = placedEntries(
+        root, "characters", "character", FigureContent{"", kStandIn},
+        [](const Value& value) {
+            return FigureContent{value.field("name").text(), colour(value.field("colour"))};
+        },
+        file, log);
+    content.targets = placedEntries(
+        root, "targets", "target", kStandIn,
+        [](const Value& value) { return colour(value.field("colour")); }, file, log);
+    file.read(log, [&] {
+        const std::vector<Value> worlds = root.field("worlds").entries("worlds");
+        for (std::size_t i = 0; i < worlds.size(); ++i)
+            content.worlds.push_back(world(worlds[i], file, i, log));
+    });
     return content;
 }
 
 }  // namespace
 
 WorldsContent readWorldsFile(const std::filesystem::path& file, Log& log) {
-    const std::optional<json> root = readJsonFile(file, log);
+    const std::optional<nlohmann::json> root = readContentFile<nlohmann::json>(file, log);
     if (!root) return {};
-    try {
-        return parse(*root);
-    } catch (const json::exception& error) {
-        log.error("content file " + file.string() + " is not a valid worlds file: " + error.what());
-        return {};
-    }
+    return parse(Value(*root), ContentPlace(file), log);
 }

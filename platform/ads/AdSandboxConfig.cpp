@@ -1,11 +1,11 @@
 #include "platform/ads/AdSandboxConfig.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
-#include "core/Log.h"
+#include "core/ContentFile.h"
+#include "core/ContentPlace.h"
+#include "core/ContentValue.h"
 
 namespace {
 
@@ -20,29 +20,23 @@ std::optional<Enum> parseWord(const std::array<std::string_view, N>& words, std:
     return static_cast<Enum>(found - words.begin());
 }
 
-// Throws with a readable reason on anything the file may not say.
-AdNetworkBehaviour readNetwork(const nlohmann::json& json, std::string_view name) {
+using Value = ContentValue<nlohmann::json>;
+
+// Fields the entry leaves out keep their defaults.
+AdNetworkBehaviour readNetwork(const Value& entry) {
     AdNetworkBehaviour behaviour;
-    if (!json.is_object()) throw std::runtime_error(std::string(name) + " is not an object");
-    if (json.contains("fill")) {
-        const auto fill = parseAdFill(json.at("fill").get<std::string>());
-        if (!fill) throw std::runtime_error(std::string(name) + ".fill is neither ready nor empty");
-        behaviour.fill = *fill;
+    if (const auto fill = entry.find("fill"))
+        behaviour.fill = fill->word(parseAdFill, "\"ready\" or \"empty\"");
+    if (const auto latency = entry.find("latencySeconds")) {
+        behaviour.latencySeconds = latency->number<double>();
+        if (!(behaviour.latencySeconds >= 0.0 && behaviour.latencySeconds < 3600.0))
+            latency->fail("a number of seconds from 0 to under an hour");
     }
-    if (json.contains("latencySeconds")) {
-        behaviour.latencySeconds = json.at("latencySeconds").get<double>();
-        if (!(behaviour.latencySeconds >= 0.0 && behaviour.latencySeconds < 3600.0)) {
-            throw std::runtime_error(std::string(name) + ".latencySeconds is out of range");
-        }
-    }
-    if (json.contains("outcome")) {
-        const auto outcome = parseAdOutcome(json.at("outcome").get<std::string>());
-        if (!outcome)
-            throw std::runtime_error(std::string(name) +
-                                     ".outcome is not finished, skipped or failed");
-        behaviour.outcome = *outcome;
-    }
-    if (json.contains("rewardAmount")) behaviour.rewardAmount = json.at("rewardAmount").get<int>();
+    if (const auto outcome = entry.find("outcome"))
+        behaviour.outcome =
+            outcome->word(parseAdOutcome, "\"finished\", \"skipped\" or \"failed\"");
+    if (const auto reward = entry.find("rewardAmount"))
+        behaviour.rewardAmount = reward->wholeNumber();
     return behaviour;
 }
 
@@ -71,27 +65,19 @@ std::string_view adOutcomeWord(AdOutcome outcome) {
 }
 
 AdSandboxConfig AdSandboxConfig::load(const std::filesystem::path& file, Log& log) {
-    std::ifstream in(file);
-    if (!in) {
-        log.error("cannot read ad sandbox file " + file.string() + "; every network is filled");
-        return {};
+    const std::optional<nlohmann::json> json = readContentFile<nlohmann::json>(file, log);
+    if (!json) return {};
+    const ContentPlace place(file);
+    const Value root(*json);
+    AdSandboxConfig config;
+    for (std::size_t i = 0; i < kAdNetworkCount; ++i) {
+        const std::optional<Value> network = root.find(kNetworkWords[i]);
+        if (!network) continue;
+        place.within("network \"" + std::string(kNetworkWords[i]) + "\"").read(log, [&] {
+            config.networks[i] = readNetwork(network->entry());
+        });
     }
-    try {
-        const nlohmann::json json = nlohmann::json::parse(in);
-        if (!json.is_object()) throw std::runtime_error("the file is not an object");
-        AdSandboxConfig config;
-        for (std::size_t i = 0; i < kAdNetworkCount; ++i) {
-            const std::string key(kNetworkWords[i]);
-            if (json.contains(key)) config.networks[i] = readNetwork(json.at(key), key);
-        }
-        if (json.contains("adColonyRewardedZones")) {
-            config.adColonyRewardedZones =
-                json.at("adColonyRewardedZones").get<std::vector<std::string>>();
-        }
-        return config;
-    } catch (const std::exception& error) {
-        log.error("ad sandbox file " + file.string() + " is bad (" + error.what() +
-                  "); every network is filled");
-        return {};
-    }
+    if (const auto zones = root.find("adColonyRewardedZones"))
+        place.read(log, [&] { config.adColonyRewardedZones = zones->texts(); });
+    return config;
 }

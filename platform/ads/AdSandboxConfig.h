@@ -42,8 +42,10 @@ struct AdSandboxConfig {
         return networks[static_cast<std::size_t>(id)];
     }
 
-    // Reads `file`. A missing or bad file gives one error line and the built-in defaults (every
-    // network filled, half a second to load, shown ads watched to the end). Missing keys take
+    // Reads `file`. A file that cannot be read or is not a JSON object gives one error line and
+    // the built-in defaults (every network filled, half a second to load, shown ads watched to
+    // the end). A bad network entry or zone list gives one error line naming the file, the entry
+    // and its field, and keeps its defaults; the rest of the file still counts. Missing keys take
     // their defaults.
     [[nodiscard]] static AdSandboxConfig load(const std::filesystem::path& file, Log& log);
 };

@@ -1,10 +1,12 @@
 #include "core/GameObject.h"
 #include "core/ui/Colour.h"
+#include "tests/ByName.h"
 #include "tests/level_play/PlayPhaseFixture.h"
 
 namespace {
 
 struct Format {
+    const char* name;
     float seconds;
     const char* text;
 };
@@ -17,11 +19,15 @@ TEST_P(CountdownFormatTest, MinutesAndWholeSeconds) {
     EXPECT_EQ(TimerScript::formatTimeLeft(GetParam().seconds), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CountdownTimes, CountdownFormatTest,
-    ::testing::Values(Format{65.0f, "Time Left: 01:05"}, Format{59.9f, "Time Left: 00:59"},
-                      Format{119.99f, "Time Left: 01:59"}, Format{600.0f, "Time Left: 10:00"},
-                      Format{0.3f, "Time Left: 00:00"}, Format{-0.2f, "Time Left: 00:00"}));
+INSTANTIATE_TEST_SUITE_P(CountdownTimes, CountdownFormatTest,
+                         ::testing::Values(Format{"OverAMinute", 65.0f, "Time Left: 01:05"},
+                                           Format{"JustUnderAMinute", 59.9f, "Time Left: 00:59"},
+                                           Format{"JustUnderTwoMinutes", 119.99f,
+                                                  "Time Left: 01:59"},
+                                           Format{"TenMinutes", 600.0f, "Time Left: 10:00"},
+                                           Format{"UnderASecond", 0.3f, "Time Left: 00:00"},
+                                           Format{"PastZero", -0.2f, "Time Left: 00:00"}),
+                         byName);
 
 }  // namespace
 

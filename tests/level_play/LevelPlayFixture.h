@@ -24,6 +24,8 @@
 
 class LevelPlayFixture : public EngineFixture {
 protected:
+    using AdPriority = AdsHandler_Complete_Fail::AdPriority;
+
     static constexpr float kLoading = 1.5f;
 
     LevelPlayFixture() {
@@ -50,7 +52,8 @@ protected:
         for (int w = 0; w < 7; ++w)
             game.worlds.worlds.push_back({"World", {plain, cutScene, silent}});
         game.buildSettings.appIdentifier = "com.example.bulletguard";
-        game.buildSettings.adsPriorities = {{0, 1, 4}};
+        game.buildSettings.adsPriorities = {
+            {AdPriority::Admob, AdPriority::Plexa, AdPriority::Chartboost}};
         game.buildSettings.privacyLinks = {"https://example.com/privacy"};
         game.buildSettings.moreAppsLinks = {"https://example.com/games"};
         return game;

@@ -5,6 +5,7 @@
 #include "core/SceneManager.h"
 #include "saved_state/StoreScriptHandler.h"
 #include "saved_state/WorldTable.h"
+#include "tests/ByName.h"
 #include "tests/level_play/PlayPhaseFixture.h"
 
 using ::testing::ElementsAre;
@@ -37,9 +38,6 @@ protected:
         return values;
     }
 };
-
-// Names each case of a table after its `name`.
-const auto byName = [](const auto& info) { return std::string(info.param.name); };
 
 // ---------------------------------------------------------------------------------------------
 // The outcome screen: two seconds of game time after the request, whatever the time scale.

@@ -5,7 +5,7 @@ using ::testing::ElementsAre;
 
 class PauseTest : public LevelPlayFixture {
 protected:
-    PauseTest() { AdsManagerHandler::loadAdNumber_GP_Paused = 0; }
+    PauseTest() { AdsManagerHandler::resetCounters(); }
 
     static MemoryAnalytics::Event paused(int level) { return {"User ", "Level Paused: ", level}; }
 

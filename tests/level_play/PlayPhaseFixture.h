@@ -17,12 +17,12 @@ protected:
     static constexpr float kFrameSeconds = static_cast<float>(kFrameNanos) / 1e9f;
 
     PlayPhaseFixture() {
-        AdsManagerHandler::loadAdNumber_Gameplay_Fail = 0;
-        AdsManagerHandler::loadAdNumber_MM = 0;
-        AdsManagerHandler::loadAdNumber_GP_Paused = 0;
-        AdsManagerHandler::crosspromotionToggle = 0;
+        AdsManagerHandler::resetCounters();
         GameContent game = content();
-        game.buildSettings.adsPriorities = {{0, 1, 4}, {1, 0, 4}, {4, 0, 1}};
+        game.buildSettings.adsPriorities = {
+            {AdPriority::Admob, AdPriority::Plexa, AdPriority::Chartboost},
+            {AdPriority::Plexa, AdPriority::Admob, AdPriority::Chartboost},
+            {AdPriority::Chartboost, AdPriority::Admob, AdPriority::Plexa}};
         useBuildList(makeGameBuildList(std::make_shared<const GameContent>(game)));
     }
 

@@ -19,10 +19,7 @@ protected:
 
     AdsFixture() {
         // The counters belong to the process; each test starts as a fresh launch.
-        AdsManagerHandler::loadAdNumber_Gameplay_Fail = 0;
-        AdsManagerHandler::loadAdNumber_MM = 0;
-        AdsManagerHandler::loadAdNumber_GP_Paused = 0;
-        AdsManagerHandler::crosspromotionToggle = 0;
+        AdsManagerHandler::resetCounters();
         useBuildList({});
         AdsManagerHandler::onRewardedAdShown.subscribe(this, [this] { ++rewards; });
     }

@@ -16,12 +16,14 @@ protected:
         DemoScript::recordedLogs = 0;
         auto content = std::make_shared<GameContent>();
         BuildSettings& settings = content->buildSettings;
-        settings.admobInterstitalId = "admob-unit";
-        settings.adColonyVideoZoneId = "colony-video";
-        settings.adColonyRewardedZoneId = "colony-rewarded";
+        settings.androidAdIds.admobInterstitalId = "admob-unit";
+        settings.androidAdIds.adColonyVideoZoneId = "colony-video";
+        settings.androidAdIds.adColonyRewardedZoneId = "colony-rewarded";
         settings.privacyLinks = {"https://example.com/privacy0"};
         settings.moreAppsLinks = {"https://example.com/more0"};
-        settings.adsPriorities = {{4, 4, 4}, {4, 4, 4}};
+        const AdsHandler_Complete_Fail chartboostOnly{
+            AdPriority::Chartboost, AdPriority::Chartboost, AdPriority::Chartboost};
+        settings.adsPriorities = {chartboostOnly, chartboostOnly};
         settings.storeDetailsPage = "https://example.com/store/details?";
         useBuildList(makeGameBuildList(std::move(content)));
     }

@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "platform/audio/GameClips.h"
+#include "core/GameClips.h"
+#include "platform/audio/GameClipSamples.h"
 
 namespace {
 

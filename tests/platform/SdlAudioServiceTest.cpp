@@ -4,7 +4,7 @@
 
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
-#include "platform/audio/GameClips.h"
+#include "platform/audio/GameClipSamples.h"
 #include "platform/audio/SdlAudioService.h"
 
 using ::testing::ElementsAre;

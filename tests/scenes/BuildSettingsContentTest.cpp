@@ -1,13 +1,11 @@
 #include <gmock/gmock.h>
 
-#include <array>
+#include <vector>
 
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
 #include "scenes/GameContent.h"
 #include "tests/platform/TempDirectory.h"
-
-using ::testing::ElementsAre;
 
 namespace {
 
@@ -39,21 +37,30 @@ TEST(BuildSettingsContentTest, TheShippedSettingsFileReads) {
     EXPECT_FALSE(settings.appIdentifier.empty());
     EXPECT_FALSE(settings.adsPriorities.empty());
     EXPECT_GE(settings.privacyLinks.size(),
-              static_cast<std::size_t>(settings.androidRelease == 2 ? 2 : 1));
+              settings.androidRelease == GameLaunchAccount::Ostrevo ? 2u : 1u);
 }
 
-TEST(BuildSettingsContentTest, NamesBecomeNumbersAndUnknownOnesAreLogged) {
+TEST(BuildSettingsContentTest, NamesBecomeTheirValuesAndUnknownOnesAreLogged) {
+    using AdPriority = AdsHandler_Complete_Fail::AdPriority;
+    const AdsHandler_Complete_Fail viaColony{AdPriority::Chartboost, AdPriority::AdColony,
+                                             AdPriority::Facebook};
+    const AdsHandler_Complete_Fail viaAdmob{AdPriority::Chartboost, AdPriority::Admob,
+                                            AdPriority::Facebook};
+    const AdsHandler_Complete_Fail viaPlexa{AdPriority::Chartboost, AdPriority::Plexa,
+                                            AdPriority::Facebook};
     const struct {
         const char* account;
         const char* network;
-        int release;
-        int second;
+        GameLaunchAccount release;
+        std::vector<AdsHandler_Complete_Fail> slots;
         std::size_t errors;
     } cases[] = {
-        {"Ostrevo", "AdColony", 2, 3, 0},
-        {"Tavimar", "Admob", 1, 0, 0},
-        {"Nobody", "Plexa", -1, 1, 1},
-        {"Quenlor", "Unity", 0, -1, 1},
+        {"Ostrevo", "AdColony", GameLaunchAccount::Ostrevo, {viaColony}, 0},
+        {"Tavimar", "Admob", GameLaunchAccount::Tavimar, {viaAdmob}, 0},
+        // An unknown account falls back to the first; a slot naming an unknown network is left
+        // out.
+        {"Nobody", "Plexa", GameLaunchAccount::Quenlor, {viaPlexa}, 1},
+        {"Quenlor", "Unity", GameLaunchAccount::Quenlor, {}, 1},
     };
     for (const auto& c : cases) {
         TempDirectory directory;
@@ -65,24 +72,31 @@ TEST(BuildSettingsContentTest, NamesBecomeNumbersAndUnknownOnesAreLogged) {
         // The economy and worlds files are missing from this directory: one error each.
         EXPECT_EQ(sink.errors().size(), 2 + c.errors) << c.account << " " << c.network;
         EXPECT_EQ(settings.androidRelease, c.release) << c.account;
-        EXPECT_THAT(settings.adsPriorities, ElementsAre(std::array{4, c.second, 2})) << c.network;
-        EXPECT_EQ(settings.adColonyRewardedZoneId, "cr");
+        EXPECT_EQ(settings.adsPriorities, c.slots) << c.network;
+        EXPECT_EQ(settings.androidAdIds.adColonyRewardedZoneId, "cr");
         EXPECT_TRUE(settings.amazonBuild);
         EXPECT_EQ(settings.socialPage, "https://example.com/social");
     }
 }
 
-TEST(BuildSettingsContentTest, ADamagedFileGivesEmptySettings) {
+TEST(BuildSettingsContentTest, ADamagedFileGivesEmptySettingsAndAMissingSettingItsDefault) {
     const std::string valid = with(with(kSettings, "ACCOUNT", "Quenlor"), "NETWORK", "Plexa");
-    for (const std::string& text :
-         {std::string("{ not json"), with(valid, "\"amazonBuild\": true,", "")}) {
+    const struct {
+        std::string text;
+        bool restKept;
+    } cases[] = {
+        {"{ not json", false},
+        {with(valid, "\"amazonBuild\": true,", ""), true},
+    };
+    for (const auto& c : cases) {
         TempDirectory directory;
-        TempDirectory::write(directory.path() / "build_settings.json", text);
+        TempDirectory::write(directory.path() / "build_settings.json", c.text);
         CaptureLogSink sink;
         Log log(sink);
         const BuildSettings settings = GameContent::load(directory.path(), log).buildSettings;
-        EXPECT_EQ(sink.errors().size(), 3u) << text;
-        EXPECT_TRUE(settings.adsPriorities.empty());
-        EXPECT_TRUE(settings.appIdentifier.empty());
+        EXPECT_EQ(sink.errors().size(), 3u) << c.text;
+        EXPECT_FALSE(settings.amazonBuild) << c.text;
+        EXPECT_EQ(settings.adsPriorities.empty(), !c.restKept) << c.text;
+        EXPECT_EQ(settings.appIdentifier.empty(), !c.restKept) << c.text;
     }
 }

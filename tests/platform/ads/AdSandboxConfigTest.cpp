@@ -1,4 +1,5 @@
-// Reading the ad sandbox file: what it says, the shipped file, and bad files falling back.
+// Reading the ad sandbox file: what it says, the shipped file, a bad entry costing only itself,
+// and bad files falling back.
 
 #include <gmock/gmock.h>
 
@@ -9,6 +10,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -52,37 +54,63 @@ TEST_F(AdSandboxConfigTest, TheShippedFileFillsEveryNetworkAndRewardsTheBuildsRe
     EXPECT_THAT(config.adColonyRewardedZones, SizeIs(1));
 }
 
-struct BadFile {
+TEST_F(AdSandboxConfigTest, AFileThatIsNotAnObjectGivesOneErrorLineAndTheDefaults) {
+    for (const char* text : {"{ admob: ", "[1, 2]"}) {
+        sink_.clear();
+        const AdSandboxConfig config = loadText(text);
+        EXPECT_THAT(sink_.errors(), ElementsAre(HasSubstr("ads_sandbox.json"))) << text;
+        for (const AdNetworkBehaviour& network : config.networks)
+            EXPECT_EQ(network.fill, AdFill::Ready) << text;
+    }
+}
+
+struct BadEntry {
     const char* name;
-    const char* text;
+    // One entry of the file; a good chartboost entry goes beside it.
+    const char* entry;
+    // What the error line says after the file's name.
+    const char* line;
 };
 
-const BadFile kBadFiles[] = {
-    {"not JSON", "{ admob: "},
-    {"not an object", "[1, 2]"},
-    {"network not an object", R"({"admob": "ready"})"},
-    {"unknown fill", R"({"admob": {"fill": "full"}})"},
-    {"negative latency", R"({"facebook": {"latencySeconds": -1}})"},
-    {"unknown outcome", R"({"plexa": {"outcome": "watched"}})"},
-    {"latency of the wrong type", R"({"adcolony": {"latencySeconds": "soon"}})"},
-    {"zones not a list of names", R"({"adColonyRewardedZones": "z1"})"},
+const BadEntry kBadEntries[] = {
+    {"network not an object", R"("admob": "ready")",
+     R"(: network "admob": expected an object, found "ready")"},
+    {"unknown fill", R"("admob": {"fill": "full"})",
+     R"(: network "admob": field 'fill': expected "ready" or "empty", found "full")"},
+    {"negative latency", R"("facebook": {"latencySeconds": -1})",
+     R"(: network "facebook": field 'latencySeconds': expected a number of seconds)"},
+    {"unknown outcome", R"("plexa": {"outcome": "watched"})",
+     R"(: network "plexa": field 'outcome': expected "finished", "skipped" or "failed")"},
+    {"latency of the wrong type", R"("adcolony": {"fill": "empty", "latencySeconds": "soon"})",
+     R"(: network "adcolony": field 'latencySeconds': expected a number, found "soon")"},
+    {"reward not whole", R"("admob": {"rewardAmount": 2.5})",
+     R"(: network "admob": field 'rewardAmount': expected a whole number, found 2.5)"},
+    {"zones not a list of names", R"("adColonyRewardedZones": "z1")",
+     R"(: field 'adColonyRewardedZones': expected an array of strings, found "z1")"},
 };
 
-class BadAdSandboxFileTest : public AdSandboxConfigTest,
-                             public testing::WithParamInterface<BadFile> {};
+class BadAdSandboxEntryTest : public AdSandboxConfigTest,
+                              public testing::WithParamInterface<BadEntry> {};
 
-TEST_P(BadAdSandboxFileTest, GivesOneErrorLineAndTheDefaults) {
-    const AdSandboxConfig config = loadText(GetParam().text);
-    EXPECT_THAT(sink_.errors(), ElementsAre(HasSubstr("ads_sandbox.json")));
-    for (const AdNetworkBehaviour& network : config.networks) {
+TEST_P(BadAdSandboxEntryTest, GivesOneLineNamingItAndCostsOnlyItself) {
+    const AdSandboxConfig config =
+        loadText(std::string("{") + GetParam().entry + R"(, "chartboost": {"fill": "empty"}})");
+    EXPECT_THAT(sink_.errors(),
+                ElementsAre(AllOf(HasSubstr(file_.string()), HasSubstr(GetParam().line))));
+    EXPECT_EQ(config.network(AdNetworkId::Chartboost).fill, AdFill::Empty);
+    for (const AdNetworkId id :
+         {AdNetworkId::Admob, AdNetworkId::Plexa, AdNetworkId::Facebook, AdNetworkId::AdColony}) {
+        const AdNetworkBehaviour& network = config.network(id);
         EXPECT_EQ(network.fill, AdFill::Ready);
         EXPECT_EQ(network.outcome, AdOutcome::Finished);
+        EXPECT_DOUBLE_EQ(network.latencySeconds, 0.5);
+        EXPECT_EQ(network.rewardAmount, 10);
     }
     EXPECT_THAT(config.adColonyRewardedZones, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadAdSandboxFileTest, testing::ValuesIn(kBadFiles),
-                         [](const testing::TestParamInfo<BadFile>& info) {
+INSTANTIATE_TEST_SUITE_P(Entries, BadAdSandboxEntryTest, testing::ValuesIn(kBadEntries),
+                         [](const testing::TestParamInfo<BadEntry>& info) {
                              std::string name = info.param.name;
                              std::erase(name, ' ');
                              return name;

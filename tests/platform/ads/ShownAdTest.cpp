@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ByName.h"
 #include "tests/platform/ads/SandboxFixture.h"
 
 namespace {
@@ -131,10 +132,7 @@ TEST_P(ShownAdTest, ClosesByItselfAfterTwoSecondsWithTheConfiguredOutcome) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(RewardedAds, ShownAdTest, testing::ValuesIn(kRewardedCases),
-                         [](const testing::TestParamInfo<RewardedCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(RewardedAds, ShownAdTest, testing::ValuesIn(kRewardedCases), byName);
 
 class InterstitialTest : public SandboxFixture {
 protected:

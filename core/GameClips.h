@@ -1,13 +1,9 @@
 #pragma once
 
-// The game's own sounds: the names scenes put into their clips, and the samples behind them,
-// synthesised in code when the app starts with a sound device.
-
-#include <string>
-#include <vector>
+// The game's own sounds by name: scenes put them into their clips and the audio back end fills
+// them with samples. They live here so that game code can name a sound without seeing platform/.
 
 #include "core/AudioClip.h"
-#include "platform/audio/Pcm.h"
 
 namespace GameClips {
 
@@ -19,13 +15,5 @@ inline const AudioClip LevelComplete{"level_complete"};
 inline const AudioClip TypewriterKey{"typewriter_key"};
 inline const AudioClip GunShot{"gun_shot"};
 inline const AudioClip Death{"death"};
-
-struct Synthesized {
-    AudioClip clip;
-    Pcm pcm;
-};
-
-// Every clip above with its samples. The two music clips loop without a seam.
-[[nodiscard]] std::vector<Synthesized> synthesizeAll();
 
 }  // namespace GameClips

@@ -1,7 +1,8 @@
-#include "platform/audio/GameClips.h"
+#include "platform/audio/GameClipSamples.h"
 
 #include <array>
 
+#include "core/GameClips.h"
 #include "platform/audio/Synth.h"
 
 namespace GameClips {

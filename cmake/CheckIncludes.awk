@@ -1,0 +1,39 @@
+# Fails when a file includes what its folder may not see. A quoted include must start with one of
+# `folders` (space-separated); an angle include must match the regular expression `headers`.
+# Nothing may climb out with "..", and an include that is neither quoted nor angled (a macro)
+# cannot be checked, so it fails too.
+
+BEGIN {
+    count = split(folders, list, " ")
+    for (i = 1; i <= count; ++i) {
+        allowed[list[i]] = 1
+        seen = seen list[i] "/ "
+    }
+}
+
+/^[ \t]*#[ \t]*include/ {
+    spec = $0
+    sub(/^[ \t]*#[ \t]*include[ \t]*/, "", spec)
+    ok = 0
+    if (spec ~ /^"[^"]+"/) {
+        name = substr(spec, 2, index(substr(spec, 2), "\"") - 1)
+        slash = index(name, "/")
+        ok = slash > 1 && (substr(name, 1, slash - 1) in allowed)
+        shown = "\"" name "\""
+    } else if (spec ~ /^<[^>]+>/) {
+        name = substr(spec, 2, index(spec, ">") - 2)
+        ok = name ~ headers
+        shown = "<" name ">"
+    } else {
+        name = spec
+        shown = spec
+    }
+    if (name ~ /(^|\/)\.\.(\/|$)/) ok = 0
+    if (!ok) {
+        printf "%s:%d: error: %s/ may not include %s; it sees only %sand system headers " \
+               "matching %s\n", FILENAME, FNR, folder, shown, seen, headers > "/dev/stderr"
+        failed = 1
+    }
+}
+
+END { exit failed }

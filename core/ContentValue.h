@@ -1,0 +1,128 @@
+#pragma once
+
+// One value of a content file, read field by field. A value that is missing or of the wrong kind
+// throws a ContentError naming its path from the entry being read ("gun.min", "guards[2].x"),
+// what was expected there and what was found.
+//
+// `Json` is the JSON library's value type: the content readers use nlohmann::json. It is a
+// parameter so that the engine names no JSON library and only the readers of files link one.
+
+#include <climits>
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/ContentError.h"
+
+template <class Json>
+class ContentValue {
+public:
+    // An entry of a file: error paths start here.
+    explicit ContentValue(const Json& value) : value_(&value) {}
+
+    void expectObject() const {
+        if (!value_ || !value_->is_object()) fail("an object");
+    }
+
+    // The field `key` of this object; a missing one is found as nothing when it is read.
+    [[nodiscard]] ContentValue field(std::string_view key) const {
+        const std::optional<ContentValue> found = find(key);
+        return found ? *found : ContentValue(nullptr, pathTo(key));
+    }
+    // The field `key` of this object if it has one: for fields with a default.
+    [[nodiscard]] std::optional<ContentValue> find(std::string_view key) const {
+        expectObject();
+        const auto found = value_->find(std::string(key));
+        if (found == value_->end()) return std::nullopt;
+        return ContentValue(&*found, pathTo(key));
+    }
+
+    template <std::floating_point T>
+    [[nodiscard]] T number() const {
+        if (!value_ || !value_->is_number()) fail("a number");
+        return value_->template get<T>();
+    }
+    [[nodiscard]] int wholeNumber() const {
+        if (!value_ || !value_->is_number_integer() || !fitsInt()) fail("a whole number");
+        return value_->template get<int>();
+    }
+    [[nodiscard]] bool flag() const {
+        if (!value_ || !value_->is_boolean()) fail("true or false");
+        return value_->template get<bool>();
+    }
+    [[nodiscard]] std::string text() const {
+        if (!value_ || !value_->is_string()) fail("a string");
+        return value_->template get<std::string>();
+    }
+    // A string that `parse` knows (it answers an empty optional for any other); `expected` lists
+    // the words it knows.
+    template <class Parse>
+    [[nodiscard]] auto word(Parse parse, std::string_view expected) const {
+        if (value_ && value_->is_string()) {
+            if (auto known = parse(value_->template get<std::string>())) return *known;
+        }
+        fail(expected);
+    }
+
+    // This array's elements, each read by `read` (given a ContentValue); `elements` says what
+    // they are ("ground spots").
+    template <class Read>
+    [[nodiscard]] auto list(std::string_view elements, Read read) const {
+        expectArray(elements);
+        std::vector<std::invoke_result_t<Read&, const ContentValue&>> result;
+        for (std::size_t i = 0; i < value_->size(); ++i)
+            result.push_back(
+                read(ContentValue(&(*value_)[i], path_ + "[" + std::to_string(i) + "]")));
+        return result;
+    }
+    [[nodiscard]] std::vector<std::string> texts() const {
+        return list("strings", [](const ContentValue& value) { return value.text(); });
+    }
+    // This value as an entry of its own, named by its place: error paths start here again.
+    [[nodiscard]] ContentValue entry() const { return {value_, {}}; }
+    // This array's elements as entries of their own, read one by one so that a bad one costs
+    // only itself.
+    [[nodiscard]] std::vector<ContentValue> entries(std::string_view elements) const {
+        expectArray(elements);
+        std::vector<ContentValue> result;
+        for (const Json& element : *value_) result.emplace_back(element);
+        return result;
+    }
+
+    // For the rules of a content value beyond its JSON kind (a range, a length).
+    [[noreturn]] void fail(std::string_view expected) const {
+        throw ContentError(path_, expected, found());
+    }
+
+private:
+    ContentValue(const Json* value, std::string path) : value_(value), path_(std::move(path)) {}
+
+    void expectArray(std::string_view elements) const {
+        if (!value_ || !value_->is_array()) fail("an array of " + std::string(elements));
+    }
+    [[nodiscard]] bool fitsInt() const {
+        if (value_->is_number_unsigned()) return value_->template get<std::uint64_t>() <= INT_MAX;
+        const auto number = value_->template get<std::int64_t>();
+        return number >= INT_MIN && number <= INT_MAX;
+    }
+    [[nodiscard]] std::string pathTo(std::string_view key) const {
+        return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    }
+    [[nodiscard]] std::string found() const {
+        if (!value_) return "nothing";
+        if (value_->is_object()) return "an object";
+        if (value_->is_array()) return "an array";
+        constexpr std::size_t kShown = 40;
+        const std::string shown = value_->dump();
+        return shown.size() > kShown ? shown.substr(0, kShown) + "..." : shown;
+    }
+
+    // Null for a missing field.
+    const Json* value_;
+    std::string path_;
+};

@@ -1,0 +1,228 @@
+// Reading the worlds file: the shipped levels, and bad entries costing only themselves with one
+// error line that says where they are.
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "core/CaptureLogSink.h"
+#include "core/Log.h"
+#include "saved_state/WorldTable.h"
+#include "scenes/WorldsFile.h"
+#include "tests/platform/TempDirectory.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+json spot(double x, double z) { return {{"x", x}, {"z", z}}; }
+
+json level(const std::string& briefing) {
+    return {
+        {"timeAloted", 30},        {"objective", "Protect him"},
+        {"briefing", briefing},    {"cutSceneDuration", 0.0},
+        {"check", false},          {"gun", {{"x", 12.0}, {"z", 0.0}, {"min", 4.0}, {"max", 6.0}}},
+        {"target", spot(0, 0)},    {"spawn", spot(4, 4)},
+        {"boxes", {spot(5, 1.6)}}, {"guards", {spot(14, 2), spot(15, -2)}}};
+}
+
+// Two characters, two targets, and two worlds: "USA" with levels U0 and U1, "Maxico" with M0 to
+// M2.
+json smallWorlds() {
+    return {{"characters",
+             {{{"name", "Rookie"}, {"colour", {0.2, 0.4, 0.9}}},
+              {{"name", "Ninja"}, {"colour", {0.3, 0.1, 0.4}}}}},
+            {"targets", {{{"colour", {0.9, 0.9, 0.9}}}, {{"colour", {0.1, 0.6, 0.3}}}}},
+            {"worlds",
+             {{{"name", "USA"}, {"levels", {level("U0"), level("U1")}}},
+              {{"name", "Maxico"}, {"levels", {level("M0"), level("M1"), level("M2")}}}}}};
+}
+
+std::vector<std::string> briefings(const WorldContent& world) {
+    std::vector<std::string> result;
+    for (const LevelContent& level : world.levels) result.push_back(level.briefing);
+    return result;
+}
+
+class WorldsFileTest : public testing::Test {
+protected:
+    WorldsContent loadEdited(const std::function<void(json&)>& edit) {
+        json content = smallWorlds();
+        edit(content);
+        TempDirectory::write(file_, content.dump());
+        return readWorldsFile(file_, log_);
+    }
+
+    TempDirectory directory_;
+    std::filesystem::path file_ = directory_.path() / "worlds.json";
+    CaptureLogSink sink_;
+    Log log_{sink_};
+};
+
+TEST_F(WorldsFileTest, TheShippedFileGivesEveryWorldItsLevels) {
+    const WorldsContent content =
+        readWorldsFile(std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / "worlds.json", log_);
+    EXPECT_THAT(sink_.errors(), IsEmpty());
+    ASSERT_THAT(content.worlds, SizeIs(kWorlds.size()));
+    for (std::size_t w = 0; w < kWorlds.size(); ++w) {
+        EXPECT_EQ(content.worlds[w].name, kWorlds[w].name);
+        EXPECT_THAT(content.worlds[w].levels, testing::Not(IsEmpty())) << kWorlds[w].name;
+    }
+    EXPECT_THAT(content.targets, SizeIs(kWorlds.size()));
+    EXPECT_THAT(content.characters, testing::Not(IsEmpty()));
+}
+
+TEST_F(WorldsFileTest, ReadsWhatALevelSays) {
+    const WorldsContent content = loadEdited([](json& worlds) {
+        json& first = worlds["worlds"][1]["levels"][0];
+        first["cutSceneDuration"] = 4.5;
+        first["check"] = true;
+    });
+    EXPECT_THAT(sink_.errors(), IsEmpty());
+    const LevelContent& first = content.worlds[1].levels[0];
+    EXPECT_EQ(first.briefing, "M0");
+    EXPECT_FLOAT_EQ(first.cutSceneDuration, 4.5f);
+    EXPECT_TRUE(first.check);
+    EXPECT_FLOAT_EQ(first.gun.at.x, 12.0f);
+    EXPECT_FLOAT_EQ(first.gun.max, 6.0f);
+    ASSERT_THAT(first.guards, SizeIs(2));
+    EXPECT_FLOAT_EQ(first.guards[1].z, -2.0f);
+    EXPECT_EQ(content.characters[1].name, "Ninja");
+    EXPECT_EQ(content.targets[1], (Colour{0.1f, 0.6f, 0.3f, 1.0f}));
+}
+
+struct BadLevel {
+    const char* name;
+    std::function<void(json&)> edit;
+    // What the error line says after the level's place.
+    const char* problem;
+};
+
+const BadLevel kBadLevels[] = {
+    {"missing field", [](json& level) { level.erase("guards"); },
+     "field 'guards': expected an array of ground spots, found nothing"},
+    {"wrong type", [](json& level) { level["guards"] = spot(1, 2); },
+     "field 'guards': expected an array of ground spots, found an object"},
+    {"bad element", [](json& level) { level["guards"][1].erase("z"); },
+     "field 'guards[1].z': expected a number, found nothing"},
+    {"text of the wrong type", [](json& level) { level["objective"] = 5; },
+     "field 'objective': expected a string, found 5"},
+    {"switch of the wrong type", [](json& level) { level["check"] = "no"; },
+     "field 'check': expected true or false, found \"no\""},
+    {"bad nested field", [](json& level) { level["gun"]["min"] = "soon"; },
+     "field 'gun.min': expected a number, found \"soon\""},
+    {"not an object", [](json& level) { level = 3; }, "expected an object, found 3"},
+};
+
+class BadLevelTest : public WorldsFileTest, public testing::WithParamInterface<BadLevel> {};
+
+TEST_P(BadLevelTest, IsLeftOutWithOneLineSayingWhereAndTheRestLoad) {
+    const WorldsContent content =
+        loadEdited([](json& worlds) { GetParam().edit(worlds["worlds"][1]["levels"][1]); });
+    EXPECT_THAT(sink_.errors(),
+                ElementsAre(AllOf(HasSubstr(file_.string() + ": world 1 \"Maxico\", level 1: "),
+                                  HasSubstr(GetParam().problem))));
+    ASSERT_THAT(content.worlds, SizeIs(2));
+    EXPECT_THAT(briefings(content.worlds[0]), ElementsAre("U0", "U1"));
+    EXPECT_THAT(briefings(content.worlds[1]), ElementsAre("M0", "M2"));
+    EXPECT_THAT(content.characters, SizeIs(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, BadLevelTest, testing::ValuesIn(kBadLevels),
+                         [](const testing::TestParamInfo<BadLevel>& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+struct BadEntry {
+    const char* name;
+    std::function<void(json&)> edit;
+    // What the error line says after the file's name.
+    const char* line;
+    // What is left of the content.
+    std::function<void(const WorldsContent&)> check;
+};
+
+const BadEntry kBadEntries[] = {
+    {"world name of the wrong type", [](json& worlds) { worlds["worlds"][1]["name"] = 2; },
+     ": world 1: field 'name': expected a string, found 2",
+     [](const WorldsContent& content) {
+         EXPECT_EQ(content.worlds[1].name, "");
+         EXPECT_THAT(briefings(content.worlds[1]), ElementsAre("M0", "M1", "M2"));
+     }},
+    {"levels not a list", [](json& worlds) { worlds["worlds"][1]["levels"] = "none"; },
+     ": world 1 \"Maxico\": field 'levels': expected an array of levels, found \"none\"",
+     [](const WorldsContent& content) {
+         EXPECT_EQ(content.worlds[1].name, "Maxico");
+         EXPECT_THAT(content.worlds[1].levels, IsEmpty());
+         EXPECT_THAT(briefings(content.worlds[0]), ElementsAre("U0", "U1"));
+     }},
+    {"world not an object", [](json& worlds) { worlds["worlds"][0] = nullptr; },
+     ": world 0: expected an object, found null",
+     [](const WorldsContent& content) {
+         ASSERT_THAT(content.worlds, SizeIs(2));
+         EXPECT_THAT(content.worlds[0].levels, IsEmpty());
+         EXPECT_THAT(briefings(content.worlds[1]), ElementsAre("M0", "M1", "M2"));
+     }},
+    {"colour of two numbers",
+     [](json& worlds) {
+         worlds["characters"][0]["colour"] = {1, 0};
+     },
+     ": character 0: field 'colour': expected three numbers (red, green, blue), found an array",
+     [](const WorldsContent& content) {
+         ASSERT_THAT(content.characters, SizeIs(2));
+         EXPECT_EQ(content.characters[1].name, "Ninja");
+         EXPECT_THAT(content.worlds[1].levels, SizeIs(3));
+     }},
+    {"target without a colour", [](json& worlds) { worlds["targets"][1].erase("colour"); },
+     ": target 1: field 'colour': expected an array of numbers, found nothing",
+     [](const WorldsContent& content) {
+         ASSERT_THAT(content.targets, SizeIs(2));
+         EXPECT_EQ(content.targets[0], (Colour{0.9f, 0.9f, 0.9f, 1.0f}));
+     }},
+    {"no worlds", [](json& worlds) { worlds.erase("worlds"); },
+     ": field 'worlds': expected an array of worlds, found nothing",
+     [](const WorldsContent& content) {
+         EXPECT_THAT(content.worlds, IsEmpty());
+         EXPECT_THAT(content.characters, SizeIs(2));
+     }},
+    {"not an object", [](json& worlds) { worlds = json::array(); },
+     ": expected an object, found an array",
+     [](const WorldsContent& content) { EXPECT_THAT(content.worlds, IsEmpty()); }},
+};
+
+class BadWorldsEntryTest : public WorldsFileTest, public testing::WithParamInterface<BadEntry> {};
+
+TEST_P(BadWorldsEntryTest, GivesOneLineSayingWhereAndCostsOnlyItself) {
+    const WorldsContent content = loadEdited(GetParam().edit);
+    EXPECT_THAT(sink_.errors(), ElementsAre(HasSubstr(file_.string() + GetParam().line)));
+    GetParam().check(content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, BadWorldsEntryTest, testing::ValuesIn(kBadEntries),
+                         [](const testing::TestParamInfo<BadEntry>& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+TEST_F(WorldsFileTest, AFileThatCannotBeReadGivesOneLineAndNoWorlds) {
+    for (const char* text : {"", "{\"worlds\": ["}) {
+        sink_.clear();
+        TempDirectory::write(file_, text);
+        EXPECT_THAT(readWorldsFile(file_, log_).worlds, IsEmpty()) << text;
+        EXPECT_THAT(sink_.errors(), ElementsAre(HasSubstr(file_.string() + ": not valid JSON")));
+    }
+    sink_.clear();
+    EXPECT_THAT(readWorldsFile(directory_.path() / "absent.json", log_).worlds, IsEmpty());
+    EXPECT_THAT(sink_.errors(), ElementsAre(HasSubstr("absent.json: cannot be read")));
+}
+
+}  // namespace
