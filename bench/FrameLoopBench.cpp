@@ -1,5 +1,5 @@
-// One engine frame over N active behaviours (none: the frame's fixed cost), beside the same
-// work written by hand as one virtual call per object. Each behaviour costs the engine two calls,
+// One engine frame over N active behaviours, and over none, beside the same work written by
+// hand as one virtual call per object. Each behaviour costs the engine two calls,
 // its frame step and its sequence's resume, so twice the hand-written loop is the floor.
 
 #include <benchmark/benchmark.h>
@@ -37,24 +37,36 @@ private:
     }
 };
 
-void BM_FrameLoop(benchmark::State& state) {
+// An engine with no scenes on the headless platform, stepped by fixed frames.
+struct BareEngine {
+    void frame() { engine.runFrame(platform.frame, clock); }
+
     CaptureLogSink sink;
-    Log log(sink);
-    HeadlessPlatform platform(log);
-    Engine engine(platform.services(), BuildList{});
+    Log log{sink};
+    HeadlessPlatform platform{log};
+    Engine engine{platform.services(), BuildList{}};
+    FixedFrameClock clock{kFrameNanos};
+};
+
+// The frame's fixed cost: no objects at all.
+void BM_EmptyFrame(benchmark::State& state) {
+    BareEngine bare;
+    for (auto _ : state) bare.frame();
+}
+BENCHMARK(BM_EmptyFrame);
+
+void BM_FrameLoop(benchmark::State& state) {
+    BareEngine bare;
     std::vector<Counter*> counters;
     for (int i = 0; i < state.range(0); ++i)
-        counters.push_back(&engine.createObject("counter").add<Counter>());
-    FixedFrameClock clock(kFrameNanos);
-    engine.runFrame(platform.frame, clock);  // start-ups
-    for (auto _ : state) engine.runFrame(platform.frame, clock);
-    // Without behaviours it is the frame's fixed cost.
-    if (counters.empty()) return;
+        counters.push_back(&bare.engine.createObject("counter").add<Counter>());
+    bare.frame();  // start-ups
+    for (auto _ : state) bare.frame();
     benchmark::DoNotOptimize(counters.front()->ticks);
     state.counters["ticks/frame"] = static_cast<double>(counters.front()->ticks) /
                                     static_cast<double>(counters.front()->frames);
 }
-BENCHMARK(BM_FrameLoop)->Arg(0)->Arg(1000);
+BENCHMARK(BM_FrameLoop)->Arg(1000);
 
 void BM_VirtualCallBaseline(benchmark::State& state) {
     std::vector<std::unique_ptr<HandWritten>> objects;

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "bench/BareBulletWorld.h"
@@ -101,6 +102,18 @@ void addLevelBodies(BareBulletWorld& bullet, const LevelContent& level) {
     }
 }
 
+// A standing capsule's one contact with the ground drops out for a step every second or so, in
+// the level and here alike: the most manifolds touching over a few steps is what holds.
+template <class Step, class Touching>
+int steadyTouching(Step step, Touching touching) {
+    int most = 0;
+    for (int i = 0; i < 10; ++i) {
+        step();
+        most = std::max(most, touching());
+    }
+    return most;
+}
+
 // Each frame of the level steps its world once and casts its laser's ray.
 void BM_PhysicsStepBaseline(benchmark::State& state) {
     PlayingLevel level;
@@ -111,9 +124,13 @@ void BM_PhysicsStepBaseline(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) bullet.step();
     // A body out of place (a figure toppled, one through the ground) shows as a contact
     // missing or too many, at the start or by the end of the run.
-    const int touching = level.touchingManifolds();
+    const auto bareTouching = [&] {
+        return steadyTouching([&] { bullet.step(); }, [&] { return bullet.touchingManifolds(); });
+    };
+    const int touching =
+        steadyTouching([&] { level.frame(); }, [&] { return level.touchingManifolds(); });
     state.counters["touching"] = touching;
-    if (bullet.touchingManifolds() != touching) {
+    if (bareTouching() != touching) {
         state.SkipWithError("the bare world's bodies do not touch as the level's do");
         return;
     }
@@ -121,7 +138,7 @@ void BM_PhysicsStepBaseline(benchmark::State& state) {
         bullet.step();
         benchmark::DoNotOptimize(bullet.raycast(rayOrigin, rayDirection));
     }
-    if (bullet.touchingManifolds() != touching) {
+    if (bareTouching() != touching) {
         state.SkipWithError("the bare world's bodies came apart during the run");
     }
 }
