@@ -12,8 +12,11 @@
 
 #include <algorithm>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
+
+#include "core/SequenceFramePool.h"
 
 class Sequence {
 public:
@@ -22,6 +25,12 @@ public:
         // The wait the sequence is suspended in, which the scheduler turns into a resume time;
         // kFinished once it has run to its end.
         std::int64_t waitNanos = 0;
+
+        // Frames of sequences sit together, away from the rest of the heap.
+        static void* operator new(std::size_t size) { return SequenceFramePool::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) {
+            SequenceFramePool::release(frame, size);
+        }
 
         Sequence get_return_object() {
             return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
