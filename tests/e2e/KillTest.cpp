@@ -146,6 +146,6 @@ TEST(KillTest, EveryAcknowledgedWriteSurvivesASigkill) {
         ++survived;
     }
     EXPECT_GT(before.coins, 0) << "no kill came after a completed level";
-    std::cout << "kill test: " << survived << " kills survived; stored at the end: " << before
-              << "\n";
+    std::cout << "kill test: " << kKills << " kills, " << survived
+              << " with a store to check, every one intact; stored at the end: " << before << "\n";
 }
