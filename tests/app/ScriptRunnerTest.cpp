@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <csignal>
@@ -13,6 +14,7 @@
 #include "core/GameObject.h"
 #include "core/ui/Button.h"
 #include "core/ui/TextLabel.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "saved_state/PreferenceKeys.h"
 #include "tests/platform/TempDirectory.h"
 
@@ -121,6 +123,27 @@ TEST_F(ScriptRunnerTest, AStopSignalEndsTheRunAtTheNextFrame) {
     EXPECT_EQ(framesRun, 2);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(app->prefs().getInt(PreferenceKeys::ComingFromGP, -1), -1) << "the app-quit step ran";
+}
+
+// A save the disk refused while another process held the store reaches it at the app-quit step.
+TEST_F(ScriptRunnerTest, TheAppQuitStepWritesWhatTheDiskRefused) {
+    const auto file = directory.path() / "prefs.sqlite3";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    runner.addCommand("release", 0, [&other](const ScriptRunner::Args&) {
+        sqlite3_close(other);
+        return std::optional<std::string>();
+    });
+
+    EXPECT_EQ(run("set-pref TotalCoinsEarned 250\nprint-prefs\nrelease\n"), 0) << errors.str();
+    EXPECT_EQ(out.str(), "TotalCoinsEarned=250\n");
+    const auto stored = SqlitePreferenceStore::readEntries(file);
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_EQ(stored->size(), 1u);
+    EXPECT_EQ(stored->front().value, PreferenceStore::Value(250));
+    EXPECT_TRUE(
+        sink.contains("preference store " + file.string() + ": saves reach the disk again"));
 }
 
 // Just within the limit, a line is read like any other.
