@@ -303,10 +303,11 @@ TEST_F(BulletPhysicsWorldTest, PhysicsFollowsScaledTime) {
     GameObject& falling = box("falling", {0.0f, 10.0f, 0.0f});
     falling.add<Rigidbody>();
     auto& counter = falling.add<FixedUpdateCounter>();
-    steps(1);  // the body falls one step; the counter starts and counts from the next frame
+    steps(1);  // the counter starts before the frame's physics step and counts it
+    ASSERT_EQ(counter.steps, 1);
 
     engine->time().setTimeScale(0.4f);
     steps(100);
-    EXPECT_EQ(counter.steps, 40);
+    EXPECT_EQ(counter.steps, 1 + 40);
     EXPECT_NEAR(falling.transform().position().y, fallenHeight(10.0f, 41), 1e-3f);
 }
