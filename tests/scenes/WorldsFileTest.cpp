@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -32,10 +33,16 @@ json level(const std::string& briefing) {
         {"boxes", {spot(5, 1.6)}}, {"guards", {spot(14, 2), spot(15, -2)}}};
 }
 
-// Two characters, two targets, and two worlds: "USA" with levels U0 and U1, "Maxico" with M0 to
-// M2.
+json shippedCombat() {
+    std::ifstream shipped(std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / "worlds.json");
+    return json::parse(shipped).at("combat");
+}
+
+// Two characters, two targets, two worlds ("USA" with levels U0 and U1, "Maxico" with M0 to
+// M2) and the shipped combat tuning.
 json smallWorlds() {
-    return {{"characters",
+    return {{"combat", shippedCombat()},
+            {"characters",
              {{{"name", "Rookie"}, {"colour", {0.2, 0.4, 0.9}}},
               {{"name", "Ninja"}, {"colour", {0.3, 0.1, 0.4}}}}},
             {"targets", {{{"colour", {0.9, 0.9, 0.9}}}, {{"colour", {0.1, 0.6, 0.3}}}}},

@@ -1,0 +1,64 @@
+#include "scenes/CharacterSetup.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "combat/CharacterHealth.h"
+#include "combat/ContactDamage.h"
+#include "combat/PlayerCollision.h"
+#include "combat/RunnerController.h"
+#include "core/Animator.h"
+#include "core/GameObject.h"
+#include "core/Rigidbody.h"
+
+namespace {
+
+// The target is heavier than the player: a touch does not knock it over the level.
+constexpr float kTargetMassFactor = 1.2f;
+
+}  // namespace
+
+void equipPlayer(GameObject& figure, const CombatContent& content) {
+    const RunnerContent& tuning = content.runner;
+    auto& body = figure.add<Rigidbody>();
+    body.setMass(tuning.mass);
+    body.setFreezeRotation(true);
+
+    // The finishing dances come from the level's list; the five of the dance table always.
+    std::vector<std::string> states{"Idle",   "Run",    "Roll",   "dance",
+                                    "dance1", "dance2", "dance4", "dance5"};
+    for (const std::string& dance : content.danceAnimations) {
+        if (std::find(states.begin(), states.end(), dance) == states.end()) states.push_back(dance);
+    }
+    figure.add<Animator>(std::move(states));
+    figure.add<CharacterHealth>().maxHealth = tuning.maxHealth;
+
+    auto& runner = figure.add<RunnerController>();
+    runner.runSpeed = tuning.runSpeed;
+    runner.acceleration = tuning.acceleration;
+    runner.turnDegreesPerSecond = tuning.turnDegreesPerSecond;
+    runner.maxStamina = tuning.maxStamina;
+    runner.staminaPerSecond = tuning.staminaPerSecond;
+    runner.rollCost = tuning.rollCost;
+    runner.rollSeconds = tuning.rollSeconds;
+    runner.groundReach = tuning.groundReach;
+
+    figure.add<PlayerCollision>().animations = content.danceAnimations;
+}
+
+void equipTarget(GameObject& figure, const CombatContent& content) {
+    auto& body = figure.add<Rigidbody>();
+    body.setMass(content.runner.mass * kTargetMassFactor);
+    body.setFreezeRotation(true);
+    figure.add<Animator>(std::vector<std::string>{"Idle", "death"});
+    addContactDamage(figure, content.targetDamage);
+    figure.get<ContactDamage>()->itspresident = true;
+}
+
+void addContactDamage(GameObject& object, const ContactDamageContent& content) {
+    auto& damage = object.add<ContactDamage>();
+    damage.useCollisions = true;
+    damage.tags = content.tags;
+    damage.damage = content.damage;
+}
