@@ -26,6 +26,13 @@ struct ContactDamageContent {
     float damage = 0.0f;
 };
 
+// The boxes that stop the bullet: drag makes a pushed box stop soon after the player does.
+struct BoxContent {
+    float mass = 0.0f;
+    float drag = 0.0f;
+    ContactDamageContent damage;
+};
+
 struct ConeLimit {
     float swingDegrees = 0.0f;
     float twistDegrees = 0.0f;
@@ -57,7 +64,7 @@ struct EffectsContent {
 struct CombatContent {
     RunnerContent runner;
     ContactDamageContent targetDamage;
-    ContactDamageContent boxDamage;
+    BoxContent box;
     RagdollContent ragdoll;
     EffectsContent effects;
     // The states the player's finishing dances are drawn from.

@@ -23,6 +23,10 @@ ContactDamageContent contactDamage(const Value& value) {
     return {value.field("tags").texts(), number(value, "damage")};
 }
 
+BoxContent box(const Value& value) {
+    return {number(value, "mass"), number(value, "drag"), contactDamage(value.field("damage"))};
+}
+
 ConeLimit cone(const Value& value) { return {number(value, "swing"), number(value, "twist")}; }
 
 HingeLimit hinge(const Value& value) { return {number(value, "low"), number(value, "high")}; }
@@ -42,6 +46,6 @@ EffectsContent effects(const Value& value) {
 
 CombatContent readCombatContent(const Value& value) {
     return {runner(value.field("runner")),           contactDamage(value.field("targetDamage")),
-            contactDamage(value.field("boxDamage")), ragdoll(value.field("ragdoll")),
+            box(value.field("box")), ragdoll(value.field("ragdoll")),
             effects(value.field("effects")),         value.field("danceAnimations").texts()};
 }

@@ -131,14 +131,16 @@ GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content, 
     return sight;
 }
 
-void addBox(Engine& engine, GameObject& root, GroundSpot spot, const ContactDamageContent& damage) {
+void addBox(Engine& engine, GameObject& root, GroundSpot spot, const BoxContent& content) {
     GameObject& box = engine.createObject("box", &root);
     box.setTag("box");
     box.transform().setPosition(onGround(spot, kBoxSize.y / 2));
     box.add<Visual>(VisualShape::Box, kBoxSize, paint({0.6f, 0.42f, 0.22f, 1.0f}));
     box.add<BoxCollider>(kBoxSize);
-    box.add<Rigidbody>().setMass(20.0f);
-    addContactDamage(box, damage);
+    auto& body = box.add<Rigidbody>();
+    body.setMass(content.mass);
+    body.setDrag(content.drag);
+    addContactDamage(box, content.damage);
 }
 
 // A post that takes the contact damage off a box bumped into it.
@@ -198,8 +200,7 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
         const Colour target =
             world < worlds->targets.size() ? worlds->targets[world] : Colour::white();
         model.laser = addGun(engine, root, level.gun, target, worlds->combat);
-        for (const GroundSpot& spot : level.boxes)
-            addBox(engine, root, spot, worlds->combat.boxDamage);
+        for (const GroundSpot& spot : level.boxes) addBox(engine, root, spot, worlds->combat.box);
         for (const GroundSpot& spot : level.destroyers) addDestroyer(engine, root, spot);
         for (const GroundSpot& spot : level.guards) addGuard(engine, root, spot);
 

@@ -18,7 +18,7 @@ inline CombatContent testCombatTuning() {
                      .maxHealth = 100.0f,
                      .mass = 70.0f};
     tuning.targetDamage = {{"Player"}, 10.0f};
-    tuning.boxDamage = {{"Player"}, 5.0f};
+    tuning.box = {20.0f, 8.0f, {{"Player"}, 5.0f}};
     tuning.ragdoll = {6.0f, {20, 15}, {30, 25}, {80, 30}, {50, 20}, {0, 140}, {-140, 0}};
     tuning.effects = {0.5f, 4.0f, 0.05f, 40.0f};
     tuning.danceAnimations = {"dance", "dance1", "dance2", "dance4", "dance5", "dance6"};
