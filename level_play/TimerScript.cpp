@@ -49,7 +49,10 @@ void TimerScript::lateUpdate() {
     if (!stopTimer) return;
     FillImage* spinner = controller->spinnerImage.get();
     if (!spinner) return;
-    if (!stopSpinner) spinner->setFillAmount(spinner->fillAmount() + kSpinnerStep);
+    // A paused level keeps its offer: the time left to take it does not run out behind the
+    // pause screen.
+    const bool paused = controller->pauseScreen && controller->pauseScreen->activeInHierarchy();
+    if (!stopSpinner && !paused) spinner->setFillAmount(spinner->fillAmount() + kSpinnerStep);
     if (spinner->fillAmount() > kSpinnerFull) offerRanOut();
 }
 

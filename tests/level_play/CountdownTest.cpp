@@ -117,14 +117,22 @@ TEST_F(CountdownTest, AFullSpinnerSwitchesTheTimerOffAndTheLevelFailsTwoSecondsL
     EXPECT_FALSE(shown("completeScreen"));
 }
 
-TEST_F(CountdownTest, PausingDoesNotSlowTheSpinner) {
+TEST_F(CountdownTest, TheOfferHoldsWhilePausedAndAPausedRewardStillGivesTheTime) {
     enterLevel(0, 0);
     startPlayWith(0.52f);
     ASSERT_TRUE(runUntilOffer());
+    frames(10);
     press("pauseGameDialoug");
-    ASSERT_EQ(engine->time().timeScale(), 0.01f);
-    frames(100);
-    EXPECT_NEAR(spinner(), 101 * 0.004f, 1e-4f);
+    const float held = spinner();
+    frames(400);
+    EXPECT_EQ(spinner(), held);
+    EXPECT_TRUE(shown("rewardedAd"));
+    AdsManagerHandler::onRewardedAdShown.raise();
+    EXPECT_GT(timer().time, 15.0f);
+    press("resumeGameplay");
+    frames(300);
+    EXPECT_TRUE(shown("timerScript"));
+    EXPECT_FALSE(controller().performed);
 }
 
 TEST_F(CountdownTest, AStoppedSpinnerKeepsTheTimerOn) {
