@@ -1,12 +1,16 @@
-// One frame of a real level in its play phase (every behaviour and the physics step), beside a
-// bare Bullet world holding the same bodies and stepped alike.
+// One frame of a real level in its play phase (every behaviour, the physics step, the laser's
+// ray) with the player character, a box and a ragdoll in play, beside a bare Bullet world
+// holding the same bodies and joints, stepped alike and casting the same one ray a frame.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "bench/BareBulletWorld.h"
+#include "bench/PhysicsMirror.h"
+#include "combat/Ragdoll.h"
 #include "combat/Shooting.h"
+#include "combat/forceAddition.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
 #include "core/FixedFrameClock.h"
@@ -18,6 +22,7 @@
 #include "saved_state/PreferenceKeys.h"
 #include "scenes/GameBuildList.h"
 #include "scenes/GameContent.h"
+#include "scenes/RagdollPrefab.h"
 
 namespace {
 
@@ -25,53 +30,62 @@ namespace {
 constexpr int kWorld = 0;
 constexpr int kLevel = 1;
 constexpr std::int64_t kFrame = Engine::kPhysicsStepNanos;
-// The level's own figures and boxes, as its template builds them.
-constexpr float kFigureRadius = 0.4f;
-constexpr float kFigureHeight = 1.9f;
-constexpr glm::vec3 kBoxSize{1.0f, 2.0f, 1.0f};
+// Rays have no length limit; the engine casts them this far.
+constexpr float kRayReach = 1.0e6f;
 
-GameContent shippedContent(Log& log) { return GameContent::load(BULLET_GUARD_ASSETS_DIR, log); }
+// The level in its play phase, held there (the clock and the gun never run out), with a dead
+// body lying beside the target that neither freezes nor settles.
+class PlayingLevel {
+public:
+    PlayingLevel() {
+        platform_.prefs.setInt(PreferenceKeys::ConsetGDPR, 1);
+        platform_.prefs.setInt(PreferenceKeys::SelectedWorld, kWorld);
+        platform_.prefs.setInt(PreferenceKeys::SelectedLevel, kLevel);
+        engine_.loadSceneNow(0);
+        engine_.scenes().loadScene(kWorld + 1);
+        for (int i = 0; i < 150; ++i) frame();  // through the loading overlay to the objective
+        LevelModel_Handler::lvl->timerScript->time = 1e9f;
+        Shooting::sh->delaytime = 1e9f;
+        GameplayScript_Handler::gsh->displayTimerScript();
+        GameObject& dead = engine_.instantiate(
+            makeDeadBodyPrefab(Colour::white(), content_->worlds.combat.ragdoll),
+            {-2.0f, 0.0f, 3.0f}, glm::quat(1, 0, 0, 0));
+        dead.get<forceAddition>()->once = true;
+        dead.get<Ragdoll>()->onAtStart = false;
+        for (int i = 0; i < 50; ++i) frame();
+    }
+
+    void frame() { engine_.runFrame(platform_.frame, clock_); }
+    [[nodiscard]] const Engine& engine() const { return engine_; }
+
+private:
+    CaptureLogSink sink_;
+    Log log_{sink_};
+    HeadlessPlatform platform_{log_};
+    std::shared_ptr<const GameContent> content_ =
+        std::make_shared<const GameContent>(GameContent::load(BULLET_GUARD_ASSETS_DIR, log_));
+    Engine engine_{platform_.services(), makeGameBuildList(content_)};
+    FixedFrameClock clock_{kFrame};
+};
 
 void BM_LevelFrame(benchmark::State& state) {
-    CaptureLogSink sink;
-    Log log(sink);
-    HeadlessPlatform platform(log);
-    platform.prefs.setInt(PreferenceKeys::ConsetGDPR, 1);
-    platform.prefs.setInt(PreferenceKeys::SelectedWorld, kWorld);
-    platform.prefs.setInt(PreferenceKeys::SelectedLevel, kLevel);
-    Engine engine(platform.services(),
-                  makeGameBuildList(std::make_shared<const GameContent>(shippedContent(log))));
-    FixedFrameClock clock(kFrame);
-    const auto frame = [&] { engine.runFrame(platform.frame, clock); };
-    engine.loadSceneNow(0);
-    engine.scenes().loadScene(kWorld + 1);
-    for (int i = 0; i < 150; ++i) frame();  // through the loading overlay to the objective
-    // The play phase, held there: the clock and the gun never run out while we measure.
-    LevelModel_Handler::lvl->timerScript->time = 1e9f;
-    Shooting::sh->delaytime = 1e9f;
-    GameplayScript_Handler::gsh->displayTimerScript();
-    for (int i = 0; i < 50; ++i) frame();
-    for (auto _ : state) frame();
+    PlayingLevel level;
+    for (auto _ : state) level.frame();
 }
 BENCHMARK(BM_LevelFrame);
 
 void BM_PhysicsStepBaseline(benchmark::State& state) {
-    CaptureLogSink sink;
-    Log log(sink);
-    const LevelContent level = shippedContent(log).worlds.worlds[kWorld].levels[kLevel];
-    const auto on = [](GroundSpot spot, float height) { return glm::vec3(spot.x, height, spot.z); };
+    const PlayingLevel level;
     BareBulletWorld bullet;
-    bullet.addBox({80.0f, 1.0f, 30.0f}, 0.0f, {0.0f, -0.5f, 0.0f});
-    // The world's target (kinematic, so still) and the chosen character.
-    bullet.addCapsule(kFigureRadius, kFigureHeight, 0.0f, on(level.target, kFigureHeight / 2));
-    bullet.addCapsule(kFigureRadius, kFigureHeight, 70.0f, on(level.spawn, kFigureHeight / 2));
-    for (const GroundSpot& box : level.boxes)
-        bullet.addBox(kBoxSize, 20.0f, on(box, kBoxSize.y / 2));
-    for (const GroundSpot& guard : level.guards) {
-        bullet.addCapsule(kFigureRadius, kFigureHeight, 0.0f, on(guard, kFigureHeight / 2));
+    mirrorPhysics(level.engine(), bullet);
+    const Transform& sight = LevelModel_Handler::lvl->laser->transform();
+    const glm::vec3 from = sight.position();
+    const glm::vec3 along = sight.forward();
+    for (int i = 0; i < 50; ++i) bullet.step();
+    for (auto _ : state) {
+        bullet.step();
+        benchmark::DoNotOptimize(bullet.raycast(from, along, kRayReach));
     }
-    for (int i = 0; i < 200; ++i) bullet.step();
-    for (auto _ : state) bullet.step();
 }
 BENCHMARK(BM_PhysicsStepBaseline);
 

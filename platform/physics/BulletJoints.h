@@ -41,9 +41,6 @@ private:
     };
 
     void unlink(Link& link);
-    [[nodiscard]] static std::unique_ptr<btTypedConstraint> build(const Joint& joint,
-                                                                  btRigidBody& first,
-                                                                  btRigidBody& second);
 
     btDiscreteDynamicsWorld* world_;
     std::vector<Link> links_;

@@ -1,0 +1,53 @@
+#pragma once
+
+// The bodies and joints of an engine's active objects copied into a bare Bullet world: the same
+// shapes, masses, poses and constraints, with nothing of the engine around them, so a benchmark
+// compares the engine with Bullet on exactly the bodies of a real scene.
+
+#include <unordered_map>
+
+#include "bench/BareBulletWorld.h"
+#include "core/BoxCollider.h"
+#include "core/CapsuleCollider.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/Joint.h"
+#include "core/Rigidbody.h"
+#include "core/SphereCollider.h"
+#include "platform/physics/BulletConstraint.h"
+
+inline btRigidBody& mirrorBody(const GameObject& object, const Collider& collider,
+                               BareBulletWorld& bare) {
+    const Rigidbody* rigidbody = object.get<Rigidbody>();
+    const float mass = rigidbody && !rigidbody->isKinematic() ? rigidbody->mass() : 0.0f;
+    const Transform::Pose pose = object.transform().pose();
+    const glm::vec3 at = pose.position + pose.rotation * collider.center();
+    btRigidBody* body = nullptr;
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        body = &bare.addBox(box->size(), mass, at, pose.rotation);
+    } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        body = &bare.addSphere(sphere->radius(), mass, at, pose.rotation);
+    } else {
+        const auto& capsule = dynamic_cast<const CapsuleCollider&>(collider);
+        body = &bare.addCapsule(capsule.radius(), capsule.height(), mass, at, pose.rotation);
+    }
+    if (rigidbody && rigidbody->freezeRotation()) body->setAngularFactor(0.0f);
+    if (rigidbody && !rigidbody->useGravity()) body->setGravity(btVector3(0.0f, 0.0f, 0.0f));
+    return *body;
+}
+
+inline void mirrorPhysics(const Engine& engine, BareBulletWorld& bare) {
+    std::unordered_map<const GameObject*, btRigidBody*> bodies;
+    for (const auto& object : engine.objects()) {
+        const auto* collider = object->get<Collider>();
+        if (object->activeInHierarchy() && collider)
+            bodies[object.get()] = &mirrorBody(*object, *collider, bare);
+    }
+    for (const auto& object : engine.objects()) {
+        const auto* joint = object->get<Joint>();
+        if (!joint || !bodies.contains(object.get()) || !joint->connectedBody) continue;
+        const auto connected = bodies.find(&joint->connectedBody->gameObject());
+        if (connected == bodies.end()) continue;
+        bare.addConstraint(makeConstraint(*joint, *bodies[object.get()], *connected->second));
+    }
+}
