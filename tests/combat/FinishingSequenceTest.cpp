@@ -101,6 +101,20 @@ TEST_P(FinishingOutcomeTest, CompletesOnlyWhenNeitherHitterNorPerformed) {
 INSTANTIATE_TEST_SUITE_P(Cases, FinishingOutcomeTest, testing::ValuesIn(kEarlierOutcomes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FinishingSequenceTest, ATargetWithoutBodyOrAnimatorIsNamedAndTheRestRuns) {
+    GameObject& bare = object("President");
+    bare.setTag("president");
+    touch(handler(), bare);
+    EXPECT_THAT(
+        logSink.errors(),
+        testing::ElementsAre("target 'President' has no rigid body; it is not pushed or frozen",
+                             "figure 'President' has no animator; it cannot play \"death\""));
+    EXPECT_FLOAT_EQ(timeScale(), 0.4f);
+    runSeconds(2.5 + 1.1);
+    EXPECT_NE(bare.get<ContactDamage>(), nullptr);
+    EXPECT_TRUE(shown("completeScreen"));
+}
+
 TEST_F(FinishingSequenceTest, ASecondTouchRunsNothingAgainButTheGroundStillCounts) {
     EXPECT_TRUE(handler().onEarth) << "the player character stands on the level's ground";
     handler().onEarth = false;
