@@ -41,7 +41,7 @@ void RunnerController::start() {
     if (auto* rigidbody = gameObject().get<Rigidbody>()) body_ = *rigidbody;
     if (auto* animator = gameObject().get<Animator>()) animator_ = *animator;
     if (auto* health = gameObject().get<CharacterHealth>()) health_ = *health;
-    stamina = maxStamina;
+    stamina = tuning.maxStamina;
     if (!body_)
         log().error("runner '" + gameObject().path() + "' has no rigid body; it cannot move");
 }
@@ -58,16 +58,18 @@ bool RunnerController::rolling() const { return time().time() < rollEndsAt_; }
 
 void RunnerController::update() {
     if (input().rollPressed() && canAct()) roll();
-    if (!rolling()) stamina = std::min(maxStamina, stamina + staminaPerSecond * time().deltaTime());
+    if (!rolling())
+        stamina =
+            std::min(tuning.maxStamina, stamina + tuning.staminaPerSecond * time().deltaTime());
 }
 
 void RunnerController::roll() {
     log().info("StopeMove");
-    if (!grounded || rolling() || stamina < rollCost) return;
+    if (!grounded || rolling() || stamina < tuning.rollCost) return;
     if (animator_) animator_->play(kRoll);
     startSequence(forceadd());
-    stamina -= rollCost;
-    rollEndsAt_ = time().time() + rollSeconds;
+    stamina -= tuning.rollCost;
+    rollEndsAt_ = time().time() + tuning.rollSeconds;
 }
 
 Sequence RunnerController::forceadd() {
@@ -90,7 +92,7 @@ void RunnerController::fixedUpdate() {
 void RunnerController::probeGround() {
     const glm::vec3 feet = gameObject().transform().position();
     const auto below = physics().raycast(feet + glm::vec3(0.0f, kProbeLift, 0.0f), {0, -1, 0});
-    grounded = below && below->distance <= kProbeLift + groundReach;
+    grounded = below && below->distance <= kProbeLift + tuning.groundReach;
 }
 
 void RunnerController::run(float seconds) {
@@ -99,12 +101,12 @@ void RunnerController::run(float seconds) {
     const float held = glm::length(stick);
     if (held < kStickDeadZone) stick = glm::vec2(0.0f);
     if (held > 1.0f) stick /= held;
-    const glm::vec3 wanted = glm::vec3(stick.x, 0.0f, stick.y) * runSpeed;
+    const glm::vec3 wanted = glm::vec3(stick.x, 0.0f, stick.y) * tuning.runSpeed;
 
     const glm::vec3 velocity = body_->velocity();
     glm::vec3 horizontal{velocity.x, 0.0f, velocity.z};
     const glm::vec3 change = wanted - horizontal;
-    const float reach = acceleration * seconds;
+    const float reach = tuning.acceleration * seconds;
     const float needed = glm::length(change);
     horizontal += needed <= reach ? change : change * (reach / needed);
 
@@ -123,7 +125,7 @@ void RunnerController::faceTravel(glm::vec3 travel, float seconds) {
         glm::angleAxis(std::atan2(travel.x, travel.z), glm::vec3(0.0f, 1.0f, 0.0f));
     const glm::quat now = transform.rotation();
     const float angle = glm::angle(glm::inverse(now) * facing);
-    const float step = glm::radians(turnDegreesPerSecond) * seconds;
+    const float step = glm::radians(tuning.turnDegreesPerSecond) * seconds;
     transform.setRotation(angle <= step ? facing : glm::slerp(now, facing, step / angle));
 }
 

@@ -12,6 +12,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "combat/RunnerTuning.h"
 #include "core/Behaviour.h"
 #include "core/Ref.h"
 #include "core/Sequence.h"
@@ -24,17 +25,7 @@ class RunnerController : public Behaviour {
 public:
     static Ref<RunnerController> instance;
 
-    // Settings, from the level's content.
-    float runSpeed = 0.0f;
-    // Horizontal speed gained or lost per second on the way to the stick's speed.
-    float acceleration = 0.0f;
-    float turnDegreesPerSecond = 0.0f;
-    float maxStamina = 0.0f;
-    float staminaPerSecond = 0.0f;
-    float rollCost = 0.0f;
-    float rollSeconds = 0.0f;
-    // How far below the feet the ground still counts as stood on.
-    float groundReach = 0.0f;
+    RunnerTuning tuning;
     // Strafing: runs where the stick points but keeps facing the way it faces.
     bool strafe = false;
 

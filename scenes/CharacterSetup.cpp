@@ -34,15 +34,7 @@ void equipPlayer(GameObject& figure, const CombatContent& content) {
     figure.add<Animator>(std::move(states));
     figure.add<CharacterHealth>().maxHealth = tuning.maxHealth;
 
-    auto& runner = figure.add<RunnerController>();
-    runner.runSpeed = tuning.runSpeed;
-    runner.acceleration = tuning.acceleration;
-    runner.turnDegreesPerSecond = tuning.turnDegreesPerSecond;
-    runner.maxStamina = tuning.maxStamina;
-    runner.staminaPerSecond = tuning.staminaPerSecond;
-    runner.rollCost = tuning.rollCost;
-    runner.rollSeconds = tuning.rollSeconds;
-    runner.groundReach = tuning.groundReach;
+    figure.add<RunnerController>().tuning = tuning.controller;
 
     figure.add<PlayerCollision>().animations = content.danceAnimations;
 }

@@ -7,15 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "combat/RunnerTuning.h"
+
 struct RunnerContent {
-    float runSpeed = 0.0f;
-    float acceleration = 0.0f;
-    float turnDegreesPerSecond = 0.0f;
-    float maxStamina = 0.0f;
-    float staminaPerSecond = 0.0f;
-    float rollCost = 0.0f;
-    float rollSeconds = 0.0f;
-    float groundReach = 0.0f;
+    RunnerTuning controller;
     float maxHealth = 0.0f;
     float mass = 0.0f;
 };

@@ -7,16 +7,15 @@ using Value = ContentValue<nlohmann::json>;
 float number(const Value& value, const char* key) { return value.field(key).number<float>(); }
 
 RunnerContent runner(const Value& value) {
-    return {number(value, "runSpeed"),
-            number(value, "acceleration"),
-            number(value, "turnDegreesPerSecond"),
-            number(value, "maxStamina"),
-            number(value, "staminaPerSecond"),
-            number(value, "rollCost"),
-            number(value, "rollSeconds"),
-            number(value, "groundReach"),
-            number(value, "maxHealth"),
-            number(value, "mass")};
+    const RunnerTuning controller{number(value, "runSpeed"),
+                                  number(value, "acceleration"),
+                                  number(value, "turnDegreesPerSecond"),
+                                  number(value, "maxStamina"),
+                                  number(value, "staminaPerSecond"),
+                                  number(value, "rollCost"),
+                                  number(value, "rollSeconds"),
+                                  number(value, "groundReach")};
+    return {controller, number(value, "maxHealth"), number(value, "mass")};
 }
 
 ContactDamageContent contactDamage(const Value& value) {
@@ -45,7 +44,7 @@ EffectsContent effects(const Value& value) {
 }  // namespace
 
 CombatContent readCombatContent(const Value& value) {
-    return {runner(value.field("runner")),           contactDamage(value.field("targetDamage")),
-            box(value.field("box")), ragdoll(value.field("ragdoll")),
-            effects(value.field("effects")),         value.field("danceAnimations").texts()};
+    return {runner(value.field("runner")),   contactDamage(value.field("targetDamage")),
+            box(value.field("box")),         ragdoll(value.field("ragdoll")),
+            effects(value.field("effects")), value.field("danceAnimations").texts()};
 }

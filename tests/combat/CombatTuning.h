@@ -7,16 +7,16 @@
 
 inline CombatContent testCombatTuning() {
     CombatContent tuning;
-    tuning.runner = {.runSpeed = 5.0f,
-                     .acceleration = 30.0f,
-                     .turnDegreesPerSecond = 720.0f,
-                     .maxStamina = 100.0f,
-                     .staminaPerSecond = 20.0f,
-                     .rollCost = 40.0f,
-                     .rollSeconds = 0.7f,
-                     .groundReach = 0.15f,
-                     .maxHealth = 100.0f,
-                     .mass = 70.0f};
+    tuning.runner.controller = {.runSpeed = 5.0f,
+                                .acceleration = 30.0f,
+                                .turnDegreesPerSecond = 720.0f,
+                                .maxStamina = 100.0f,
+                                .staminaPerSecond = 20.0f,
+                                .rollCost = 40.0f,
+                                .rollSeconds = 0.7f,
+                                .groundReach = 0.15f};
+    tuning.runner.maxHealth = 100.0f;
+    tuning.runner.mass = 70.0f;
     tuning.targetDamage = {{"Player"}, 10.0f};
     tuning.box = {20.0f, 8.0f, {{"Player"}, 5.0f}};
     tuning.ragdoll = {6.0f, {20, 15}, {30, 25}, {80, 30}, {50, 20}, {0, 140}, {-140, 0}};

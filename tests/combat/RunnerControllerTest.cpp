@@ -131,7 +131,7 @@ TEST_F(RunnerControllerTest, RollsAreRefusedInTheAirWhileRollingAndWithoutStamin
         SCOPED_TRACE(refused.name);
         runner.transform().setPosition({0.0f, 0.0f, 0.0f});
         runFor(1.5);
-        controller().stamina = controller().maxStamina;
+        controller().stamina = controller().tuning.maxStamina;
         refused.setUp();
         const float stamina = controller().stamina;
         logSink.clear();
