@@ -47,9 +47,10 @@ public:
         LevelModel_Handler::lvl->timerScript->time = 1e9f;
         Shooting::sh->delaytime = 1e9f;
         GameplayScript_Handler::gsh->displayTimerScript();
-        GameObject& dead = engine_.instantiate(
-            makeDeadBodyPrefab(Colour::white(), content_->worlds.combat.ragdoll),
-            {-2.0f, 0.0f, 3.0f}, glm::quat(1, 0, 0, 0));
+        GameObject& dead =
+            engine_.instantiate(makeDeadBodyPrefab(Colour::white(), content_->worlds.combat.ragdoll,
+                                                   DeadBodyKind::Shot),
+                                {-2.0f, 0.0f, 3.0f}, glm::quat(1, 0, 0, 0));
         dead.get<forceAddition>()->once = true;
         dead.get<Ragdoll>()->onAtStart = false;
         for (int i = 0; i < 50; ++i) frame();

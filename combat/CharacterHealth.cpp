@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combat/Ragdoll.h"
+#include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 
@@ -11,5 +11,8 @@ void CharacterHealth::takeDamage(float amount) {
     damageTaken += amount;
     if (!dead()) return;
     log().info("character '" + gameObject().path() + "' is dead");
-    if (auto* ragdoll = gameObject().get<Ragdoll>()) ragdoll->switchOn();
+    if (!deadBody) return;
+    const Transform::Pose pose = gameObject().transform().pose();
+    engine().instantiate(*deadBody, pose.position, pose.rotation);
+    gameObject().setActive(false);
 }

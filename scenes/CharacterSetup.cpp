@@ -11,6 +11,7 @@
 #include "core/Animator.h"
 #include "core/GameObject.h"
 #include "core/Rigidbody.h"
+#include "scenes/RagdollPrefab.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr float kTargetMassFactor = 1.2f;
 
 }  // namespace
 
-void equipPlayer(GameObject& figure, const CombatContent& content) {
+void equipPlayer(GameObject& figure, const CombatContent& content, Colour colour) {
     const RunnerContent& tuning = content.runner;
     auto& body = figure.add<Rigidbody>();
     body.setMass(tuning.mass);
@@ -32,7 +33,9 @@ void equipPlayer(GameObject& figure, const CombatContent& content) {
         if (std::find(states.begin(), states.end(), dance) == states.end()) states.push_back(dance);
     }
     figure.add<Animator>(std::move(states));
-    figure.add<CharacterHealth>().maxHealth = tuning.maxHealth;
+    auto& health = figure.add<CharacterHealth>();
+    health.maxHealth = tuning.maxHealth;
+    health.deadBody = makeDeadBodyPrefab(colour, content.ragdoll, DeadBodyKind::Fallen);
 
     figure.add<RunnerController>().tuning = tuning.controller;
 

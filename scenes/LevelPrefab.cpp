@@ -72,7 +72,8 @@ struct BulletImpact {
 
 Prefab bulletPrefab(const BulletImpact& impact) {
     return Prefab("Bullet", [laser = impact.laser,
-                             dead = makeDeadBodyPrefab(impact.target, impact.combat.ragdoll),
+                             dead = makeDeadBodyPrefab(impact.target, impact.combat.ragdoll,
+                                                       DeadBodyKind::Shot),
                              blood = makeBloodPrefab(impact.combat.effects),
                              effects = impact.combat.effects](GameObject& root) {
         root.add<Visual>(VisualShape::Sphere, glm::vec3(2 * kBulletRadius),
@@ -192,7 +193,7 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
         for (const FigureContent& character : worlds->characters) {
             GameObject& player =
                 addFigure(engine, players, "Player", "Player", character.colour, level.spawn);
-            equipPlayer(player, worlds->combat);
+            equipPlayer(player, worlds->combat, character.colour);
             player.setActive(false);
             model.Players.push_back(player);
         }

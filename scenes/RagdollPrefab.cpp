@@ -95,8 +95,9 @@ void buildLimbs(Builder& figure, Rigidbody& pelvis, Rigidbody& torso, const Ragd
 
 }  // namespace
 
-Prefab makeDeadBodyPrefab(Colour colour, const RagdollContent& content) {
-    return Prefab("dead", [colour, content](GameObject& root) {
+Prefab makeDeadBodyPrefab(Colour colour, const RagdollContent& content, DeadBodyKind kind) {
+    const bool shot = kind == DeadBodyKind::Shot;
+    return Prefab(shot ? "dead" : "fallen", [colour, content, shot](GameObject& root) {
         auto paint = std::make_shared<Material>();
         paint->colour = colour;
         Builder figure{root.engine(), root, paint, content.partMass, {}};
@@ -113,6 +114,7 @@ Prefab makeDeadBodyPrefab(Colour colour, const RagdollContent& content) {
         auto& ragdoll = root.add<Ragdoll>();
         ragdoll.parts = figure.parts;
         ragdoll.onAtStart = true;
+        if (!shot) return;
         auto& push = root.add<forceAddition>();
         push.parts = figure.parts;
         push.BulletHit = true;

@@ -1,12 +1,18 @@
 // Contact damage: the tags, the ten-second cooldown, the target sparing a dashing player, and
 // no damage at all once the finishing sequence has passed its first second.
 
+#include <algorithm>
+
 #include "combat/CharacterHealth.h"
 #include "combat/ContactDamage.h"
 #include "combat/PlayerCollision.h"
+#include "combat/Ragdoll.h"
 #include "combat/RunnerController.h"
+#include "combat/forceAddition.h"
 #include "core/Contact.h"
+#include "scenes/RagdollPrefab.h"
 #include "tests/EngineFixture.h"
+#include "tests/combat/CombatTuning.h"
 
 class ContactDamageTest : public EngineFixture {
 protected:
@@ -95,4 +101,22 @@ TEST_F(ContactDamageTest, DeathStopsTheController) {
     logSink.clear();
     frames(1);
     EXPECT_FALSE(logSink.contains("StopeMove")) << "a dead character asks for no roll";
+}
+
+TEST_F(ContactDamageTest, ADyingCharacterLeavesItsDeadBodyWhereItStood) {
+    victim.transform().setPosition({2.0f, 0.0f, -1.0f});
+    victim.get<CharacterHealth>()->deadBody =
+        makeDeadBodyPrefab(Colour::white(), testCombatTuning().ragdoll, DeadBodyKind::Fallen);
+    damage.damage = 100.0f;
+    touch();
+    EXPECT_FALSE(victim.activeSelf());
+    const auto& objects = engine->objects();
+    const auto found = std::find_if(objects.begin(), objects.end(),
+                                    [](const auto& object) { return object->name() == "fallen"; });
+    ASSERT_NE(found, objects.end());
+    const GameObject* fallen = found->get();
+    EXPECT_EQ(fallen->transform().position(), glm::vec3(2.0f, 0.0f, -1.0f));
+    EXPECT_EQ(fallen->children().size(), 11u);
+    EXPECT_EQ(fallen->get<forceAddition>(), nullptr) << "only a shot body is pushed";
+    EXPECT_NE(fallen->get<Ragdoll>(), nullptr);
 }

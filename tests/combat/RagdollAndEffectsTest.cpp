@@ -102,8 +102,8 @@ TEST_F(RagdollAndEffectsTest, TheDeadBodyHoldsTogetherAndFallsToTheGround) {
     ground.transform().setPosition({0.0f, -0.5f, 0.0f});
     ground.add<BoxCollider>(glm::vec3(40.0f, 1.0f, 40.0f));
     RagdollContent content = testCombatTuning().ragdoll;
-    GameObject& dead =
-        engine->instantiate(makeDeadBodyPrefab(Colour::white(), content), {0, 0, 0}, {1, 0, 0, 0});
+    GameObject& dead = engine->instantiate(
+        makeDeadBodyPrefab(Colour::white(), content, DeadBodyKind::Shot), {0, 0, 0}, {1, 0, 0, 0});
     EXPECT_EQ(dead.children().size(), 11u);
     runFor(1.9);
     const auto part = [&](const char* name) { return dead.child(name)->transform().position(); };
