@@ -124,7 +124,9 @@ void RunnerController::faceTravel(glm::vec3 travel, float seconds) {
     const glm::quat facing =
         glm::angleAxis(std::atan2(travel.x, travel.z), glm::vec3(0.0f, 1.0f, 0.0f));
     const glm::quat now = transform.rotation();
-    const float angle = glm::angle(glm::inverse(now) * facing);
+    // Clamped: rounding can put the cosine a hair above 1.
+    const float cosine = std::min(1.0f, std::abs(glm::dot(now, facing)));
+    const float angle = 2.0f * std::acos(cosine);
     const float step = glm::radians(tuning.turnDegreesPerSecond) * seconds;
     transform.setRotation(angle <= step ? facing : glm::slerp(now, facing, step / angle));
 }
