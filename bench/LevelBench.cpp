@@ -1,9 +1,11 @@
-// One frame of a real level in its play phase (every behaviour, the physics step, the laser's
-// ray) with the player character, a box and a ragdoll in play, beside a bare Bullet world
-// holding the same bodies and joints, stepped alike and casting the same one ray a frame.
+// One frame of a real level in its play phase (every behaviour and the physics step) with the
+// player character, its box and a ragdoll in play, beside a bare Bullet world holding the same
+// bodies and joints, stepped alike and casting the laser's ray: the gap between the two is the
+// engine's own cost.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "bench/BareBulletWorld.h"
@@ -14,7 +16,9 @@
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
 #include "core/FixedFrameClock.h"
+#include "core/GameObject.h"
 #include "core/Log.h"
+#include "core/Transform.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 #include "level_play/TimerScript.h"
@@ -30,34 +34,39 @@ namespace {
 constexpr int kWorld = 0;
 constexpr int kLevel = 1;
 constexpr std::int64_t kFrame = Engine::kPhysicsStepNanos;
-// Rays have no length limit; the engine casts them this far.
-constexpr float kRayReach = 1.0e6f;
-
-// The level in its play phase, held there (the clock and the gun never run out), with a dead
-// body lying beside the target that neither freezes nor settles.
+// The level in its play phase, held there (the clock and the gun never run out while we
+// measure), with a dead body lying beside the target that neither freezes nor settles. It is
+// laid down flat: a ragdoll dropped from standing comes to rest a little differently in each
+// world, and the baseline checks that both worlds touch alike.
 class PlayingLevel {
 public:
     PlayingLevel() {
         platform_.prefs.setInt(PreferenceKeys::ConsetGDPR, 1);
         platform_.prefs.setInt(PreferenceKeys::SelectedWorld, kWorld);
         platform_.prefs.setInt(PreferenceKeys::SelectedLevel, kLevel);
-        engine_.loadSceneNow(0);
-        engine_.scenes().loadScene(kWorld + 1);
+        engine_ = std::make_unique<Engine>(platform_.services(), makeGameBuildList(content_));
+        engine_->loadSceneNow(0);
+        engine_->scenes().loadScene(kWorld + 1);
         for (int i = 0; i < 150; ++i) frame();  // through the loading overlay to the objective
         LevelModel_Handler::lvl->timerScript->time = 1e9f;
         Shooting::sh->delaytime = 1e9f;
         GameplayScript_Handler::gsh->displayTimerScript();
-        GameObject& dead =
-            engine_.instantiate(makeDeadBodyPrefab(Colour::white(), content_->worlds.combat.ragdoll,
-                                                   DeadBodyKind::Shot),
-                                {-2.0f, 0.0f, 3.0f}, glm::quat(1, 0, 0, 0));
+        GameObject& dead = engine_->instantiate(
+            makeDeadBodyPrefab(Colour::white(), content_->worlds.combat.ragdoll,
+                               DeadBodyKind::Shot),
+            {-2.0f, 0.14f, 3.0f}, Transform::fromEuler({90.0f, 0.0f, 0.0f}));
         dead.get<forceAddition>()->once = true;
         dead.get<Ragdoll>()->onAtStart = false;
-        for (int i = 0; i < 50; ++i) frame();
+        for (int i = 0; i < 150; ++i) frame();  // the ragdoll comes to rest
     }
 
-    void frame() { engine_.runFrame(platform_.frame, clock_); }
-    [[nodiscard]] const Engine& engine() const { return engine_; }
+    void frame() { engine_->runFrame(platform_.frame, clock_); }
+
+    [[nodiscard]] const Engine& engine() const { return *engine_; }
+    [[nodiscard]] const Transform& laserSight() const {
+        return LevelModel_Handler::lvl->laser->transform();
+    }
+    [[nodiscard]] int touchingManifolds() const { return platform_.physics.touchingManifolds(); }
 
 private:
     CaptureLogSink sink_;
@@ -65,8 +74,8 @@ private:
     HeadlessPlatform platform_{log_};
     std::shared_ptr<const GameContent> content_ =
         std::make_shared<const GameContent>(GameContent::load(BULLET_GUARD_ASSETS_DIR, log_));
-    Engine engine_{platform_.services(), makeGameBuildList(content_)};
     FixedFrameClock clock_{kFrame};
+    std::unique_ptr<Engine> engine_;
 };
 
 void BM_LevelFrame(benchmark::State& state) {
@@ -75,17 +84,44 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame);
 
+// A standing capsule's one contact with the ground drops out for a step every second or so, in
+// the level and here alike: the most manifolds touching over a few steps is what holds.
+template <class Step, class Touching>
+int steadyTouching(Step step, Touching touching) {
+    int most = 0;
+    for (int i = 0; i < 10; ++i) {
+        step();
+        most = std::max(most, touching());
+    }
+    return most;
+}
+
+// Each frame of the level steps its world once and casts its laser's ray.
 void BM_PhysicsStepBaseline(benchmark::State& state) {
-    const PlayingLevel level;
+    PlayingLevel level;
     BareBulletWorld bullet;
     mirrorPhysics(level.engine(), bullet);
-    const Transform& sight = LevelModel_Handler::lvl->laser->transform();
-    const glm::vec3 from = sight.position();
-    const glm::vec3 along = sight.forward();
-    for (int i = 0; i < 50; ++i) bullet.step();
+    const glm::vec3 rayOrigin = level.laserSight().position();
+    const glm::vec3 rayDirection = level.laserSight().forward();
+    for (int i = 0; i < 200; ++i) bullet.step();
+    // A body out of place (a figure toppled, one through the ground) shows as a contact
+    // missing or too many, at the start or by the end of the run.
+    const auto bareTouching = [&] {
+        return steadyTouching([&] { bullet.step(); }, [&] { return bullet.touchingManifolds(); });
+    };
+    const int touching =
+        steadyTouching([&] { level.frame(); }, [&] { return level.touchingManifolds(); });
+    state.counters["touching"] = touching;
+    if (bareTouching() != touching) {
+        state.SkipWithError("the bare world's bodies do not touch as the level's do");
+        return;
+    }
     for (auto _ : state) {
         bullet.step();
-        benchmark::DoNotOptimize(bullet.raycast(from, along, kRayReach));
+        benchmark::DoNotOptimize(bullet.raycast(rayOrigin, rayDirection));
+    }
+    if (bareTouching() != touching) {
+        state.SkipWithError("the bare world's bodies came apart during the run");
     }
 }
 BENCHMARK(BM_PhysicsStepBaseline);

@@ -2,8 +2,10 @@
 
 // The bodies and joints of an engine's active objects copied into a bare Bullet world: the same
 // shapes, masses, poses and constraints, with nothing of the engine around them, so a benchmark
-// compares the engine with Bullet on exactly the bodies of a real scene.
+// compares the engine with Bullet on exactly the bodies of a real scene. (The engine's drag has
+// no counterpart: bodies at rest, as those measured, do not feel it.)
 
+#include <memory>
 #include <unordered_map>
 
 #include "bench/BareBulletWorld.h"
@@ -16,24 +18,26 @@
 #include "core/SphereCollider.h"
 #include "platform/physics/BulletConstraint.h"
 
+inline std::unique_ptr<btCollisionShape> mirrorShape(const Collider& collider) {
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider))
+        return std::make_unique<btBoxShape>(toBullet(box->size() * 0.5f));
+    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider))
+        return std::make_unique<btSphereShape>(sphere->radius());
+    const auto& capsule = dynamic_cast<const CapsuleCollider&>(collider);
+    return BareBulletWorld::capsule(capsule.radius(), capsule.height());
+}
+
 inline btRigidBody& mirrorBody(const GameObject& object, const Collider& collider,
                                BareBulletWorld& bare) {
     const Rigidbody* rigidbody = object.get<Rigidbody>();
-    const float mass = rigidbody && !rigidbody->isKinematic() ? rigidbody->mass() : 0.0f;
-    const Transform::Pose pose = object.transform().pose();
-    const glm::vec3 at = pose.position + pose.rotation * collider.center();
-    btRigidBody* body = nullptr;
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        body = &bare.addBox(box->size(), mass, at, pose.rotation);
-    } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-        body = &bare.addSphere(sphere->radius(), mass, at, pose.rotation);
-    } else {
-        const auto& capsule = dynamic_cast<const CapsuleCollider&>(collider);
-        body = &bare.addCapsule(capsule.radius(), capsule.height(), mass, at, pose.rotation);
+    BareBulletWorld::Motion motion;
+    if (rigidbody) {
+        motion = {rigidbody->mass(), rigidbody->isKinematic(), rigidbody->freezeRotation()};
     }
-    if (rigidbody && rigidbody->freezeRotation()) body->setAngularFactor(0.0f);
-    if (rigidbody && !rigidbody->useGravity()) body->setGravity(btVector3(0.0f, 0.0f, 0.0f));
-    return *body;
+    const Transform::Pose pose = object.transform().pose();
+    btRigidBody& body = bare.addShape(mirrorShape(collider), collider.center(), motion, pose);
+    if (rigidbody && !rigidbody->useGravity()) body.setGravity(btVector3(0.0f, 0.0f, 0.0f));
+    return body;
 }
 
 inline void mirrorPhysics(const Engine& engine, BareBulletWorld& bare) {
