@@ -40,9 +40,9 @@ TEST_F(LifecycleTest, EventsArriveInFrameOrder) {
 
     journal.clear();
     frames(1, kTwentyMs);
-    // Not started at the physics step: start-up comes first for a new behaviour's own hooks.
-    EXPECT_THAT(journal,
-                ElementsAre("probe.start", "probe.sequence", "probe.update", "probe.lateUpdate"));
+    // Start-up comes before the frame's physics step, which then already includes the probe.
+    EXPECT_THAT(journal, ElementsAre("probe.start", "probe.sequence", "probe.fixedUpdate",
+                                     "probe.update", "probe.lateUpdate"));
 
     journal.clear();
     frames(1, kTwentyMs);
@@ -126,7 +126,7 @@ TEST_F(LifecycleTest, StartWaitsForAnInactiveObject) {
     probeObject.setActive(true);
     frames(1);
     EXPECT_THAT(journal, ElementsAre("probe.enable", "probe.start", "probe.sequence",
-                                     "probe.update", "probe.lateUpdate"));
+                                     "probe.fixedUpdate", "probe.update", "probe.lateUpdate"));
 }
 
 // A frame of ten seconds, as a headless run with long frames or a stalled one gives: a quarter
