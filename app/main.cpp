@@ -21,6 +21,9 @@ namespace {
 constexpr int kBadUsage = 2;
 
 int runScript(GameApp& app, const std::string& path) {
+    // Each answer reaches its reader as it is printed: a driver waiting for it, or a file that a
+    // crash would otherwise cut short.
+    std::cout << std::unitbuf;
     ScriptRunner runner(app);
     addCoreScriptCommands(runner, app, std::cout);
     addMonetisationScriptCommands(runner, app, std::cout);

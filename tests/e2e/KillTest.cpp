@@ -1,8 +1,8 @@
 // The game killed at random moments while it completes levels and pays coins, many times over:
 // after every kill each write the game had acknowledged is on disk, no value has gone back, and
-// the store opens without being set aside. The game runs in a child process, the way the binary
-// runs it (GameApp on a real data directory), driven through its own operations: the level's
-// completion, which unlocks and pays, and its `next` control.
+// the store opens without being set aside. Once as a child process running the game as the binary
+// does (GameApp on a real data directory) through its own operations, the level's completion,
+// which unlocks and pays, and its `next` control; once as the binary itself playing a scenario.
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "app/GameApp.h"
@@ -34,6 +36,9 @@ constexpr int kKills = 100;
 constexpr int kLongestLifeMs = 150;
 // Two seconds of game time from the outcome to the complete screen, which pays, and a little.
 constexpr int kFramesToTheCompleteScreen = 130;
+// More wins than any run lives to see.
+constexpr int kScriptedWins = 2000;
+constexpr std::string_view kBalanceLine = "TotalCoinsEarned=";
 
 // What the game has stored of its progress.
 struct Progress {
@@ -107,45 +112,118 @@ bool anythingSetAside(const fs::path& saves) {
     return false;
 }
 
+// The scenario's play, without the lines that choose and load its level.
+std::string winBlock(const std::string& scenario) {
+    std::istringstream lines(scenario);
+    std::string block;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("set-pref") && !line.starts_with("load")) block += line + "\n";
+    }
+    return block;
+}
+
+// The last whole line of the binary's output that shows the balance.
+Progress lastPrintedBalance(const fs::path& output) {
+    std::istringstream lines(TempDirectory::read(output));
+    Progress progress;
+    for (std::string line; std::getline(lines, line);) {
+        if (lines.eof()) break;  // cut short by the kill
+        if (line.starts_with(kBalanceLine))
+            progress.coins = std::stoi(line.substr(kBalanceLine.size()));
+    }
+    return progress;
+}
+
+// Starts the binary on `script`, its output appended to `output`.
+pid_t launchBinary(const fs::path& saves, const fs::path& script, const fs::path& output) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(out, STDOUT_FILENO);
+    ::dup2(null, STDERR_FILENO);
+    const std::string binary = BULLET_GUARD_BINARY;
+    const std::string savesArgument = saves.string();
+    const std::string scriptArgument = script.string();
+    const char* argv[] = {
+        binary.c_str(), "--headless",           "--data-dir", savesArgument.c_str(),
+        "--script",     scriptArgument.c_str(), nullptr};
+    ::execv(argv[0], const_cast<char* const*>(argv));
+    ::_exit(127);
+}
+
 }  // namespace
 
-TEST(KillTest, EveryAcknowledgedWriteSurvivesASigkill) {
-    TempDirectory scratch;
-    const fs::path saves = scratch.path() / "saves";
-    const fs::path acknowledgements = scratch.path() / "acknowledged.txt";
-    const unsigned seed = std::random_device()();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> lifeMs(0, kLongestLifeMs);
+class KillTest : public testing::Test {
+protected:
+    // kKills times: `launch` starts the game, a random moment later it is killed, and the store
+    // must open as it is, hold at least what `acknowledged` says and what it held before.
+    void killAndCheck(const std::function<pid_t()>& launch,
+                      const std::function<Progress()>& acknowledged) {
+        const unsigned seed = std::random_device()();
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> lifeMs(0, kLongestLifeMs);
+        Progress before;
+        int checked = 0;
+        for (int kill = 0; kill < kKills; ++kill) {
+            const pid_t child = launch();
+            ASSERT_NE(child, -1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(lifeMs(random)));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself: " << status;
 
-    Progress before;
-    int survived = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) playUntilKilled(saves, acknowledgements);
-        std::this_thread::sleep_for(std::chrono::milliseconds(lifeMs(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself: exit " << status;
-
-        CaptureLogSink sink;
-        Log log(sink);
-        if (!fs::exists(saves)) continue;  // killed before it made its directory
-        auto prefs = openPreferenceStore(saves, log);
-        ASSERT_THAT(sink.errors(), IsEmpty()) << "after kill " << kill;
-        ASSERT_FALSE(anythingSetAside(saves)) << "after kill " << kill;
-        const Progress after = stored(*prefs);
-        const Progress acknowledged = lastAcknowledged(acknowledgements);
-        ASSERT_TRUE(after >= acknowledged)
-            << "after kill " << kill << ": stored " << after << ", acknowledged " << acknowledged;
-        ASSERT_TRUE(after >= before)
-            << "after kill " << kill << ": stored " << after << ", before " << before;
-        before = after;
-        ++survived;
+            if (!fs::exists(saves)) continue;  // killed before it made its directory
+            CaptureLogSink sink;
+            Log log(sink);
+            auto prefs = openPreferenceStore(saves, log);
+            ASSERT_THAT(sink.errors(), IsEmpty()) << "after kill " << kill;
+            ASSERT_FALSE(anythingSetAside(saves)) << "after kill " << kill;
+            const Progress after = stored(*prefs);
+            const Progress said = acknowledged();
+            ASSERT_TRUE(after >= said)
+                << "after kill " << kill << ": stored " << after << ", acknowledged " << said;
+            ASSERT_TRUE(after >= before)
+                << "after kill " << kill << ": stored " << after << ", before " << before;
+            before = after;
+            ++checked;
+        }
+        EXPECT_GT(before.coins, 0) << "no kill came after a completed level";
+        EXPECT_GT(acknowledged().coins, 0) << "the game acknowledged no balance";
+        std::cout << "kill test: " << kKills << " kills, " << checked
+                  << " with a store to check, every one intact; stored at the end: " << before
+                  << "\n";
     }
-    EXPECT_GT(before.coins, 0) << "no kill came after a completed level";
-    std::cout << "kill test: " << kKills << " kills, " << survived
-              << " with a store to check, every one intact; stored at the end: " << before << "\n";
+
+    TempDirectory scratch;
+    fs::path saves = scratch.path() / "saves";
+    fs::path acknowledgements = scratch.path() / "acknowledged.txt";
+};
+
+// The game in a child process completes level after level through its own operations.
+TEST_F(KillTest, EveryAcknowledgedWriteSurvivesASigkill) {
+    killAndCheck(
+        [&] {
+            const pid_t child = ::fork();
+            if (child == 0) playUntilKilled(saves, acknowledgements);
+            return child;
+        },
+        [&] { return lastAcknowledged(acknowledgements); });
+}
+
+// The binary plays a script: USA's second level won by running to the target, replayed again and
+// again, the balance printed after each win.
+TEST_F(KillTest, TheBinaryKeepsEveryBalanceItPrinted) {
+    const std::string run =
+        TempDirectory::read(fs::path(BULLET_GUARD_E2E_SCRIPTS) / "run_to_target.txt");
+    std::string script = "set-pref SelectedLevel 1\nload USA\n";
+    for (int win = 0; win < kScriptedWins; ++win) {
+        script += winBlock(run) + "print-prefs\npress completeScreen/restartGame\nframes 2\n";
+    }
+    TempDirectory::write(scratch.path() / "script.txt", script);
+    killAndCheck(
+        [&] { return launchBinary(saves, scratch.path() / "script.txt", acknowledgements); },
+        [&] { return lastPrintedBalance(acknowledgements); });
 }
