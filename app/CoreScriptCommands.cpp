@@ -9,6 +9,7 @@
 #include "app/PreferenceFormat.h"
 #include "app/ScriptRunner.h"
 #include "core/GameObject.h"
+#include "core/GraphicsQuality.h"
 #include "core/ObjectLookup.h"
 #include "core/ui/Button.h"
 #include "core/ui/TextLabel.h"
@@ -139,6 +140,18 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     });
     runner.addCommand("print-scene", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
         out << "scene: " << app.engine().scenes().activeSceneName() << "\n";
+        return std::nullopt;
+    });
+    runner.addCommand("print-quality", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
+        const GraphicsQuality& quality = app.engine().quality();
+        const QualityLevel& settings = quality.settings();
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "quality: %d %.*s (resolution scale %.2f, shadows %d, anti-aliasing %dx)",
+                      quality.level(), static_cast<int>(settings.name.size()), settings.name.data(),
+                      static_cast<double>(settings.resolutionScale), settings.shadowMapSize,
+                      settings.antiAliasing);
+        out << text << "\n";
         return std::nullopt;
     });
     runner.addCommand("quit", 0, [&runner](const ScriptRunner::Args&) -> Problem {

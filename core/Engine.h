@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/BuildList.h"
+#include "core/GraphicsQuality.h"
 #include "core/SceneManager.h"
 #include "core/SequenceScheduler.h"
 #include "core/Services.h"
@@ -74,6 +75,7 @@ public:
     void quit();
 
     [[nodiscard]] Time& time() { return time_; }
+    [[nodiscard]] GraphicsQuality& quality() { return quality_; }
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
     [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
     [[nodiscard]] const Services& services() const { return services_; }
@@ -122,6 +124,7 @@ private:
 
     Services services_;
     Time time_;
+    GraphicsQuality quality_;
     SceneManager scenes_;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<GameObject>> objects_;
