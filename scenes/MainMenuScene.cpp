@@ -28,8 +28,6 @@ constexpr glm::vec2 kMenuButton{300.0f, 64.0f};
 constexpr const char* kOnPicture = "ui/toggle-on";
 constexpr const char* kOffPicture = "ui/toggle-off";
 
-UiRect centred(glm::vec2 offset, glm::vec2 size) { return {{0.5f, 0.5f}, offset, size}; }
-
 void buildSoundManager(Engine& engine) {
     GameObject& root = engine.createObject("_SoundManager");
     auto& manager = root.add<SoundManager>();
@@ -72,11 +70,9 @@ std::vector<Ref<GameObject>> buildPresidents(Engine& engine, const GameContent& 
     GameObject& parent = engine.createObject("Presidents");
     std::vector<Ref<GameObject>> presidents;
     for (std::size_t w = 0; w < content.worlds.targets.size() && w < kWorlds.size(); ++w) {
-        GameObject& figure = engine.createObject(std::string(kWorlds[w].name), &parent);
+        GameObject& figure =
+            addMenuFigure(engine, parent, std::string(kWorlds[w].name), content.worlds.targets[w]);
         figure.transform().setPosition({-2.2f, 0.0f, 0.0f});
-        auto material = std::make_shared<Material>();
-        material->colour = content.worlds.targets[w];
-        figure.add<Visual>(VisualShape::Capsule, glm::vec3(0.8f, 1.9f, 0.8f), std::move(material));
         figure.setActive(false);
         presidents.emplace_back(figure);
     }
@@ -151,6 +147,14 @@ Button& addMenuButton(Engine& engine, GameObject& parent, std::string name, cons
                                [&menu] { menu.PlayButtonClickSound(); });
     button.bind(std::move(operation));
     return button;
+}
+
+GameObject& addMenuFigure(Engine& engine, GameObject& parent, std::string name, Colour colour) {
+    GameObject& figure = engine.createObject(std::move(name), &parent);
+    auto material = std::make_shared<Material>();
+    material->colour = colour;
+    figure.add<Visual>(VisualShape::Capsule, glm::vec3(0.8f, 1.9f, 0.8f), std::move(material));
+    return figure;
 }
 
 GameObject& addMenuScreen(Engine& engine, GameObject& canvas, std::string name, std::string title) {

@@ -17,8 +17,6 @@ namespace {
 
 constexpr glm::vec2 kButton{260.0f, 64.0f};
 
-UiRect centred(glm::vec2 offset, glm::vec2 size) { return {{0.5f, 0.5f}, offset, size}; }
-
 // A panel named `name` holding one hidden child per world, named after it.
 std::vector<Ref<GameObject>> addPerWorld(Engine& engine, GameObject& screen, std::string name,
                                          const UiRect& rect, const GameContent& content,

@@ -2,12 +2,10 @@
 // browse arrows, and the panel that says the coins do not cover the price.
 
 #include <algorithm>
-#include <memory>
 
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
-#include "core/Visual.h"
 #include "core/ui/TextLabel.h"
 #include "front_end/MainMenuScriptHandler.h"
 #include "front_end/SelectionStoreHandler.h"
@@ -18,15 +16,9 @@ namespace {
 
 constexpr glm::vec2 kButton{260.0f, 64.0f};
 
-UiRect centred(glm::vec2 offset, glm::vec2 size) { return {{0.5f, 0.5f}, offset, size}; }
-
 // One character as the store shows it: the figure in its colours and its name under it.
 GameObject& addCharacter(Engine& engine, GameObject& store, const FigureContent& character) {
-    GameObject& figure = engine.createObject(character.name, &store);
-    figure.transform().setPosition({0.0f, 0.0f, 0.0f});
-    auto material = std::make_shared<Material>();
-    material->colour = character.colour;
-    figure.add<Visual>(VisualShape::Capsule, glm::vec3(0.8f, 1.9f, 0.8f), std::move(material));
+    GameObject& figure = addMenuFigure(engine, store, character.name, character.colour);
     TextLabel& name =
         addLabel(engine, figure, "name", centred({0.0f, -200.0f}, {400, 60}), character.name);
     name.colour = character.colour;

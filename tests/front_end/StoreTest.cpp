@@ -109,3 +109,22 @@ TEST_F(StoreTest, TheFirstMoveRightAfterAReturnShowsTheCrossPromotionOnce) {
     press("leftRightState(true)");
     EXPECT_EQ(AdsManagerHandler::crosspromotionToggle, 0) << "again after a return";
 }
+
+TEST_F(StoreTest, TheCharacterBoughtAndChosenIsTheOneThatPlays) {
+    prefs.setInt(PreferenceKeys::TotalCoinsEarned, 100);
+    openStore();
+    press("leftRightState(true)");
+    press("buyProduct");
+    press("selectedPlayer");
+    press("ShowWorldSelection(2)");
+    runSeconds(10.0);
+    press("OkButton");
+    press("selectLevel(0)");
+    frames(3);
+    ASSERT_EQ(engine->scenes().activeSceneIndex(), 3);
+    LevelModel_Handler& level = model();
+    ASSERT_EQ(level.Players.size(), 3u);
+    EXPECT_TRUE(level.CurrentPlayer.refersTo(*level.Players[1]));
+    EXPECT_TRUE(level.Players[1]->activeSelf());
+    EXPECT_FALSE(level.Players[0]->activeSelf());
+}
