@@ -4,6 +4,7 @@
 
 #include "core/GraphicsQuality.h"
 #include "core/ui/Canvas.h"
+#include "core/ui/TextLabel.h"
 #include "front_end/SoundManager.h"
 #include "tests/AudioEvents.h"
 #include "tests/front_end/MenuFixture.h"
@@ -208,4 +209,48 @@ TEST_F(MainMenuTest, TheFirstLaunchGrantsTheStartingCoinsOnce) {
     prefs.setInt(PreferenceKeys::TotalCoinsEarned, 40);
     returnFromLevel(0);
     EXPECT_EQ(text("MMScene"), "40");
+}
+
+TEST_F(MainMenuTest, TheLinkButtonsOpenTheRateDialogTheGamesAndTheSocialPage) {
+    launch();
+    press("rateUsApp");
+    ASSERT_NE(dialogs.top(), nullptr);
+    EXPECT_EQ(dialogs.top()->title, "Rate Us");
+    ASSERT_TRUE(dialogs.dismiss());
+    press("moreAppsButtonClicked");
+    press("Fb");
+    EXPECT_THAT(system.openedAddresses(),
+                ElementsAre("https://example.com/games", "https://example.com/social"));
+    EXPECT_THAT(audioEvents(audio, "_SoundManager/sfxSource"),
+                ElementsAre("play button_click", "play button_click cut", "play button_click cut"));
+
+    menu().socialPage.clear();
+    menu().Fb();
+    EXPECT_THAT(logSink.errors(),
+                ElementsAre("the build has no social page address; nothing opened"));
+    EXPECT_EQ(system.openedAddresses().size(), 2u);
+}
+
+// A build list whose menu lacks the cross-scene managers: each step that needs one logs a line
+// and is skipped, and the rest of the menu works.
+class MenuWithoutManagersTest : public EngineFixture {};
+
+TEST_F(MenuWithoutManagersTest, EachStepNeedingAMissingManagerIsLoggedAndSkipped) {
+    GameObject& coins = object("MMScene");
+    auto& label = coins.add<TextLabel>();
+    label.text = "unchanged";
+    auto& menu = object("mmsh").add<MainMenuScriptHandler>();
+    menu.MMScene = label;
+    menu.loadingDelayTime = 0.0f;
+    frames(2);
+    menu.RewardedTimer();
+    input.pressBack();
+    frames(1);
+    EXPECT_THAT(logSink.errors(),
+                ElementsAre("the menu has no sound manager; the menu music skipped",
+                            "the menu has no coin bank; the coin labels skipped",
+                            "the menu has no ad manager; the rewarded video skipped",
+                            "the menu has no ad manager; the exit dialog skipped"));
+    EXPECT_EQ(label.text, "unchanged");
+    EXPECT_EQ(audio.listenerVolume(), 1.0f) << "the stored sound setting still applies";
 }

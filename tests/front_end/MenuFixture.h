@@ -23,6 +23,7 @@ protected:
         GameContent game = content();
         game.economy.costOfProduct = {0, 100, 250};
         game.worlds.characters.push_back({"Third", Colour::white()});
+        game.buildSettings.socialPage = "https://example.com/social";
         game.menu.loadingDelayTime = kLoadingDelay;
         game.menu.letterPause = kLetterPause;
         game.menu.firstRunCoins = kFirstRunCoins;
