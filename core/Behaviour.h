@@ -16,7 +16,9 @@
 // onDestroy   when the object is destroyed, at the end of the frame
 // onApplicationQuit  when the app quits
 
+#include <array>
 #include <cstdint>
+#include <limits>
 
 #include "core/Component.h"
 #include "core/Sequence.h"
@@ -60,16 +62,18 @@ protected:
 
 private:
     friend class Engine;
+    friend class HookList;
 
-    // The base hooks clear their bit, so behaviours that do not override a hook drop out of its
+    enum Hook : std::uint8_t { Update, LateUpdate, FixedUpdate };
+    // The base hooks decline theirs, so behaviours that do not override a hook drop out of its
     // per-frame list after one call.
-    enum Hook : std::uint8_t { Update = 1, LateUpdate = 2, FixedUpdate = 4 };
-    void skipHook(Hook hook) { hooks_ &= static_cast<std::uint8_t>(~hook); }
-    [[nodiscard]] bool wants(Hook hook) const { return (hooks_ & hook) != 0; }
+    void skipHook(Hook hook);
 
-    std::uint8_t hooks_ = Update | LateUpdate | FixedUpdate;
     bool awoken_ = false;
     bool enabled_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    // The behaviour's place in each hook's list, kept by the list.
+    static constexpr std::uint32_t kUnlisted = std::numeric_limits<std::uint32_t>::max();
+    std::array<std::uint32_t, 3> hookEntries_{kUnlisted, kUnlisted, kUnlisted};
 };

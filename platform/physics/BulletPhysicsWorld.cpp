@@ -12,13 +12,6 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/ContactTracker.h"
 
-namespace {
-
-// Rays have no length limit: they are cast this far, which no level comes near.
-constexpr float kRayReach = 1.0e6f;
-
-}  // namespace
-
 struct BulletPhysicsWorld::Simulation {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -88,6 +81,9 @@ void BulletPhysicsWorld::addForce(const Rigidbody& rigidbody, glm::vec3 force, F
 }
 
 void BulletPhysicsWorld::step(float seconds) {
+    // Nothing to move or touch: Bullet's step would only pay its fixed cost (most of a frame
+    // without bodies, such as a menu's).
+    if (simulation_->bodies.empty()) return;
     for (auto& [object, body] : simulation_->bodies) {
         body->takeTransform();
         body->applyDrag(seconds);
@@ -117,4 +113,8 @@ std::optional<RaycastHit> BulletPhysicsWorld::raycast(glm::vec3 origin, glm::vec
     const glm::vec3 point = toGlm(nearest.m_hitPointWorld);
     return RaycastHit{static_cast<GameObject*>(nearest.m_collisionObject->getUserPointer()), point,
                       glm::length(point - origin)};
+}
+
+int BulletPhysicsWorld::touchingManifolds() const {
+    return ContactTracker::touchingManifolds(simulation_->dispatcher);
 }

@@ -101,6 +101,20 @@ TEST_F(CollisionEventTest, ObjectSwitchedBackOnTouchesAnew) {
     EXPECT_EQ(groundEars->heard.size(), 2u);
 }
 
+TEST_F(CollisionEventTest, BodiesBackInAWorldThatStoodEmptyTouchAnew) {
+    GameObject& crate = dropped(0.0f);
+    steps(20);
+    ASSERT_EQ(groundEars->heard.size(), 1u);
+    crate.setActive(false);
+    ground.setActive(false);
+    steps(20);
+    ground.setActive(true);
+    crate.setActive(true);
+    steps(20);
+    EXPECT_EQ(groundEars->heard.size(), 2u);
+    EXPECT_NEAR(crate.transform().position().y, 1.0f, 0.05f);
+}
+
 TEST_F(CollisionEventTest, ChangingATouchingBodysSettingsIsNoNewTouch) {
     GameObject& crate = dropped(0.0f);
     steps(20);
