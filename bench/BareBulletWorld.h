@@ -31,27 +31,38 @@ public:
     BareBulletWorld(const BareBulletWorld&) = delete;
     BareBulletWorld& operator=(const BareBulletWorld&) = delete;
     ~BareBulletWorld() {
+        for (auto& constraint : constraints_) world_.removeConstraint(constraint.get());
         for (auto& body : bodies_) world_.removeRigidBody(body.get());
     }
 
-    void addBox(glm::vec3 size, Motion motion, Transform::Pose pose) {
-        add(std::make_unique<btBoxShape>(toBullet(size * 0.5f)), motion, pose);
+    btRigidBody& addBox(glm::vec3 size, Motion motion, Transform::Pose pose) {
+        return add(std::make_unique<btBoxShape>(toBullet(size * 0.5f)), motion, pose);
     }
     // `height` includes both caps.
-    void addCapsule(float radius, float height, Motion motion, Transform::Pose pose) {
-        add(capsule(radius, height), motion, pose);
+    btRigidBody& addCapsule(float radius, float height, Motion motion, Transform::Pose pose) {
+        return add(capsule(radius, height), motion, pose);
     }
-    // A capsule standing on `pose.position`: its collider's centre is half its height up, so
-    // the body's shape is a compound holding the capsule, as the engine builds it.
-    void addStandingCapsule(float radius, float height, Motion motion, Transform::Pose pose) {
-        auto standing = std::make_unique<btCompoundShape>();
-        shapes_.push_back(capsule(radius, height));
-        const btTransform offset(btQuaternion::getIdentity(), btVector3(0.0f, height / 2, 0.0f));
-        standing->addChildShape(offset, shapes_.back().get());
-        add(std::move(standing), motion, pose);
+    btRigidBody& addSphere(float radius, Motion motion, Transform::Pose pose) {
+        return add(std::make_unique<btSphereShape>(radius), motion, pose);
     }
-    void addSphere(float radius, Motion motion, Transform::Pose pose) {
-        add(std::make_unique<btSphereShape>(radius), motion, pose);
+    // A body of one shape centred at `centre` in the body's own space; off its origin, the shape
+    // goes into a compound, as the engine builds it from a collider with a centre.
+    btRigidBody& addShape(std::unique_ptr<btCollisionShape> shape, glm::vec3 centre, Motion motion,
+                          Transform::Pose pose) {
+        if (centre == glm::vec3(0.0f)) return add(std::move(shape), motion, pose);
+        auto compound = std::make_unique<btCompoundShape>();
+        shapes_.push_back(std::move(shape));
+        compound->addChildShape(btTransform(btQuaternion::getIdentity(), toBullet(centre)),
+                                shapes_.back().get());
+        return add(std::move(compound), motion, pose);
+    }
+    static std::unique_ptr<btCollisionShape> capsule(float radius, float height) {
+        return std::make_unique<btCapsuleShape>(radius, height - 2 * radius);
+    }
+    // Joined bodies do not collide with each other, as in the engine.
+    void addConstraint(std::unique_ptr<btTypedConstraint> constraint) {
+        world_.addConstraint(constraint.get(), true);
+        constraints_.push_back(std::move(constraint));
     }
 
     void step() { world_.stepSimulation(Engine::kPhysicsStepSeconds, 0); }
@@ -70,11 +81,7 @@ public:
     }
 
 private:
-    static std::unique_ptr<btCollisionShape> capsule(float radius, float height) {
-        return std::make_unique<btCapsuleShape>(radius, height - 2 * radius);
-    }
-
-    void add(std::unique_ptr<btCollisionShape> shape, Motion motion, Transform::Pose pose) {
+    btRigidBody& add(std::unique_ptr<btCollisionShape> shape, Motion motion, Transform::Pose pose) {
         const bool dynamic = motion.mass > 0.0f && !motion.kinematic;
         const float mass = dynamic ? motion.mass : 0.0f;
         btVector3 inertia(0.0f, 0.0f, 0.0f);
@@ -94,6 +101,7 @@ private:
         world_.addRigidBody(body.get());
         shapes_.push_back(std::move(shape));
         bodies_.push_back(std::move(body));
+        return *bodies_.back();
     }
 
     btDefaultCollisionConfiguration configuration_;
@@ -103,4 +111,5 @@ private:
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
+    std::vector<std::unique_ptr<btTypedConstraint>> constraints_;
 };

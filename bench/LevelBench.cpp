@@ -1,6 +1,7 @@
-// One frame of a real level in its play phase (every behaviour and the physics step), beside a
-// bare Bullet world holding the same bodies, stepped alike and casting the laser's ray: the gap
-// between the two is the engine's own cost.
+// One frame of a real level in its play phase (every behaviour and the physics step) with the
+// player character, its box and a ragdoll in play, beside a bare Bullet world holding the same
+// bodies and joints, stepped alike and casting the laser's ray: the gap between the two is the
+// engine's own cost.
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +9,10 @@
 #include <memory>
 
 #include "bench/BareBulletWorld.h"
+#include "bench/PhysicsMirror.h"
+#include "combat/Ragdoll.h"
 #include "combat/Shooting.h"
+#include "combat/forceAddition.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
 #include "core/FixedFrameClock.h"
@@ -22,6 +26,7 @@
 #include "saved_state/PreferenceKeys.h"
 #include "scenes/GameBuildList.h"
 #include "scenes/GameContent.h"
+#include "scenes/RagdollPrefab.h"
 
 namespace {
 
@@ -29,16 +34,10 @@ namespace {
 constexpr int kWorld = 0;
 constexpr int kLevel = 1;
 constexpr std::int64_t kFrame = Engine::kPhysicsStepNanos;
-// The level's own ground, figures and boxes, as its template builds them.
-constexpr glm::vec3 kGroundSize{80.0f, 1.0f, 30.0f};
-constexpr float kFigureRadius = 0.4f;
-constexpr float kFigureHeight = 1.9f;
-constexpr glm::vec3 kBoxSize{1.0f, 2.0f, 1.0f};
-constexpr float kBoxMass = 20.0f;
-constexpr float kPlayerMass = 70.0f;
-const glm::quat kFacingNegativeX = Transform::fromEuler({0.0f, -90.0f, 0.0f});
-
-// The level in its play phase, held there: the clock and the gun never run out while we measure.
+// The level in its play phase, held there (the clock and the gun never run out while we
+// measure), with a dead body lying beside the target that neither freezes nor settles. It is
+// laid down flat: a ragdoll dropped from standing comes to rest a little differently in each
+// world, and the baseline checks that both worlds touch alike.
 class PlayingLevel {
 public:
     PlayingLevel() {
@@ -52,14 +51,18 @@ public:
         LevelModel_Handler::lvl->timerScript->time = 1e9f;
         Shooting::sh->delaytime = 1e9f;
         GameplayScript_Handler::gsh->displayTimerScript();
-        for (int i = 0; i < 50; ++i) frame();
+        GameObject& dead = engine_->instantiate(
+            makeDeadBodyPrefab(Colour::white(), content_->worlds.combat.ragdoll,
+                               DeadBodyKind::Shot),
+            {-2.0f, 0.14f, 3.0f}, Transform::fromEuler({90.0f, 0.0f, 0.0f}));
+        dead.get<forceAddition>()->once = true;
+        dead.get<Ragdoll>()->onAtStart = false;
+        for (int i = 0; i < 150; ++i) frame();  // the ragdoll comes to rest
     }
 
     void frame() { engine_->runFrame(platform_.frame, clock_); }
 
-    [[nodiscard]] const LevelContent& content() const {
-        return content_->worlds.worlds[kWorld].levels[kLevel];
-    }
+    [[nodiscard]] const Engine& engine() const { return *engine_; }
     [[nodiscard]] const Transform& laserSight() const {
         return LevelModel_Handler::lvl->laser->transform();
     }
@@ -81,27 +84,6 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame);
 
-// The bodies the level holds in its play phase, with what their components make of them.
-void addLevelBodies(BareBulletWorld& bullet, const LevelContent& level) {
-    const auto on = [](GroundSpot spot, float height = 0.0f) {
-        return glm::vec3(spot.x, height, spot.z);
-    };
-    const glm::quat upright(1.0f, 0.0f, 0.0f, 0.0f);
-    bullet.addBox(kGroundSize, {}, {{0.0f, -kGroundSize.y / 2, 0.0f}, upright});
-    // The world's target follows its transform; the chosen character stays upright.
-    bullet.addStandingCapsule(kFigureRadius, kFigureHeight, {.kinematic = true},
-                              {on(level.target), upright});
-    bullet.addStandingCapsule(kFigureRadius, kFigureHeight,
-                              {.mass = kPlayerMass, .freezeRotation = true},
-                              {on(level.spawn), upright});
-    for (const GroundSpot& box : level.boxes) {
-        bullet.addBox(kBoxSize, {.mass = kBoxMass}, {on(box, kBoxSize.y / 2), upright});
-    }
-    for (const GroundSpot& guard : level.guards) {
-        bullet.addStandingCapsule(kFigureRadius, kFigureHeight, {}, {on(guard), kFacingNegativeX});
-    }
-}
-
 // A standing capsule's one contact with the ground drops out for a step every second or so, in
 // the level and here alike: the most manifolds touching over a few steps is what holds.
 template <class Step, class Touching>
@@ -118,7 +100,7 @@ int steadyTouching(Step step, Touching touching) {
 void BM_PhysicsStepBaseline(benchmark::State& state) {
     PlayingLevel level;
     BareBulletWorld bullet;
-    addLevelBodies(bullet, level.content());
+    mirrorPhysics(level.engine(), bullet);
     const glm::vec3 rayOrigin = level.laserSight().position();
     const glm::vec3 rayDirection = level.laserSight().forward();
     for (int i = 0; i < 200; ++i) bullet.step();

@@ -2,8 +2,8 @@
 
 // A scene behaviour: game code attached to an object and driven by the engine's per-object
 // events. Override the hooks you need. Order within one frame (see Engine::runFrame):
-// physics steps -> start-ups -> frame steps -> timed sequences -> after-update steps -> render ->
-// end-of-frame destruction and scene load.
+// start-ups -> physics steps (with their contacts) -> frame steps -> timed sequences ->
+// after-update steps -> render -> end-of-frame destruction and scene load.
 //
 // awake       once, when the object is first active after the behaviour was added
 // onEnable    each time the object becomes active (right after awake the first time)
@@ -11,7 +11,8 @@
 // update      every frame; lateUpdate after every behaviour's update and the sequences
 // fixedUpdate every physics step
 // onCollisionEnter  when the object's body starts touching another, after the physics step
-//             that brought them together (also before start, if the contact comes first)
+//             that brought them together (after start, unless the behaviour was created
+//             during this frame's physics steps)
 // onDisable   each time the object stops being active (also before destruction)
 // onDestroy   when the object is destroyed, at the end of the frame
 // onApplicationQuit  when the app quits

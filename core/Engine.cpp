@@ -116,9 +116,10 @@ void Engine::runFrame(FramePlatform& platform, FrameClock& clock) {
     platform.deliverAnswers(unscaledNanos);
     time_.advance(unscaledNanos);
     sequences_.beginFrame(time_.frameCount(), time_.scaledNanos());
-    runPhysicsSteps();
-    // Behaviours created since the last frame start before their first frame step.
+    // Behaviours created since the last frame start before the physics steps, so no body
+    // reports a contact to a behaviour that has not started.
     runStartups();
+    runPhysicsSteps();
     runHook<&Behaviour::update>(updateList_);
     sequences_.resumeDue();
     runHook<&Behaviour::lateUpdate>(lateUpdateList_);

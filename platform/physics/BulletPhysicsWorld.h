@@ -27,6 +27,8 @@ public:
     void setVelocity(const Rigidbody& rigidbody, glm::vec3 velocity) override;
     void addForce(const Rigidbody& rigidbody, glm::vec3 force, ForceMode mode) override;
 
+    void addJoint(const Joint& joint) override;
+    void removeJoint(const Joint& joint) override;
     void step(float seconds) override;
     [[nodiscard]] std::vector<ContactBegin> takeBegunContacts() override;
 

@@ -38,9 +38,9 @@ TEST_F(LifecycleTest, EventsArriveInFrameOrder) {
 
     journal.clear();
     frames(1, kTwentyMs);
-    // Not started at the physics step: start-up comes first for a new behaviour's own hooks.
-    EXPECT_THAT(journal,
-                ElementsAre("probe.start", "probe.sequence", "probe.update", "probe.lateUpdate"));
+    // Start-up comes before the frame's physics step, which then already includes the probe.
+    EXPECT_THAT(journal, ElementsAre("probe.start", "probe.sequence", "probe.fixedUpdate",
+                                     "probe.update", "probe.lateUpdate"));
 
     journal.clear();
     frames(1, kTwentyMs);
@@ -124,7 +124,7 @@ TEST_F(LifecycleTest, StartWaitsForAnInactiveObject) {
     probeObject.setActive(true);
     frames(1);
     EXPECT_THAT(journal, ElementsAre("probe.enable", "probe.start", "probe.sequence",
-                                     "probe.update", "probe.lateUpdate"));
+                                     "probe.fixedUpdate", "probe.update", "probe.lateUpdate"));
 }
 
 TEST_F(LifecycleTest, SwitchingOffStillReachesBehavioursMovedUpTheirHookLists) {
