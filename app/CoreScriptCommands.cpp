@@ -13,6 +13,7 @@
 #include "core/GraphicsQuality.h"
 #include "core/ObjectLookup.h"
 #include "core/Time.h"
+#include "core/Visual.h"
 #include "core/ui/Button.h"
 #include "core/ui/TextLabel.h"
 
@@ -80,6 +81,20 @@ Problem printPosition(GameApp& app, std::ostream& out, const std::string& name) 
     return std::nullopt;
 }
 
+// The colour the object is painted in, so a scenario tells apart figures that share a name.
+Problem printColour(GameApp& app, std::ostream& out, const std::string& name) {
+    GameObject* object = nullptr;
+    if (Problem problem = findOne(app, name, object)) return problem;
+    const auto* visual = object->get<Visual>();
+    if (!visual) return "'" + name + "' is not drawn";
+    const Colour& colour = visual->material->colour;
+    char text[96];
+    std::snprintf(text, sizeof text, "%.3f %.3f %.3f", static_cast<double>(colour.r),
+                  static_cast<double>(colour.g), static_cast<double>(colour.b));
+    out << name << ": " << text << "\n";
+    return std::nullopt;
+}
+
 Problem printAnimation(GameApp& app, std::ostream& out, const std::string& name) {
     GameObject* object = nullptr;
     if (Problem problem = findOne(app, name, object)) return problem;
@@ -133,6 +148,9 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     });
     runner.addCommand("where", 1, [&app, &out](const ScriptRunner::Args& args) {
         return printPosition(app, out, args[0]);
+    });
+    runner.addCommand("print-colour", 1, [&app, &out](const ScriptRunner::Args& args) {
+        return printColour(app, out, args[0]);
     });
     runner.addCommand("print-anim", 1, [&app, &out](const ScriptRunner::Args& args) {
         return printAnimation(app, out, args[0]);
