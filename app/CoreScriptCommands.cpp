@@ -10,8 +10,10 @@
 #include "app/ScriptRunner.h"
 #include "core/Animator.h"
 #include "core/GameObject.h"
+#include "core/GraphicsQuality.h"
 #include "core/ObjectLookup.h"
 #include "core/Time.h"
+#include "core/Visual.h"
 #include "core/ui/Button.h"
 #include "core/ui/TextLabel.h"
 
@@ -83,6 +85,20 @@ Problem printPosition(GameApp& app, std::ostream& out, const std::string& name) 
     return std::nullopt;
 }
 
+// The colour the object is painted in, so a scenario tells apart figures that share a name.
+Problem printColour(GameApp& app, std::ostream& out, const std::string& name) {
+    GameObject* object = nullptr;
+    if (Problem problem = findOne(app, name, object)) return problem;
+    const auto* visual = object->get<Visual>();
+    if (!visual) return "'" + name + "' is not drawn";
+    const Colour& colour = visual->material->colour;
+    char text[96];
+    std::snprintf(text, sizeof text, "%.3f %.3f %.3f", static_cast<double>(colour.r),
+                  static_cast<double>(colour.g), static_cast<double>(colour.b));
+    out << name << ": " << text << "\n";
+    return std::nullopt;
+}
+
 Problem printAnimation(GameApp& app, std::ostream& out, const std::string& name) {
     GameObject* object = nullptr;
     if (Problem problem = findOne(app, name, object)) return problem;
@@ -138,6 +154,9 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     runner.addCommand("where", 1, [&app, &out](const ScriptRunner::Args& args) {
         return printPosition(app, out, args[0]);
     });
+    runner.addCommand("print-colour", 1, [&app, &out](const ScriptRunner::Args& args) {
+        return printColour(app, out, args[0]);
+    });
     runner.addCommand("print-anim", 1, [&app, &out](const ScriptRunner::Args& args) {
         return printAnimation(app, out, args[0]);
     });
@@ -174,6 +193,18 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     });
     runner.addCommand("print-scene", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
         out << "scene: " << app.engine().scenes().activeSceneName() << "\n";
+        return std::nullopt;
+    });
+    runner.addCommand("print-quality", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
+        const GraphicsQuality& quality = app.engine().quality();
+        const QualityLevel& settings = quality.settings();
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "quality: %d %.*s (resolution scale %.2f, shadows %d, anti-aliasing %dx)",
+                      quality.level(), static_cast<int>(settings.name.size()), settings.name.data(),
+                      static_cast<double>(settings.resolutionScale), settings.shadowMapSize,
+                      settings.antiAliasing);
+        out << text << "\n";
         return std::nullopt;
     });
     runner.addCommand("quit", 0, [&runner](const ScriptRunner::Args&) -> Problem {

@@ -16,6 +16,7 @@
 
 #include "core/Behaviour.h"
 #include "core/BuildList.h"
+#include "core/GraphicsQuality.h"
 #include "core/HookList.h"
 #include "core/SceneManager.h"
 #include "core/SequenceScheduler.h"
@@ -77,6 +78,7 @@ public:
     void quit();
 
     [[nodiscard]] Time& time() { return time_; }
+    [[nodiscard]] GraphicsQuality& quality() { return quality_; }
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
     [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
     [[nodiscard]] const Services& services() const { return services_; }
@@ -127,6 +129,7 @@ private:
 
     Services services_;
     Time time_;
+    GraphicsQuality quality_;
     SceneManager scenes_;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -7,6 +7,7 @@
 #include "core/ContentPlace.h"
 #include "core/ContentValue.h"
 #include "scenes/BuildSettingsFile.h"
+#include "scenes/MenuFile.h"
 #include "scenes/WorldsFile.h"
 
 namespace {
@@ -40,5 +41,6 @@ Economy readEconomy(const std::filesystem::path& file, Log& log) {
 GameContent GameContent::load(const std::filesystem::path& assetsDir, Log& log) {
     return {readEconomy(assetsDir / "economy.json", log),
             readWorldsFile(assetsDir / "worlds.json", log),
-            loadBuildSettings(assetsDir / "build_settings.json", log)};
+            loadBuildSettings(assetsDir / "build_settings.json", log),
+            readMenuFile(assetsDir / "menu.json", log)};
 }
