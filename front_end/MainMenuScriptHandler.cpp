@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "core/PreferenceStore.h"
 #include "core/RegisteredInstance.h"
+#include "core/SaturatingAdd.h"
 #include "core/SystemServices.h"
 #include "core/Time.h"
 #include "core/ui/ButtonImage.h"
@@ -150,7 +151,7 @@ void MainMenuScriptHandler::RewardedTimer() {
 
 void MainMenuScriptHandler::AdsManagerHandler_onRewardedAdShown() {
     const int balance = prefs().getInt(PreferenceKeys::TotalCoinsEarned);
-    prefs().setInt(PreferenceKeys::TotalCoinsEarned, balance + kRewardedVideoCoins);
+    prefs().setInt(PreferenceKeys::TotalCoinsEarned, saturatingAdd(balance, kRewardedVideoCoins));
     updateCoins();
 }
 

@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/PreferenceStore.h"
 #include "core/Random.h"
+#include "core/SaturatingAdd.h"
 #include "core/SceneManager.h"
 #include "core/ui/TextLabel.h"
 #include "front_end/MainMenuScriptHandler.h"
@@ -91,7 +92,7 @@ void MainMenuScriptHandler::ShowLoading() { loadStoredWorld(); }
 
 void MainMenuScriptHandler::loadStoredWorld() {
     show(loadingImage, true);
-    scenes().loadScene(prefs().getInt(PreferenceKeys::SelectedWorld) + 1);
+    scenes().loadScene(saturatingAdd(prefs().getInt(PreferenceKeys::SelectedWorld), 1));
 }
 
 void MainMenuScriptHandler::levelBack() {

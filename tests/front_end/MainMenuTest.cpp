@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <optional>
 
 #include "core/GraphicsQuality.h"
@@ -106,6 +107,14 @@ TEST_F(MainMenuTest, AWatchedRewardedVideoPaysSeventyAndUpdatesEveryCoinLabel) {
     enterLevel(0, 0);
     AdsManagerHandler::onRewardedAdShown.raise();
     EXPECT_EQ(prefs.getInt(PreferenceKeys::TotalCoinsEarned), 200);
+}
+
+// A balance another program left at the top of the int range stays there.
+TEST_F(MainMenuTest, ARewardedVideoOnABalanceAtTheTopOfTheRangeKeepsIt) {
+    prefs.setInt(PreferenceKeys::TotalCoinsEarned, std::numeric_limits<int>::max() - 20);
+    launch();
+    AdsManagerHandler::onRewardedAdShown.raise();
+    EXPECT_EQ(prefs.getInt(PreferenceKeys::TotalCoinsEarned), std::numeric_limits<int>::max());
 }
 
 TEST_F(MainMenuTest, TheScreenFlagsFollowTheScreens) {

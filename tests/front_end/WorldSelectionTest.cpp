@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <set>
 
 #include "front_end/MainMenuActivator.h"
@@ -84,6 +85,15 @@ TEST_F(WorldSelectionTest, ALockedLevelIgnoresItsButtonAndAnOpenOneLoadsTheWorld
     frames(1);
     EXPECT_EQ(prefs.getInt(PreferenceKeys::SelectedLevel), 1);
     EXPECT_EQ(engine->scenes().activeSceneIndex(), 5);
+}
+
+// A stored world another program set beyond the int range's end names no scene: the menu stays.
+TEST_F(WorldSelectionTest, AStoredWorldAtTheTopOfTheRangeLoadsNothing) {
+    prefs.setInt(PreferenceKeys::SelectedWorld, std::numeric_limits<int>::max());
+    menu().ShowLoading();
+    frames(1);
+    EXPECT_EQ(engine->scenes().activeSceneIndex(), 0);
+    EXPECT_TRUE(logSink.contains("no scene with build index 2147483647; staying in this scene"));
 }
 
 TEST_F(WorldSelectionTest, ChoosingAWorldStoresItAndTypesADescriptionLetterByLetter) {
