@@ -13,10 +13,13 @@ namespace {
 
 using Value = ContentValue<nlohmann::json>;
 
+// Ten minutes of a loading picture or of one letter's pause is a typo; so are more coins than any
+// price.
+constexpr float kLongestWait = 600.0f;
+constexpr int kMostCoins = 1'000'000;
+
 float positiveSeconds(const Value& value) {
-    const auto seconds = value.number<float>();
-    if (seconds < 0.0f) value.fail("a number of seconds, 0 or more");
-    return seconds;
+    return value.numberFrom(0.0f, kLongestWait, "seconds");
 }
 
 // The entry of world `index`, which must name that world.
@@ -34,9 +37,7 @@ MenuContent parse(const Value& root, const ContentPlace& file, Log& log) {
               [&] { menu.loadingDelayTime = positiveSeconds(root.field("loadingDelayTime")); });
     file.read(log, [&] { menu.letterPause = positiveSeconds(root.field("letterPause")); });
     file.read(log, [&] {
-        const Value coins = root.field("firstRunCoins");
-        menu.firstRunCoins = coins.wholeNumber();
-        if (menu.firstRunCoins < 0) coins.fail("a whole number, 0 or more");
+        menu.firstRunCoins = root.field("firstRunCoins").wholeNumberFrom(0, kMostCoins, "coins");
     });
     menu.worlds.resize(kWorlds.size());
     std::vector<Value> worlds;

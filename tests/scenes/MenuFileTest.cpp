@@ -60,9 +60,16 @@ TEST(MenuFileTest, ABadEntryCostsOnlyItselfWithOneLineSayingWhere) {
         const char* line;
     } cases[] = {
         {"negative delay", [](json& m) { m["loadingDelayTime"] = -1; },
-         "menu.json: field 'loadingDelayTime': expected a number of seconds, 0 or more, found -1"},
+         "menu.json: field 'loadingDelayTime': expected a number of seconds from 0 to 600, found "
+         "-1"},
+        {"endless letter pause", [](json& m) { m["letterPause"] = 1e30; },
+         "menu.json: field 'letterPause': expected a number of seconds from 0 to 600, found 1e+30"},
         {"coins as text", [](json& m) { m["firstRunCoins"] = "many"; },
-         "menu.json: field 'firstRunCoins': expected a whole number, found \"many\""},
+         "menu.json: field 'firstRunCoins': expected a whole number of coins from 0 to 1000000, "
+         "found \"many\""},
+        {"coins at the top of the range", [](json& m) { m["firstRunCoins"] = 2147483647; },
+         "menu.json: field 'firstRunCoins': expected a whole number of coins from 0 to 1000000, "
+         "found 2147483647"},
         {"world out of order", [](json& m) { m["worlds"][2]["world"] = "Mexico"; },
          "menu.json: world 2 \"Maxico\": field 'world': expected \"Maxico\", found \"Mexico\""},
         {"no texts", [](json& m) { m["worlds"][6]["descriptions"] = json::array(); },
