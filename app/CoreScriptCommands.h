@@ -6,5 +6,5 @@ class GameApp;
 class ScriptRunner;
 
 // The engine-level scenario commands: frames, seconds, press, back, move, roll, print, where,
-// print-prefs, set-pref, load, print-scene and quit. Their output goes to `out`.
+// print-prefs, set-pref, load, print-scene, screenshot and quit. Their output goes to `out`.
 void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out);

@@ -33,14 +33,17 @@ int runScript(GameApp& app, const std::string& path) {
     return runner.run(file, std::cerr);
 }
 
-// Until a frame limit, Ctrl-C or the game quits; the app's clock paces the frames.
-void runLoop(GameApp& app, const Options& options) {
+// Until a frame limit, Ctrl-C, the window closes or the game quits; the app's clock paces the
+// frames. After the last of them, the window's picture is written if one was asked for.
+int runLoop(GameApp& app, const Options& options) {
     for (std::int64_t frame = 0;
          !interrupted && !app.quitRequested() && (!options.frames || frame < *options.frames);
          ++frame) {
         app.runFrame();
     }
+    const bool pictured = !options.screenshot || app.screenshot(*options.screenshot);
     app.quit();
+    return pictured ? 0 : 1;
 }
 
 }  // namespace
@@ -66,6 +69,5 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
     if (options.script) return runScript(app, *options.script);
-    runLoop(app, options);
-    return 0;
+    return runLoop(app, options);
 }

@@ -74,6 +74,7 @@ public:
     void quit();
 
     [[nodiscard]] Time& time() { return time_; }
+    [[nodiscard]] const Time& time() const { return time_; }
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
     [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
     [[nodiscard]] const Services& services() const { return services_; }

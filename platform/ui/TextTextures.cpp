@@ -1,0 +1,93 @@
+#include "platform/ui/TextTextures.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "core/Log.h"
+
+namespace {
+
+constexpr const char* kFontFiles[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+constexpr std::int64_t kKeptFrames = 60;
+
+}  // namespace
+
+TextTextures::TextTextures(Log& log) {
+    if (TTF_Init() != 0) {
+        log.error(std::string("text: SDL_ttf does not start: ") + TTF_GetError());
+        return;
+    }
+    for (const char* file : kFontFiles) {
+        font_ = TTF_OpenFont(file, 24);
+        if (!font_) continue;
+        TTF_SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
+        return;
+    }
+    log.error(std::string("text: no DejaVu Sans font (install fonts-dejavu-core); labels are not "
+                          "drawn: ") +
+              TTF_GetError());
+}
+
+TextTextures::~TextTextures() {
+    for (const auto& [key, text] : texts_) glDeleteTextures(1, &text.texture);
+    if (font_) TTF_CloseFont(font_);
+    TTF_Quit();
+}
+
+glm::vec2 TextTextures::measure(const std::string& text, int pixelSize) const {
+    if (!font_ || text.empty()) return glm::vec2(0.0f);
+    TTF_SetFontSize(font_, pixelSize);
+    int width = 0;
+    int height = 0;
+    TTF_SizeUTF8(font_, text.c_str(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(TTF_FontLineSkip(font_))};
+}
+
+const TextTextures::Text* TextTextures::get(const std::string& text, int pixelSize,
+                                            int wrapWidth) {
+    if (!font_ || text.empty()) return nullptr;
+    Key key{text, pixelSize, wrapWidth};
+    if (auto found = texts_.find(key); found != texts_.end()) {
+        found->second.lastUsed = frame_;
+        return &found->second;
+    }
+    TTF_SetFontSize(font_, pixelSize);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* rendered =
+        wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), white,
+                                                       static_cast<Uint32>(wrapWidth))
+                      : TTF_RenderUTF8_Blended(font_, text.c_str(), white);
+    if (!rendered) return nullptr;
+    // Bytes in red, green, blue, alpha order, whatever the machine's byte order.
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!pixels) return nullptr;
+    Text made;
+    made.size = {static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
+    made.lastUsed = frame_;
+    glGenTextures(1, &made.texture);
+    glBindTexture(GL_TEXTURE_2D, made.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->w, pixels->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SDL_FreeSurface(pixels);
+    return &texts_.emplace(std::move(key), made).first->second;
+}
+
+void TextTextures::endFrame() {
+    ++frame_;
+    std::erase_if(texts_, [this](const auto& entry) {
+        if (frame_ - entry.second.lastUsed <= kKeptFrames) return false;
+        glDeleteTextures(1, &entry.second.texture);
+        return true;
+    });
+}
