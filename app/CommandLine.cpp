@@ -29,7 +29,8 @@ std::string usageText() {
            "  --scene SCENE      start in SCENE (a name or a build index) instead of scene 0\n"
            "  --script FILE      run scenario commands from FILE ('-' for standard input)\n"
            "  --fullscreen       fill the screen instead of a 1280x720 window\n"
-           "  --screenshot FILE  after --frames N frames, write the window's picture to FILE (PNG)\n";
+           "  --screenshot FILE  after --frames N frames, write the window's picture to FILE "
+           "(PNG)\n";
 }
 
 std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* const* argv) {

@@ -29,6 +29,9 @@ constexpr float kShadowReach = 24.0f;
 const glm::vec3 kSunDirection = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.35f));
 const glm::vec3 kZenith{0.25f, 0.48f, 0.85f};
 const glm::vec3 kHorizon{0.74f, 0.84f, 0.94f};
+// Behind a screen that has no camera: an evening sky, dark enough for white text.
+const glm::vec3 kBackdropTop{0.05f, 0.08f, 0.22f};
+const glm::vec3 kBackdropBottom{0.2f, 0.3f, 0.55f};
 const glm::vec3 kSkyLight{0.42f, 0.46f, 0.55f};
 const glm::vec3 kGroundLight{0.25f, 0.22f, 0.2f};
 const glm::vec4 kSkin{0.96f, 0.78f, 0.64f, 1.0f};
@@ -41,7 +44,8 @@ glm::mat4 poseMatrix(const Transform& transform) {
 }
 
 FigureMotion motionOf(const GameObject& object, float& seconds, double now) {
-    if (const auto* animator = object.get<Animator>(); animator && !animator->currentState().empty()) {
+    if (const auto* animator = object.get<Animator>();
+        animator && !animator->currentState().empty()) {
         seconds = static_cast<float>(now - animator->stateStartTime());
         return motionForState(animator->currentState());
     }
@@ -121,7 +125,8 @@ void SceneRenderer::collect(const Engine& engine) {
                 sunColour_ += colour * 0.85f;
                 sunFound = true;
             } else if (lights_.size() < kMaxPointLights && light->intensity > 0.0f) {
-                lights_.push_back({glm::vec4(object->transform().position(), light->range), colour});
+                lights_.push_back(
+                    {glm::vec4(object->transform().position(), light->range), colour});
             }
         }
         if (object->get<LineRenderer>()) addLines(*object);
@@ -165,19 +170,19 @@ void SceneRenderer::addLines(const GameObject& object) {
     }
 }
 
-void SceneRenderer::add(VisualShape shape, glm::vec3 size, const glm::mat4& pose,
-                        glm::vec4 colour, GLuint texture, bool emissive) {
+void SceneRenderer::add(VisualShape shape, glm::vec3 size, const glm::mat4& pose, glm::vec4 colour,
+                        GLuint texture, bool emissive) {
     switch (shape) {
         case VisualShape::Box:
             items_.push_back({&cube_, pose, size, 0.0f, colour, texture, emissive});
             break;
         case VisualShape::Plane:
-            items_.push_back({&cube_, pose, {size.x, 0.01f, size.z}, 0.0f, colour, texture,
-                              emissive});
+            items_.push_back(
+                {&cube_, pose, {size.x, 0.01f, size.z}, 0.0f, colour, texture, emissive});
             break;
         case VisualShape::Sphere:
-            items_.push_back({&capsule_, pose, glm::vec3(size.x / 2), 0.0f, colour, texture,
-                              emissive});
+            items_.push_back(
+                {&capsule_, pose, glm::vec3(size.x / 2), 0.0f, colour, texture, emissive});
             break;
         case VisualShape::Capsule:
         case VisualShape::Figure: {
@@ -199,8 +204,8 @@ GLuint SceneRenderer::textureFor(const Material& material) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, wanted.size, wanted.size, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, wanted.size, wanted.size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -269,8 +274,10 @@ void SceneRenderer::drawSky(const SceneView& view) {
     setMatrix(sky_.uniform("uInverseViewProjection"), glm::inverse(view.viewProjection()));
     glUniform3fv(sky_.uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
     glUniform3fv(sky_.uniform("uSunDirection"), 1, glm::value_ptr(kSunDirection));
-    glUniform3fv(sky_.uniform("uZenith"), 1, glm::value_ptr(kZenith));
-    glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
+    glUniform3fv(sky_.uniform("uZenith"), 1,
+                 glm::value_ptr(view.fromCamera ? kZenith : kBackdropTop));
+    glUniform3fv(sky_.uniform("uHorizon"), 1,
+                 glm::value_ptr(view.fromCamera ? kHorizon : kBackdropBottom));
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;

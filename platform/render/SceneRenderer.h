@@ -66,8 +66,8 @@ private:
     void addShape(const GameObject& object, const glm::mat4& pose);
     void addFigure(const Engine& engine, const GameObject& object, const glm::mat4& pose);
     void addLines(const GameObject& object);
-    void add(VisualShape shape, glm::vec3 size, const glm::mat4& pose, glm::vec4 colour, GLuint texture,
-             bool emissive = false);
+    void add(VisualShape shape, glm::vec3 size, const glm::mat4& pose, glm::vec4 colour,
+             GLuint texture, bool emissive = false);
     [[nodiscard]] GLuint textureFor(const Material& material);
     [[nodiscard]] glm::mat4 sunViewProjection(const SceneView& view) const;
     void drawShadowMap(const glm::mat4& sun);

@@ -43,8 +43,8 @@ glm::vec3 groundPoint(glm::vec3 position, glm::vec3 forward) {
 }  // namespace
 
 SceneView SceneView::of(const Engine& engine, float aspect) {
-    glm::vec3 position{0.0f, 10.0f, -14.0f};
-    glm::vec3 forward = glm::normalize(glm::vec3(0.0f, -0.6f, 1.0f));
+    glm::vec3 position{0.0f, 1.6f, -10.0f};
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};
     glm::vec3 up{0.0f, 1.0f, 0.0f};
     float fieldOfView = 60.0f;
     const Cameras cameras = findCameras(engine);
@@ -67,9 +67,10 @@ SceneView SceneView::of(const Engine& engine, float aspect) {
     // The game's space is left-handed (+x right, +y up, +z forward), as its transforms assume.
     view.view = glm::lookAtLH(position, position + forward, up);
     view.projection = glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 5.0f, 150.0f)),
-                                       std::max(aspect, 0.01f), kNear, kFar);
+                                            std::max(aspect, 0.01f), kNear, kFar);
     view.position = position;
     view.focus = focus;
+    view.fromCamera = cameras.shown != nullptr;
     return view;
 }
 

@@ -21,6 +21,8 @@ struct SceneView {
     glm::vec3 position{0.0f};
     // The ground point the view centres on: where the sun's shadows are sharpest.
     glm::vec3 focus{0.0f};
+    // False for a scene without a camera (a screen of widgets only), seen from the default place.
+    bool fromCamera = false;
 
     // For a window `aspect` wide per unit of height; a scene without a camera is seen from a
     // default place above the origin.

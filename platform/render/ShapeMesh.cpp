@@ -6,7 +6,8 @@
 
 ShapeMesh ShapeMesh::cube() {
     ShapeMesh mesh;
-    const glm::vec3 normals[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const glm::vec3 normals[] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                 {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
     for (const glm::vec3& normal : normals) {
         // Two axes across the face, ordered so that the face winds counter-clockwise outside.
         const glm::vec3 u = std::abs(normal.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
@@ -42,7 +43,9 @@ ShapeMesh ShapeMesh::capsule(int segments, int halfRings) {
     const int stride = segments + 1;
     for (int row = 0; row + 1 < rows; ++row) {
         for (int column = 0; column < segments; ++column) {
-            const auto at = [&](int r, int c) { return static_cast<std::uint16_t>(r * stride + c); };
+            const auto at = [&](int r, int c) {
+                return static_cast<std::uint16_t>(r * stride + c);
+            };
             const std::uint16_t quad[] = {at(row, column), at(row, column + 1),
                                           at(row + 1, column + 1), at(row + 1, column)};
             for (const int corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(quad[corner]);

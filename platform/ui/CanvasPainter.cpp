@@ -18,7 +18,10 @@ UiPainter::BoxStyle pictureStyle(const std::string& picture) {
         return 0.35f + 0.5f * static_cast<float>((hash >> shift) & 0xff) / 255.0f;
     };
     const glm::vec4 colour{channel(0), channel(8), channel(16), 1.0f};
-    return {colour, colour * glm::vec4(0.75f, 0.75f, 0.75f, 1.0f), {1.0f, 1.0f, 1.0f, 0.6f}, 2.0f,
+    return {colour,
+            colour * glm::vec4(0.75f, 0.75f, 0.75f, 1.0f),
+            {1.0f, 1.0f, 1.0f, 0.6f},
+            2.0f,
             12.0f};
 }
 
@@ -38,7 +41,7 @@ void paintCanvases(UiPainter& painter, const std::vector<UiItem>& items, const B
             painter.ring(item.box, fill->fillAmount(), ui_theme::kSpinner, ui_theme::kSpinnerTrack);
         } else if (const auto* label = dynamic_cast<const TextLabel*>(widget)) {
             painter.text(item.box, label->text, toVec4(label->colour),
-                         std::min(item.box.size.y * 0.55f, 44.0f * item.scale));
+                         std::min(item.box.size.y * 0.48f, 44.0f * item.scale));
         }
     }
 }

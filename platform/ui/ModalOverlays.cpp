@@ -20,11 +20,16 @@ PixelBox centred(glm::vec2 window, float scale, glm::vec2 offset, glm::vec2 size
 
 const char* networkName(AdNetworkId network) {
     switch (network) {
-        case AdNetworkId::Admob: return "AdMob";
-        case AdNetworkId::Plexa: return "Plexa";
-        case AdNetworkId::Facebook: return "Facebook Audience Network";
-        case AdNetworkId::AdColony: return "AdColony";
-        case AdNetworkId::Chartboost: return "Chartboost";
+        case AdNetworkId::Admob:
+            return "AdMob";
+        case AdNetworkId::Plexa:
+            return "Plexa";
+        case AdNetworkId::Facebook:
+            return "Facebook Audience Network";
+        case AdNetworkId::AdColony:
+            return "AdColony";
+        case AdNetworkId::Chartboost:
+            return "Chartboost";
     }
     return "";
 }
@@ -89,7 +94,10 @@ void paintAd(UiPainter& painter, const AdStage::ShownAd& ad, const AdLayout& lay
     PixelBox done = layout.progress;
     done.size.x *= std::clamp(watched, 0.0f, 1.0f);
     if (done.size.x >= 1.0f) painter.box(done, ui_theme::kTrackFill);
-    painter.box(layout.close, {{0.0f, 0.0f, 0.0f, 0.55f}, {0.0f, 0.0f, 0.0f, 0.55f},
-                               {1.0f, 1.0f, 1.0f, 0.8f}, 2.0f, layout.close.size.x / 2});
+    painter.box(layout.close, {{0.0f, 0.0f, 0.0f, 0.55f},
+                               {0.0f, 0.0f, 0.0f, 0.55f},
+                               {1.0f, 1.0f, 1.0f, 0.8f},
+                               2.0f,
+                               layout.close.size.x / 2});
     painter.text(layout.close, "X", ui_theme::kText, 36.0f * scale);
 }

@@ -38,5 +38,4 @@ void paintDialog(UiPainter& painter, const Dialog& dialog, const DialogLayout& l
 
 [[nodiscard]] AdLayout layOutAd(glm::vec2 window);
 // `watched` is the part of the ad's time that has passed, 0 to 1.
-void paintAd(UiPainter& painter, const AdStage::ShownAd& ad, const AdLayout& layout,
-             float watched);
+void paintAd(UiPainter& painter, const AdStage::ShownAd& ad, const AdLayout& layout, float watched);

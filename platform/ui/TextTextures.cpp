@@ -46,8 +46,7 @@ glm::vec2 TextTextures::measure(const std::string& text, int pixelSize) const {
     return {static_cast<float>(width), static_cast<float>(TTF_FontLineSkip(font_))};
 }
 
-const TextTextures::Text* TextTextures::get(const std::string& text, int pixelSize,
-                                            int wrapWidth) {
+const TextTextures::Text* TextTextures::get(const std::string& text, int pixelSize, int wrapWidth) {
     if (!font_ || text.empty()) return nullptr;
     Key key{text, pixelSize, wrapWidth};
     if (auto found = texts_.find(key); found != texts_.end()) {
@@ -56,10 +55,10 @@ const TextTextures::Text* TextTextures::get(const std::string& text, int pixelSi
     }
     TTF_SetFontSize(font_, pixelSize);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* rendered =
-        wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), white,
-                                                       static_cast<Uint32>(wrapWidth))
-                      : TTF_RenderUTF8_Blended(font_, text.c_str(), white);
+    SDL_Surface* rendered = wrapWidth > 0
+                                ? TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), white,
+                                                                 static_cast<Uint32>(wrapWidth))
+                                : TTF_RenderUTF8_Blended(font_, text.c_str(), white);
     if (!rendered) return nullptr;
     // Bytes in red, green, blue, alpha order, whatever the machine's byte order.
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);

@@ -37,8 +37,7 @@ struct CanvasWalk {
     }
 
     [[nodiscard]] PixelBox toPixels(CanvasBox box) const {
-        return {{box.min.x * scale, window.y - (box.min.y + box.size.y) * scale},
-                box.size * scale};
+        return {{box.min.x * scale, window.y - (box.min.y + box.size.y) * scale}, box.size * scale};
     }
 };
 

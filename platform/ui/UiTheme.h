@@ -25,10 +25,10 @@ inline const UiPainter::BoxStyle kButtonHover{{1.0f, 0.83f, 0.4f, 1.0f},
 inline const UiPainter::BoxStyle kScrim{{0.0f, 0.0f, 0.0f, 0.55f}, {0.0f, 0.0f, 0.0f, 0.65f}};
 inline const UiPainter::BoxStyle kAdBackground{{0.13f, 0.05f, 0.3f, 1.0f},
                                                {0.55f, 0.1f, 0.35f, 1.0f}};
-inline const UiPainter::BoxStyle kTrack{{1.0f, 1.0f, 1.0f, 0.2f}, {1.0f, 1.0f, 1.0f, 0.2f},
-                                        glm::vec4(0.0f), 0.0f, 6.0f};
-inline const UiPainter::BoxStyle kTrackFill{{1.0f, 0.85f, 0.3f, 1.0f}, {1.0f, 0.6f, 0.2f, 1.0f},
-                                            glm::vec4(0.0f), 0.0f, 6.0f};
+inline const UiPainter::BoxStyle kTrack{
+    {1.0f, 1.0f, 1.0f, 0.2f}, {1.0f, 1.0f, 1.0f, 0.2f}, glm::vec4(0.0f), 0.0f, 6.0f};
+inline const UiPainter::BoxStyle kTrackFill{
+    {1.0f, 0.85f, 0.3f, 1.0f}, {1.0f, 0.6f, 0.2f, 1.0f}, glm::vec4(0.0f), 0.0f, 6.0f};
 
 inline constexpr glm::vec4 kText{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kSpinner{1.0f, 0.8f, 0.25f, 1.0f};

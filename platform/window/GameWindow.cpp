@@ -39,8 +39,7 @@ GameWindow::GameWindow(Settings settings, Log& log) {
         context_ = SDL_GL_CreateContext(window_);
     }
     if (!context_) {
-        log.error(std::string("window: no OpenGL 3.3 or OpenGL ES 3.0 context: ") +
-                  SDL_GetError());
+        log.error(std::string("window: no OpenGL 3.3 or OpenGL ES 3.0 context: ") + SDL_GetError());
         return;
     }
     pacedByDisplay_ = SDL_GL_SetSwapInterval(1) == 0 && driver_ != "offscreen";

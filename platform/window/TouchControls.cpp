@@ -62,14 +62,18 @@ void TouchControls::paint(UiPainter& painter) const {
     if (!panel_) return;
     const float base = std::min(stickBox_.size.x, stickBox_.size.y) * 0.8f;
     const glm::vec2 centre = stickBox_.centre();
-    painter.box({centre - glm::vec2(base / 2), glm::vec2(base)},
-                {{1.0f, 1.0f, 1.0f, 0.12f}, {1.0f, 1.0f, 1.0f, 0.2f}, {1.0f, 1.0f, 1.0f, 0.5f},
-                 3.0f, base / 2});
+    painter.box({centre - glm::vec2(base / 2), glm::vec2(base)}, {{1.0f, 1.0f, 1.0f, 0.12f},
+                                                                  {1.0f, 1.0f, 1.0f, 0.2f},
+                                                                  {1.0f, 1.0f, 1.0f, 0.5f},
+                                                                  3.0f,
+                                                                  base / 2});
     const float knob = base * 0.42f;
     const glm::vec2 at = centre + (held_ ? knob_ : glm::vec2(0.0f));
-    painter.box({at - glm::vec2(knob / 2), glm::vec2(knob)},
-                {{1.0f, 1.0f, 1.0f, 0.85f}, {0.8f, 0.85f, 0.95f, 0.85f}, {0.2f, 0.25f, 0.4f, 0.6f},
-                 2.0f, knob / 2});
+    painter.box({at - glm::vec2(knob / 2), glm::vec2(knob)}, {{1.0f, 1.0f, 1.0f, 0.85f},
+                                                              {0.8f, 0.85f, 0.95f, 0.85f},
+                                                              {0.2f, 0.25f, 0.4f, 0.6f},
+                                                              2.0f,
+                                                              knob / 2});
     UiPainter::BoxStyle roll = ui_theme::kButton;
     roll.radius = rollBox_.size.x / 2;
     painter.box(rollBox_, roll);

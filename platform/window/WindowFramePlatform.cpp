@@ -68,14 +68,23 @@ void WindowFramePlatform::onKey(const SDL_KeyboardEvent& key) {
     const bool down = key.type == SDL_KEYDOWN;
     switch (key.keysym.scancode) {
         case SDL_SCANCODE_A:
-        case SDL_SCANCODE_LEFT: held_.left = down; break;
+        case SDL_SCANCODE_LEFT:
+            held_.left = down;
+            break;
         case SDL_SCANCODE_D:
-        case SDL_SCANCODE_RIGHT: held_.right = down; break;
+        case SDL_SCANCODE_RIGHT:
+            held_.right = down;
+            break;
         case SDL_SCANCODE_W:
-        case SDL_SCANCODE_UP: held_.up = down; break;
+        case SDL_SCANCODE_UP:
+            held_.up = down;
+            break;
         case SDL_SCANCODE_S:
-        case SDL_SCANCODE_DOWN: held_.down = down; break;
-        default: break;
+        case SDL_SCANCODE_DOWN:
+            held_.down = down;
+            break;
+        default:
+            break;
     }
     // An ad takes no keys; a dialog takes the back key as its dismissal.
     if (!down || key.repeat || devices_.ads.shownAd()) return;
@@ -140,8 +149,8 @@ void WindowFramePlatform::render() {
         paintDialog(ui_, *dialog, layout, layout.buttonAt(pointer_));
     }
     if (ad) {
-        const auto watched = static_cast<float>(realNanos_ - adShownAt_) /
-                             static_cast<float>(AdStage::kShowNanos);
+        const auto watched =
+            static_cast<float>(realNanos_ - adShownAt_) / static_cast<float>(AdStage::kShowNanos);
         paintAd(ui_, *ad, layOutAd(window), watched);
     }
     ui_.end();
@@ -175,9 +184,7 @@ bool WindowFramePlatform::screenshot(const std::filesystem::path& file) {
     return true;
 }
 
-glm::vec2 WindowFramePlatform::windowSize() const {
-    return glm::vec2(devices_.window.pixelSize());
-}
+glm::vec2 WindowFramePlatform::windowSize() const { return glm::vec2(devices_.window.pixelSize()); }
 
 glm::vec2 WindowFramePlatform::toPixels(int x, int y) const {
     return glm::vec2(static_cast<float>(x), static_cast<float>(y)) *
