@@ -25,6 +25,7 @@ constexpr float kSunRange = 50.0f;
 // Faster than this over the ground, a figure with no animation state runs.
 constexpr float kRunningSpeed = 0.5f;
 constexpr float kShadowReach = 24.0f;
+constexpr float kGroundLevel = 0.01f;
 
 const glm::vec3 kSunDirection = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.35f));
 const glm::vec3 kZenith{0.25f, 0.48f, 0.85f};
@@ -107,9 +108,10 @@ void SceneRenderer::draw(const Engine& engine, glm::ivec2 size) {
     const glm::mat4 sun = sunViewProjection(view);
     if (settings_.shadows) drawShadowMap(sun);
     glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    drawSky(view);
     drawItems(view, sun);
+    drawSky(view);
 }
 
 void SceneRenderer::collect(const Engine& engine) {
@@ -174,20 +176,20 @@ void SceneRenderer::add(VisualShape shape, glm::vec3 size, const glm::mat4& pose
                         GLuint texture, bool emissive) {
     switch (shape) {
         case VisualShape::Box:
-            items_.push_back({&cube_, pose, size, 0.0f, colour, texture, emissive});
+            items_.push_back({Item::Mesh::Cube, pose, size, 0.0f, colour, texture, emissive});
             break;
         case VisualShape::Plane:
             items_.push_back(
-                {&cube_, pose, {size.x, 0.01f, size.z}, 0.0f, colour, texture, emissive});
+                {Item::Mesh::Cube, pose, {size.x, 0.01f, size.z}, 0.0f, colour, texture, emissive});
             break;
         case VisualShape::Sphere:
-            items_.push_back(
-                {&capsule_, pose, glm::vec3(size.x / 2), 0.0f, colour, texture, emissive});
+            items_.push_back({Item::Mesh::Capsule, pose, glm::vec3(size.x / 2), 0.0f, colour,
+                              texture, emissive});
             break;
         case VisualShape::Capsule:
         case VisualShape::Figure: {
             const float radius = size.x / 2;
-            items_.push_back({&capsule_, pose, glm::vec3(radius),
+            items_.push_back({Item::Mesh::Capsule, pose, glm::vec3(radius),
                               std::max(0.0f, size.y / 2 - radius), colour, texture, emissive});
             break;
         }
@@ -207,7 +209,7 @@ GLuint SceneRenderer::textureFor(const Material& material) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, wanted.size, wanted.size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -259,14 +261,17 @@ void SceneRenderer::drawShadowMap(const glm::mat4& sun) {
     depth_.use();
     setMatrix(depth_.uniform("uViewProjection"), sun);
     for (const Item& item : items_) {
-        if (!item.emissive) drawItem(depth_, item);
+        // The ground and what lies flat in it have nothing below them to shadow.
+        const bool aboveGround = item.pose[3].y + item.scale.y / 2 > kGroundLevel;
+        if (!item.emissive && aboveGround) drawItem(depth_, item);
     }
     glCullFace(GL_BACK);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
 }
 
 void SceneRenderer::drawSky(const SceneView& view) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -280,6 +285,7 @@ void SceneRenderer::drawSky(const SceneView& view) {
                  glm::value_ptr(view.fromCamera ? kHorizon : kBackdropBottom));
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
     ++stats_.drawCalls;
     ++stats_.triangles;
 }
@@ -330,7 +336,8 @@ void SceneRenderer::drawItem(const GlProgram& program, const Item& item) {
     setMatrix(program.uniform("uModel"), item.pose);
     glUniform3fv(program.uniform("uScale"), 1, glm::value_ptr(item.scale));
     glUniform1f(program.uniform("uStretch"), item.stretch);
-    item.mesh->draw();
+    const GlMesh& mesh = item.mesh == Item::Mesh::Cube ? cube_ : capsule_;
+    mesh.draw();
     ++stats_.drawCalls;
-    stats_.triangles += item.mesh->triangles();
+    stats_.triangles += mesh.triangles();
 }

@@ -29,12 +29,23 @@ public:
     // What a quality level turns on.
     struct Settings {
         bool shadows = true;
-        int shadowMapSize = 2048;
+        int shadowMapSize = 1024;
     };
     // Of the last frame drawn.
     struct Stats {
         int drawCalls = 0;
         int triangles = 0;
+    };
+    // One shape of the frame: a unit mesh, scaled and stretched as the shape vertex shader does
+    // it, in its pose.
+    struct Item {
+        enum class Mesh { Cube, Capsule } mesh;
+        glm::mat4 pose;
+        glm::vec3 scale;
+        float stretch;
+        glm::vec4 colour;
+        GLuint texture;  // 0: plain colour
+        bool emissive;
     };
 
     SceneRenderer();
@@ -46,17 +57,10 @@ public:
     void draw(const Engine& engine, glm::ivec2 size);
     void setSettings(Settings settings) { settings_ = settings; }
     [[nodiscard]] Stats stats() const { return stats_; }
+    // The shapes of the last frame drawn, in drawing order.
+    [[nodiscard]] const std::vector<Item>& items() const { return items_; }
 
 private:
-    struct Item {
-        const GlMesh* mesh;
-        glm::mat4 pose;
-        glm::vec3 scale;
-        float stretch;
-        glm::vec4 colour;
-        GLuint texture;  // 0: plain colour
-        bool emissive;
-    };
     struct PointLight {
         glm::vec4 place;  // position, range
         glm::vec3 colour;

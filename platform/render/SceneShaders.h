@@ -61,14 +61,8 @@ float sunVisible() {
     if (uShadows < 0.5) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.z > 1.0 || p.x < 0.0 || p.y < 0.0 || p.x > 1.0 || p.y > 1.0) return 1.0;
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.0;
-    for (int x = -1; x <= 1; x += 2) {
-        for (int y = -1; y <= 1; y += 2) {
-            lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * texel, p.z - 0.002));
-        }
-    }
-    return lit * 0.25;
+    // A linear-filtered depth comparison: four neighbours blended in one look-up.
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.002));
 }
 
 vec3 albedo(vec3 n) {
@@ -109,7 +103,8 @@ out vec2 vScreen;
 void main() {
     vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
     vScreen = corner;
-    gl_Position = vec4(corner, 0.0, 1.0);
+    // On the far plane: drawn after the shapes, only the pixels they left empty are shaded.
+    gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 

@@ -20,5 +20,5 @@ struct ShapeMesh {
     std::vector<std::uint16_t> indices;
 
     [[nodiscard]] static ShapeMesh cube();
-    [[nodiscard]] static ShapeMesh capsule(int segments = 24, int halfRings = 8);
+    [[nodiscard]] static ShapeMesh capsule(int segments = 20, int halfRings = 6);
 };

@@ -21,11 +21,10 @@ TextTextures::TextTextures(Log& log) {
         return;
     }
     for (const char* file : kFontFiles) {
-        font_ = TTF_OpenFont(file, 24);
-        if (!font_) continue;
-        TTF_SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
-        return;
+        fontFile_ = file;
+        if (font(24)) return;
     }
+    fontFile_.clear();
     log.error(std::string("text: no DejaVu Sans font (install fonts-dejavu-core); labels are not "
                           "drawn: ") +
               TTF_GetError());
@@ -33,32 +32,41 @@ TextTextures::TextTextures(Log& log) {
 
 TextTextures::~TextTextures() {
     for (const auto& [key, text] : texts_) glDeleteTextures(1, &text.texture);
-    if (font_) TTF_CloseFont(font_);
+    for (const auto& [size, opened] : fonts_) TTF_CloseFont(opened);
     TTF_Quit();
 }
 
+TTF_Font* TextTextures::font(int pixelSize) const {
+    if (fontFile_.empty()) return nullptr;
+    if (auto found = fonts_.find(pixelSize); found != fonts_.end()) return found->second;
+    TTF_Font* opened = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+    if (!opened) return nullptr;
+    TTF_SetFontWrappedAlign(opened, TTF_WRAPPED_ALIGN_CENTER);
+    return fonts_.emplace(pixelSize, opened).first->second;
+}
+
 glm::vec2 TextTextures::measure(const std::string& text, int pixelSize) const {
-    if (!font_ || text.empty()) return glm::vec2(0.0f);
-    TTF_SetFontSize(font_, pixelSize);
+    TTF_Font* sized = font(pixelSize);
+    if (!sized || text.empty()) return glm::vec2(0.0f);
     int width = 0;
     int height = 0;
-    TTF_SizeUTF8(font_, text.c_str(), &width, &height);
-    return {static_cast<float>(width), static_cast<float>(TTF_FontLineSkip(font_))};
+    TTF_SizeUTF8(sized, text.c_str(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(TTF_FontLineSkip(sized))};
 }
 
 const TextTextures::Text* TextTextures::get(const std::string& text, int pixelSize, int wrapWidth) {
-    if (!font_ || text.empty()) return nullptr;
+    TTF_Font* sized = font(pixelSize);
+    if (!sized || text.empty()) return nullptr;
     Key key{text, pixelSize, wrapWidth};
     if (auto found = texts_.find(key); found != texts_.end()) {
         found->second.lastUsed = frame_;
         return &found->second;
     }
-    TTF_SetFontSize(font_, pixelSize);
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* rendered = wrapWidth > 0
-                                ? TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), white,
+                                ? TTF_RenderUTF8_Blended_Wrapped(sized, text.c_str(), white,
                                                                  static_cast<Uint32>(wrapWidth))
-                                : TTF_RenderUTF8_Blended(font_, text.c_str(), white);
+                                : TTF_RenderUTF8_Blended(sized, text.c_str(), white);
     if (!rendered) return nullptr;
     // Bytes in red, green, blue, alpha order, whatever the machine's byte order.
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);

@@ -39,7 +39,11 @@ public:
 private:
     using Key = std::tuple<std::string, int, int>;
 
-    TTF_Font* font_ = nullptr;
+    // One font a size: changing a font's size throws its glyphs away.
+    [[nodiscard]] TTF_Font* font(int pixelSize) const;
+
+    std::string fontFile_;
+    mutable std::map<int, TTF_Font*> fonts_;
     std::map<Key, Text> texts_;
     std::int64_t frame_ = 0;
 };
