@@ -9,19 +9,25 @@ std::string versionLine() {
                                  : "#version 300 es\nprecision highp float;\n";
 }
 
+// Stops the game with the driver's message when `object` failed its step (`what`).
+void requireSuccess(GLuint object, GLenum status, PFNGLGETSHADERIVPROC getStatus,
+                    PFNGLGETSHADERINFOLOGPROC getLog, const char* what) {
+    GLint ok = 0;
+    getStatus(object, status, &ok);
+    if (ok) return;
+    char message[1024] = {};
+    getLog(object, sizeof message, nullptr, message);
+    require(false, std::string(what) + message);
+}
+
 GLuint compile(GLenum kind, std::string_view body) {
     const std::string source = versionLine() + std::string(body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char message[1024] = {};
-        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-        require(false, std::string("shader does not compile: ") + message);
-    }
+    requireSuccess(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog,
+                   "shader does not compile: ");
     return shader;
 }
 
@@ -36,13 +42,8 @@ GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSou
     glLinkProgram(program_);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char message[1024] = {};
-        glGetProgramInfoLog(program_, sizeof message, nullptr, message);
-        require(false, std::string("shaders do not link: ") + message);
-    }
+    requireSuccess(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog,
+                   "shaders do not link: ");
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(program_); }
