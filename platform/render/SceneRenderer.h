@@ -26,7 +26,7 @@ struct Material;
 
 class SceneRenderer {
 public:
-    // What a quality level turns on.
+    // What a quality level turns on; the highest for now.
     struct Settings {
         bool shadows = true;
         int shadowMapSize = 1024;
@@ -55,7 +55,6 @@ public:
 
     // Draws into the bound framebuffer, `size` pixels.
     void draw(const Engine& engine, glm::ivec2 size);
-    void setSettings(Settings settings) { settings_ = settings; }
     [[nodiscard]] Stats stats() const { return stats_; }
     // The shapes of the last frame drawn, in drawing order.
     [[nodiscard]] const std::vector<Item>& items() const { return items_; }

@@ -25,8 +25,6 @@ public:
     ~GameWindow();
 
     [[nodiscard]] bool isOpen() const { return context_ != nullptr; }
-    // SDL's video driver: "x11", "wayland", "offscreen", ...
-    [[nodiscard]] const std::string& driver() const { return driver_; }
     // SDL found no display and fell back to its offscreen driver by itself: nobody would see
     // the window.
     [[nodiscard]] bool noDisplay() const;

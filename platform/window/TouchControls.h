@@ -18,7 +18,6 @@ public:
 
     // Places the controls for this frame's screen.
     void layOut(const std::vector<UiItem>& items, glm::vec2 window);
-    [[nodiscard]] bool shown() const { return panel_ != nullptr; }
     // Whether `item` is the panel or part of it, which the controls are drawn instead of.
     [[nodiscard]] bool replaces(const UiItem& item) const;
 
