@@ -99,29 +99,30 @@ void main() {
 
 // One triangle over the whole screen; each pixel looks up its view ray.
 inline constexpr std::string_view kSkyVertex = R"(
-out vec2 vScreen;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vRay;
 void main() {
     vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-    vScreen = corner;
+    vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    // Kept homogeneous: that interpolates linearly across the screen, a divided point does not.
+    vRay = far.xyz - uCameraPosition * far.w;
     // On the far plane: drawn after the shapes, only the pixels they left empty are shaded.
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 inline constexpr std::string_view kSkyFragment = R"(
-in vec2 vScreen;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
+in vec3 vRay;
 uniform vec3 uSunDirection;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 out vec4 fragColour;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - uCameraPosition);
+    vec3 ray = normalize(vRay);
     vec3 colour = mix(uHorizon, uZenith, smoothstep(-0.05, 0.6, ray.y));
     float sun = max(dot(ray, uSunDirection), 0.0);
-    colour += vec3(1.0, 0.9, 0.7) * (pow(sun, 900.0) * 2.0 + pow(sun, 12.0) * 0.25);
+    colour += vec3(1.0, 0.9, 0.7) * pow(sun, 12.0) * 0.3;
     fragColour = vec4(colour, 1.0);
 }
 )";
