@@ -20,8 +20,8 @@ void requireSuccess(GLuint object, GLenum status, PFNGLGETSHADERIVPROC getStatus
     require(false, std::string(what) + message);
 }
 
-GLuint compile(GLenum kind, std::string_view body) {
-    const std::string source = versionLine() + std::string(body);
+GLuint compile(GLenum kind, std::string_view defines, std::string_view body) {
+    const std::string source = versionLine() + std::string(defines) + std::string(body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);
@@ -33,9 +33,10 @@ GLuint compile(GLenum kind, std::string_view body) {
 
 }  // namespace
 
-GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource) {
-    const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
+GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource,
+                     std::string_view defines) {
+    const GLuint vertex = compile(GL_VERTEX_SHADER, defines, vertexSource);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, defines, fragmentSource);
     program_ = glCreateProgram();
     glAttachShader(program_, vertex);
     glAttachShader(program_, fragment);

@@ -1,7 +1,8 @@
 #pragma once
 
 // One linked shader program. Sources are written in the part of GLSL that desktop GL 3.3 core
-// and GLES 3.0 share; the right version line is put in front of them here.
+// and GLES 3.0 share; the right version line is put in front of them here, then `defines`
+// ("#define NAME" lines) to pick a variant.
 
 #include <epoxy/gl.h>
 
@@ -12,7 +13,8 @@ class GlProgram {
 public:
     // A shader that does not compile or link stops the game with the driver's message: the
     // sources are ours, so that is a programmer's mistake.
-    GlProgram(std::string_view vertexSource, std::string_view fragmentSource);
+    GlProgram(std::string_view vertexSource, std::string_view fragmentSource,
+              std::string_view defines = {});
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();

@@ -79,6 +79,8 @@ void setMatrix(GLint location, const glm::mat4& matrix) {
 
 SceneRenderer::SceneRenderer()
     : lit_(scene_shaders::kShapeVertex, scene_shaders::kLitFragment),
+      litWithLights_(scene_shaders::kShapeVertex, scene_shaders::kLitFragment,
+                     "#define POINT_LIGHTS\n"),
       depth_(scene_shaders::kShapeVertex, scene_shaders::kDepthFragment),
       sky_(scene_shaders::kSkyVertex, scene_shaders::kSkyFragment),
       cube_(ShapeMesh::cube()),
@@ -88,8 +90,8 @@ SceneRenderer::SceneRenderer()
         std::string place = "uLightPlaces[0]";
         std::string colour = "uLightColours[0]";
         place[place.size() - 2] = colour[colour.size() - 2] = static_cast<char>('0' + i);
-        lightPlaces_[i] = lit_.uniform(place.c_str());
-        lightColours_[i] = lit_.uniform(colour.c_str());
+        lightPlaces_[i] = litWithLights_.uniform(place.c_str());
+        lightColours_[i] = litWithLights_.uniform(colour.c_str());
     }
 }
 
@@ -297,36 +299,37 @@ void SceneRenderer::drawItems(const SceneView& view, const glm::mat4& sun) {
     // The game's space is left-handed, which mirrors every triangle's winding.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    lit_.use();
-    setMatrix(lit_.uniform("uViewProjection"), view.viewProjection());
+    const GlProgram& lit = lights_.empty() ? lit_ : litWithLights_;
+    lit.use();
+    setMatrix(lit.uniform("uViewProjection"), view.viewProjection());
     // Shadow-map coordinates run from 0 to 1; the shader maps them itself.
-    setMatrix(lit_.uniform("uLightViewProjection"), sun);
-    glUniform1f(lit_.uniform("uShadows"), settings_.shadows ? 1.0f : 0.0f);
-    glUniform3fv(lit_.uniform("uSunDirection"), 1, glm::value_ptr(kSunDirection));
-    glUniform3fv(lit_.uniform("uSunColour"), 1, glm::value_ptr(sunColour_));
-    glUniform3fv(lit_.uniform("uSkyLight"), 1, glm::value_ptr(kSkyLight));
-    glUniform3fv(lit_.uniform("uGroundLight"), 1, glm::value_ptr(kGroundLight));
-    glUniform3fv(lit_.uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
-    glUniform3fv(lit_.uniform("uHaze"), 1, glm::value_ptr(kHorizon));
-    glUniform1i(lit_.uniform("uLightCount"), static_cast<GLint>(lights_.size()));
+    setMatrix(lit.uniform("uLightViewProjection"), sun);
+    glUniform1f(lit.uniform("uShadows"), settings_.shadows ? 1.0f : 0.0f);
+    glUniform3fv(lit.uniform("uSunDirection"), 1, glm::value_ptr(kSunDirection));
+    glUniform3fv(lit.uniform("uSunColour"), 1, glm::value_ptr(sunColour_));
+    glUniform3fv(lit.uniform("uSkyLight"), 1, glm::value_ptr(kSkyLight));
+    glUniform3fv(lit.uniform("uGroundLight"), 1, glm::value_ptr(kGroundLight));
+    glUniform3fv(lit.uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
+    glUniform3fv(lit.uniform("uHaze"), 1, glm::value_ptr(kHorizon));
+    glUniform1i(lit.uniform("uLightCount"), static_cast<GLint>(lights_.size()));
     for (std::size_t i = 0; i < lights_.size(); ++i) {
         glUniform4fv(lightPlaces_[i], 1, glm::value_ptr(lights_[i].place));
         glUniform3fv(lightColours_[i], 1, glm::value_ptr(lights_[i].colour));
     }
-    glUniform1i(lit_.uniform("uTexture"), 0);
-    glUniform1i(lit_.uniform("uShadowMap"), 1);
+    glUniform1i(lit.uniform("uTexture"), 0);
+    glUniform1i(lit.uniform("uShadowMap"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, settings_.shadows ? shadowTexture_ : 0);
     glActiveTexture(GL_TEXTURE0);
-    const GLint colour = lit_.uniform("uColour");
-    const GLint textured = lit_.uniform("uTextured");
-    const GLint emissive = lit_.uniform("uEmissive");
+    const GLint colour = lit.uniform("uColour");
+    const GLint textured = lit.uniform("uTextured");
+    const GLint emissive = lit.uniform("uEmissive");
     for (const Item& item : items_) {
         glUniform4fv(colour, 1, glm::value_ptr(item.colour));
         glUniform1f(textured, item.texture ? 1.0f : 0.0f);
         glUniform1f(emissive, item.emissive ? 1.0f : 0.0f);
         if (item.texture) glBindTexture(GL_TEXTURE_2D, item.texture);
-        drawItem(lit_, item);
+        drawItem(lit, item);
     }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

@@ -82,6 +82,8 @@ private:
     Settings settings_;
     Stats stats_;
     GlProgram lit_;
+    // The same with the point lights, for the frames that have any.
+    GlProgram litWithLights_;
     GlProgram depth_;
     GlProgram sky_;
     GlMesh cube_;
@@ -90,6 +92,7 @@ private:
     GLuint shadowTexture_ = 0;
     GLuint shadowFramebuffer_ = 0;
     int shadowSize_ = 0;
+    // Of litWithLights_.
     std::array<GLint, 4> lightPlaces_{};
     std::array<GLint, 4> lightColours_{};
     std::vector<std::pair<Texture, GLuint>> textures_;

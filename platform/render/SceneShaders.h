@@ -34,8 +34,9 @@ inline constexpr std::string_view kDepthFragment = R"(
 void main() {}
 )";
 
-// Sky and ground light from above and below, the sun with its shadow, up to four point lights
-// (muzzle flashes), a little shine, and haze far away.
+// Sky and ground light from above and below, the sun with its shadow, and haze far away; with
+// POINT_LIGHTS defined, up to four point lights too (muzzle flashes). Lights are a variant of
+// their own because a software renderer runs the loop over them even when there are none.
 inline constexpr std::string_view kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -81,6 +82,7 @@ void main() {
     }
     float sun = max(dot(n, uSunDirection), 0.0) * sunVisible();
     vec3 light = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) + uSunColour * sun;
+#ifdef POINT_LIGHTS
     for (int i = 0; i < 4; ++i) {
         if (i >= uLightCount) break;
         vec3 towards = uLightPlaces[i].xyz - vWorld;
@@ -89,11 +91,11 @@ void main() {
         light += uLightColours[i] * falloff * falloff *
                  max(dot(n, towards / max(distance, 0.0001)), 0.0);
     }
-    vec3 view = normalize(uCameraPosition - vWorld);
-    float shine = pow(max(dot(n, normalize(view + uSunDirection)), 0.0), 32.0) * 0.2 * sun;
-    vec3 colour = base * light + vec3(shine);
-    float haze = clamp((length(uCameraPosition - vWorld) - 35.0) / 80.0, 0.0, 0.7);
-    fragColour = vec4(mix(colour, uHaze, haze), uColour.a);
+#endif
+    // By squared distance, which needs no square root: from 35 m out, at most 0.7 by 115 m.
+    vec3 away = vWorld - uCameraPosition;
+    float haze = clamp((dot(away, away) - 1225.0) / 12000.0, 0.0, 0.7);
+    fragColour = vec4(mix(base * light, uHaze, haze), uColour.a);
 }
 )";
 
