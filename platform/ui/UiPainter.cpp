@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr float kShapeMode = 0.0f;
-constexpr float kTextMode = 1.0f;
-constexpr float kRingMode = 2.0f;
 constexpr float kSmallestText = 11.0f;
 
 constexpr std::string_view kVertex = R"(
@@ -25,6 +22,8 @@ void main() {
 }
 )";
 
+// One source, three programs (BOX, TEXT, RING): a software renderer runs every branch of a
+// shader, so each kind of shape gets only its own code.
 constexpr std::string_view kFragment = R"(
 in vec2 vLocal;
 in vec2 vUnit;
@@ -34,36 +33,37 @@ uniform vec4 uBottom;
 uniform vec4 uBorder;
 uniform float uBorderWidth;
 uniform float uRadius;
-uniform float uMode;
 uniform float uFill;
 uniform sampler2D uTexture;
 out vec4 fragColour;
 void main() {
     vec2 halfSize = uBox.zw * 0.5;
-    if (uMode > 0.5 && uMode < 1.5) {
-        fragColour = vec4(uTop.rgb, uTop.a * texture(uTexture, vUnit).a);
-        return;
-    }
-    if (uMode > 1.5) {
-        float outer = min(halfSize.x, halfSize.y);
-        float distance = length(vLocal);
-        float inside = clamp(outer - distance, 0.0, 1.0) * clamp(distance - outer * 0.68, 0.0, 1.0);
-        float turn = fract(atan(vLocal.x, -vLocal.y) / 6.2831853 + 1.0);
-        vec4 colour = turn <= uFill ? uTop : uBottom;
-        fragColour = vec4(colour.rgb, colour.a * inside);
-        return;
-    }
+#if defined(TEXT)
+    fragColour = vec4(uTop.rgb, uTop.a * texture(uTexture, vUnit).a);
+#elif defined(RING)
+    float outer = min(halfSize.x, halfSize.y);
+    float distance = length(vLocal);
+    float inside = clamp(outer - distance, 0.0, 1.0) * clamp(distance - outer * 0.68, 0.0, 1.0);
+    float turn = fract(atan(vLocal.x, -vLocal.y) / 6.2831853 + 1.0);
+    vec4 colour = turn <= uFill ? uTop : uBottom;
+    fragColour = vec4(colour.rgb, colour.a * inside);
+#else
     vec2 q = abs(vLocal) - halfSize + uRadius;
     float edge = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
     vec4 fill = mix(uTop, uBottom, vUnit.y);
     vec4 colour = mix(uBorder, fill, clamp(-edge - uBorderWidth + 0.5, 0.0, 1.0));
     fragColour = vec4(colour.rgb, colour.a * clamp(0.5 - edge, 0.0, 1.0));
+#endif
 }
 )";
 
 }  // namespace
 
-UiPainter::UiPainter(Log& log) : program_(kVertex, kFragment), texts_(log) {
+UiPainter::UiPainter(Log& log)
+    : boxes_(kVertex, kFragment, "#define BOX\n"),
+      rings_(kVertex, kFragment, "#define RING\n"),
+      letters_(kVertex, kFragment, "#define TEXT\n"),
+      texts_(log) {
     glGenVertexArrays(1, &vertexArray_);
 }
 
@@ -77,29 +77,33 @@ void UiPainter::begin(glm::ivec2 window) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.use();
-    glUniform2f(program_.uniform("uWindow"), static_cast<float>(window.x),
-                static_cast<float>(window.y));
-    glUniform1i(program_.uniform("uTexture"), 0);
+    for (const GlProgram* program : {&boxes_, &rings_, &letters_}) {
+        program->use();
+        glUniform2f(program->uniform("uWindow"), static_cast<float>(window.x),
+                    static_cast<float>(window.y));
+        glUniform1i(program->uniform("uTexture"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
 }
 
 void UiPainter::box(const PixelBox& where, const BoxStyle& style) {
-    glUniform4fv(program_.uniform("uTop"), 1, glm::value_ptr(style.top));
-    glUniform4fv(program_.uniform("uBottom"), 1, glm::value_ptr(style.bottom));
-    glUniform4fv(program_.uniform("uBorder"), 1, glm::value_ptr(style.border));
-    glUniform1f(program_.uniform("uBorderWidth"), style.borderWidth);
+    boxes_.use();
+    glUniform4fv(boxes_.uniform("uTop"), 1, glm::value_ptr(style.top));
+    glUniform4fv(boxes_.uniform("uBottom"), 1, glm::value_ptr(style.bottom));
+    glUniform4fv(boxes_.uniform("uBorder"), 1, glm::value_ptr(style.border));
+    glUniform1f(boxes_.uniform("uBorderWidth"), style.borderWidth);
     const float radius = std::min(style.radius, std::min(where.size.x, where.size.y) / 2);
-    glUniform1f(program_.uniform("uRadius"), radius);
-    quad(where, kShapeMode);
+    glUniform1f(boxes_.uniform("uRadius"), radius);
+    quad(boxes_, where);
 }
 
 void UiPainter::ring(const PixelBox& where, float fill, glm::vec4 filled, glm::vec4 empty) {
-    glUniform4fv(program_.uniform("uTop"), 1, glm::value_ptr(filled));
-    glUniform4fv(program_.uniform("uBottom"), 1, glm::value_ptr(empty));
-    glUniform1f(program_.uniform("uFill"), fill);
-    quad(where, kRingMode);
+    rings_.use();
+    glUniform4fv(rings_.uniform("uTop"), 1, glm::value_ptr(filled));
+    glUniform4fv(rings_.uniform("uBottom"), 1, glm::value_ptr(empty));
+    glUniform1f(rings_.uniform("uFill"), fill);
+    quad(rings_, where);
 }
 
 void UiPainter::text(const PixelBox& where, const std::string& text, glm::vec4 colour,
@@ -123,11 +127,12 @@ void UiPainter::text(const PixelBox& where, const std::string& text, glm::vec4 c
     if (!rendered) return;
     const glm::vec2 corner = glm::round(where.centre() - rendered->size * 0.5f);
     glBindTexture(GL_TEXTURE_2D, rendered->texture);
+    letters_.use();
     const float drop = std::max(1.0f, size / 16.0f);
-    glUniform4f(program_.uniform("uTop"), 0.0f, 0.0f, 0.0f, 0.45f * colour.a);
-    quad({corner + glm::vec2(drop), rendered->size}, kTextMode);
-    glUniform4fv(program_.uniform("uTop"), 1, glm::value_ptr(colour));
-    quad({corner, rendered->size}, kTextMode);
+    glUniform4f(letters_.uniform("uTop"), 0.0f, 0.0f, 0.0f, 0.45f * colour.a);
+    quad(letters_, {corner + glm::vec2(drop), rendered->size});
+    glUniform4fv(letters_.uniform("uTop"), 1, glm::value_ptr(colour));
+    quad(letters_, {corner, rendered->size});
 }
 
 void UiPainter::end() {
@@ -136,9 +141,8 @@ void UiPainter::end() {
     glDepthMask(GL_TRUE);
 }
 
-void UiPainter::quad(const PixelBox& where, float mode) {
-    glUniform4f(program_.uniform("uBox"), where.min.x, where.min.y, where.size.x, where.size.y);
-    glUniform1f(program_.uniform("uMode"), mode);
+void UiPainter::quad(const GlProgram& program, const PixelBox& where) {
+    glUniform4f(program.uniform("uBox"), where.min.x, where.min.y, where.size.x, where.size.y);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++drawCalls_;
 }

@@ -41,9 +41,11 @@ public:
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
 private:
-    void quad(const PixelBox& where, float mode);
+    void quad(const GlProgram& program, const PixelBox& where);
 
-    GlProgram program_;
+    GlProgram boxes_;
+    GlProgram rings_;
+    GlProgram letters_;
     TextTextures texts_;
     unsigned vertexArray_ = 0;
     int drawCalls_ = 0;
