@@ -8,8 +8,10 @@
 #include "app/GameApp.h"
 #include "app/PreferenceFormat.h"
 #include "app/ScriptRunner.h"
+#include "core/Animator.h"
 #include "core/GameObject.h"
 #include "core/ObjectLookup.h"
+#include "core/Time.h"
 #include "core/ui/Button.h"
 #include "core/ui/TextLabel.h"
 
@@ -58,14 +60,32 @@ Problem printObject(GameApp& app, std::ostream& out, const std::string& name) {
     return std::nullopt;
 }
 
-Problem printPosition(GameApp& app, std::ostream& out, const std::string& name) {
+// The one object named `name` into `object`, or why there is none.
+Problem findOne(GameApp& app, const std::string& name, GameObject*& object) {
     const LookupResult found = findObject(app.engine(), name);
     if (!found.ambiguity.empty()) return found.ambiguity;
     if (!found.object) return "no object named '" + name + "'";
-    const glm::vec3 at = found.object->transform().position();
+    object = found.object;
+    return std::nullopt;
+}
+
+Problem printPosition(GameApp& app, std::ostream& out, const std::string& name) {
+    GameObject* object = nullptr;
+    if (Problem problem = findOne(app, name, object)) return problem;
+    const glm::vec3 at = object->transform().position();
     char text[96];
     std::snprintf(text, sizeof text, "%.3f %.3f %.3f", at.x, at.y, at.z);
     out << name << ": " << text << "\n";
+    return std::nullopt;
+}
+
+Problem printAnimation(GameApp& app, std::ostream& out, const std::string& name) {
+    GameObject* object = nullptr;
+    if (Problem problem = findOne(app, name, object)) return problem;
+    const auto* animator = object->get<Animator>();
+    if (!animator) return "'" + name + "' has no animation states";
+    const std::string& state = animator->currentState();
+    out << name << ": " << (state.empty() ? "none" : state) << "\n";
     return std::nullopt;
 }
 
@@ -112,6 +132,16 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     });
     runner.addCommand("where", 1, [&app, &out](const ScriptRunner::Args& args) {
         return printPosition(app, out, args[0]);
+    });
+    runner.addCommand("print-anim", 1, [&app, &out](const ScriptRunner::Args& args) {
+        return printAnimation(app, out, args[0]);
+    });
+    runner.addCommand("print-time-scale", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g",
+                      static_cast<double>(app.engine().time().timeScale()));
+        out << "time-scale: " << text << "\n";
+        return std::nullopt;
     });
     runner.addCommand("print-prefs", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
         for (const PreferenceStore::Entry& entry : app.prefs().entries()) {

@@ -1,10 +1,13 @@
-// One engine frame over N active behaviours, beside the same work written by hand.
+// One engine frame over N active behaviours, and over none, beside the same work written by
+// hand as one virtual call per object. Each behaviour costs the engine two calls,
+// its frame step and its sequence's resume, so twice the hand-written loop is the floor.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "bench/HandWritten.h"
 #include "core/BuildList.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
@@ -34,56 +37,45 @@ private:
     }
 };
 
-void BM_FrameLoop(benchmark::State& state) {
+// An engine with no scenes on the headless platform, stepped by fixed frames.
+struct BareEngine {
+    void frame() { engine.runFrame(platform.frame, clock); }
+
     CaptureLogSink sink;
-    Log log(sink);
-    HeadlessPlatform platform(log);
-    Engine engine(platform.services(), BuildList{});
+    Log log{sink};
+    HeadlessPlatform platform{log};
+    Engine engine{platform.services(), BuildList{}};
+    FixedFrameClock clock{kFrameNanos};
+};
+
+// The frame's fixed cost: no objects at all.
+void BM_EmptyFrame(benchmark::State& state) {
+    BareEngine bare;
+    for (auto _ : state) bare.frame();
+}
+BENCHMARK(BM_EmptyFrame);
+
+void BM_FrameLoop(benchmark::State& state) {
+    BareEngine bare;
     std::vector<Counter*> counters;
     for (int i = 0; i < state.range(0); ++i)
-        counters.push_back(&engine.createObject("counter").add<Counter>());
-    FixedFrameClock clock(kFrameNanos);
-    engine.runFrame(platform.frame, clock);  // start-ups
-    for (auto _ : state) engine.runFrame(platform.frame, clock);
+        counters.push_back(&bare.engine.createObject("counter").add<Counter>());
+    bare.frame();  // start-ups
+    for (auto _ : state) bare.frame();
     benchmark::DoNotOptimize(counters.front()->ticks);
     state.counters["ticks/frame"] = static_cast<double>(counters.front()->ticks) /
                                     static_cast<double>(counters.front()->frames);
 }
 BENCHMARK(BM_FrameLoop)->Arg(1000);
 
-class HandWritten {
-public:
-    virtual ~HandWritten() = default;
-    virtual void step(float delta) = 0;
-};
-
-class HandWrittenCounter final : public HandWritten {
-public:
-    std::int64_t frames = 0;
-    std::int64_t ticks = 0;
-
-    void step(float delta) override {
-        ++frames;
-        countdown_ -= delta;
-        if (countdown_ <= 0.0f) {
-            ++ticks;
-            countdown_ = 0.01f;
-        }
-    }
-
-private:
-    float countdown_ = 0.01f;
-};
-
 void BM_VirtualCallBaseline(benchmark::State& state) {
     std::vector<std::unique_ptr<HandWritten>> objects;
-    for (int i = 0; i < state.range(0); ++i)
-        objects.push_back(std::make_unique<HandWrittenCounter>());
+    for (int i = 0; i < state.range(0); ++i) objects.push_back(HandWritten::counter());
     const float delta = static_cast<float>(kFrameNanos) / 1e9f;
     for (auto _ : state) {
         for (const auto& object : objects) object->step(delta);
     }
-    benchmark::DoNotOptimize(static_cast<HandWrittenCounter&>(*objects.front()).ticks);
+    benchmark::DoNotOptimize(objects.front()->ticks());
 }
 BENCHMARK(BM_VirtualCallBaseline)->Arg(1000);
 

@@ -1,16 +1,24 @@
-// One frame of a real level in its play phase (every behaviour and the physics step), beside a
-// bare Bullet world holding the same bodies and stepped alike.
+// One frame of a real level in its play phase (every behaviour and the physics step) with the
+// player character, its box and a ragdoll in play, beside a bare Bullet world holding the same
+// bodies and joints, stepped alike and casting the laser's ray: the gap between the two is the
+// engine's own cost.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "bench/BareBulletWorld.h"
+#include "bench/PhysicsMirror.h"
+#include "combat/Ragdoll.h"
 #include "combat/Shooting.h"
+#include "combat/forceAddition.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
 #include "core/FixedFrameClock.h"
+#include "core/GameObject.h"
 #include "core/Log.h"
+#include "core/Transform.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 #include "level_play/TimerScript.h"
@@ -18,6 +26,7 @@
 #include "saved_state/PreferenceKeys.h"
 #include "scenes/GameBuildList.h"
 #include "scenes/GameContent.h"
+#include "scenes/RagdollPrefab.h"
 
 namespace {
 
@@ -25,53 +34,95 @@ namespace {
 constexpr int kWorld = 0;
 constexpr int kLevel = 1;
 constexpr std::int64_t kFrame = Engine::kPhysicsStepNanos;
-// The level's own figures and boxes, as its template builds them.
-constexpr float kFigureRadius = 0.4f;
-constexpr float kFigureHeight = 1.9f;
-constexpr glm::vec3 kBoxSize{1.0f, 2.0f, 1.0f};
+// The level in its play phase, held there (the clock and the gun never run out while we
+// measure), with a dead body lying beside the target that neither freezes nor settles. It is
+// laid down flat: a ragdoll dropped from standing comes to rest a little differently in each
+// world, and the baseline checks that both worlds touch alike.
+class PlayingLevel {
+public:
+    PlayingLevel() {
+        platform_.prefs.setInt(PreferenceKeys::ConsetGDPR, 1);
+        platform_.prefs.setInt(PreferenceKeys::SelectedWorld, kWorld);
+        platform_.prefs.setInt(PreferenceKeys::SelectedLevel, kLevel);
+        engine_ = std::make_unique<Engine>(platform_.services(), makeGameBuildList(content_));
+        engine_->loadSceneNow(0);
+        engine_->scenes().loadScene(kWorld + 1);
+        for (int i = 0; i < 150; ++i) frame();  // through the loading overlay to the objective
+        LevelModel_Handler::lvl->timerScript->time = 1e9f;
+        Shooting::sh->delaytime = 1e9f;
+        GameplayScript_Handler::gsh->displayTimerScript();
+        GameObject& dead = engine_->instantiate(
+            makeDeadBodyPrefab(Colour::white(), content_->worlds.combat.ragdoll,
+                               DeadBodyKind::Shot),
+            {-2.0f, 0.14f, 3.0f}, Transform::fromEuler({90.0f, 0.0f, 0.0f}));
+        dead.get<forceAddition>()->once = true;
+        dead.get<Ragdoll>()->onAtStart = false;
+        for (int i = 0; i < 150; ++i) frame();  // the ragdoll comes to rest
+    }
 
-GameContent shippedContent(Log& log) { return GameContent::load(BULLET_GUARD_ASSETS_DIR, log); }
+    void frame() { engine_->runFrame(platform_.frame, clock_); }
+
+    [[nodiscard]] const Engine& engine() const { return *engine_; }
+    [[nodiscard]] const Transform& laserSight() const {
+        return LevelModel_Handler::lvl->laser->transform();
+    }
+    [[nodiscard]] int touchingManifolds() const { return platform_.physics.touchingManifolds(); }
+
+private:
+    CaptureLogSink sink_;
+    Log log_{sink_};
+    HeadlessPlatform platform_{log_};
+    std::shared_ptr<const GameContent> content_ =
+        std::make_shared<const GameContent>(GameContent::load(BULLET_GUARD_ASSETS_DIR, log_));
+    FixedFrameClock clock_{kFrame};
+    std::unique_ptr<Engine> engine_;
+};
 
 void BM_LevelFrame(benchmark::State& state) {
-    CaptureLogSink sink;
-    Log log(sink);
-    HeadlessPlatform platform(log);
-    platform.prefs.setInt(PreferenceKeys::ConsetGDPR, 1);
-    platform.prefs.setInt(PreferenceKeys::SelectedWorld, kWorld);
-    platform.prefs.setInt(PreferenceKeys::SelectedLevel, kLevel);
-    Engine engine(platform.services(),
-                  makeGameBuildList(std::make_shared<const GameContent>(shippedContent(log))));
-    FixedFrameClock clock(kFrame);
-    const auto frame = [&] { engine.runFrame(platform.frame, clock); };
-    engine.loadSceneNow(0);
-    engine.scenes().loadScene(kWorld + 1);
-    for (int i = 0; i < 150; ++i) frame();  // through the loading overlay to the objective
-    // The play phase, held there: the clock and the gun never run out while we measure.
-    LevelModel_Handler::lvl->timerScript->time = 1e9f;
-    Shooting::sh->delaytime = 1e9f;
-    GameplayScript_Handler::gsh->displayTimerScript();
-    for (int i = 0; i < 50; ++i) frame();
-    for (auto _ : state) frame();
+    PlayingLevel level;
+    for (auto _ : state) level.frame();
 }
 BENCHMARK(BM_LevelFrame);
 
-void BM_PhysicsStepBaseline(benchmark::State& state) {
-    CaptureLogSink sink;
-    Log log(sink);
-    const LevelContent level = shippedContent(log).worlds.worlds[kWorld].levels[kLevel];
-    const auto on = [](GroundSpot spot, float height) { return glm::vec3(spot.x, height, spot.z); };
-    BareBulletWorld bullet;
-    bullet.addBox({80.0f, 1.0f, 30.0f}, 0.0f, {0.0f, -0.5f, 0.0f});
-    // The world's target (kinematic, so still) and the chosen character.
-    bullet.addCapsule(kFigureRadius, kFigureHeight, 0.0f, on(level.target, kFigureHeight / 2));
-    bullet.addCapsule(kFigureRadius, kFigureHeight, 70.0f, on(level.spawn, kFigureHeight / 2));
-    for (const GroundSpot& box : level.boxes)
-        bullet.addBox(kBoxSize, 20.0f, on(box, kBoxSize.y / 2));
-    for (const GroundSpot& guard : level.guards) {
-        bullet.addCapsule(kFigureRadius, kFigureHeight, 0.0f, on(guard, kFigureHeight / 2));
+// A standing capsule's one contact with the ground drops out for a step every second or so, in
+// the level and here alike: the most manifolds touching over a few steps is what holds.
+template <class Step, class Touching>
+int steadyTouching(Step step, Touching touching) {
+    int most = 0;
+    for (int i = 0; i < 10; ++i) {
+        step();
+        most = std::max(most, touching());
     }
+    return most;
+}
+
+// Each frame of the level steps its world once and casts its laser's ray.
+void BM_PhysicsStepBaseline(benchmark::State& state) {
+    PlayingLevel level;
+    BareBulletWorld bullet;
+    mirrorPhysics(level.engine(), bullet);
+    const glm::vec3 rayOrigin = level.laserSight().position();
+    const glm::vec3 rayDirection = level.laserSight().forward();
     for (int i = 0; i < 200; ++i) bullet.step();
-    for (auto _ : state) bullet.step();
+    // A body out of place (a figure toppled, one through the ground) shows as a contact
+    // missing or too many, at the start or by the end of the run.
+    const auto bareTouching = [&] {
+        return steadyTouching([&] { bullet.step(); }, [&] { return bullet.touchingManifolds(); });
+    };
+    const int touching =
+        steadyTouching([&] { level.frame(); }, [&] { return level.touchingManifolds(); });
+    state.counters["touching"] = touching;
+    if (bareTouching() != touching) {
+        state.SkipWithError("the bare world's bodies do not touch as the level's do");
+        return;
+    }
+    for (auto _ : state) {
+        bullet.step();
+        benchmark::DoNotOptimize(bullet.raycast(rayOrigin, rayDirection));
+    }
+    if (bareTouching() != touching) {
+        state.SkipWithError("the bare world's bodies came apart during the run");
+    }
 }
 BENCHMARK(BM_PhysicsStepBaseline);
 

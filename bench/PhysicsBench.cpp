@@ -46,20 +46,23 @@ std::vector<Placed> scene() {
 
 const glm::vec3 kGroundSize{40.0f, 1.0f, 40.0f};
 const glm::vec3 kGroundPosition{0.0f, -0.5f, 0.0f};
+const glm::quat kUpright(1.0f, 0.0f, 0.0f, 0.0f);
+// A Rigidbody's defaults.
+constexpr BareBulletWorld::Motion kFree{.mass = 1.0f};
 
 void BM_PhysicsBare50(benchmark::State& state) {
     BareBulletWorld bullet;
-    bullet.addBox(kGroundSize, 0.0f, kGroundPosition);
+    bullet.addBox(kGroundSize, {}, {kGroundPosition, kUpright});
     for (const Placed& placed : scene()) {
         switch (placed.kind) {
             case Kind::Box:
-                bullet.addBox(glm::vec3(1.0f), 1.0f, placed.position);
+                bullet.addBox(glm::vec3(1.0f), kFree, {placed.position, kUpright});
                 break;
             case Kind::Capsule:
-                bullet.addCapsule(0.4f, 1.8f, 1.0f, placed.position);
+                bullet.addCapsule(0.4f, 1.8f, kFree, {placed.position, kUpright});
                 break;
             case Kind::Sphere:
-                bullet.addSphere(0.5f, 1.0f, placed.position);
+                bullet.addSphere(0.5f, kFree, {placed.position, kUpright});
                 break;
         }
     }

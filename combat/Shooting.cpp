@@ -1,9 +1,13 @@
 #include "combat/Shooting.h"
 
+#include <string>
+#include <utility>
+
 #include "core/AudioSource.h"
 #include "core/Engine.h"
 #include "core/ForceMode.h"
 #include "core/GameObject.h"
+#include "core/Log.h"
 #include "core/Random.h"
 #include "core/RegisteredInstance.h"
 #include "core/Rigidbody.h"
@@ -13,6 +17,11 @@ Ref<Shooting> Shooting::sh;
 
 void Shooting::start() {
     const bool registered = registerInstance(sh, *this);
+    if (min > max) {
+        log().error("gun '" + gameObject().path() + "' fires between " + std::to_string(min) +
+                    " and " + std::to_string(max) + " s; swapping the bounds");
+        std::swap(min, max);
+    }
     delaytime = random().range(min, max);
     GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
     if (registered && controller) controller->onPlayStarted.subscribe(*this, [this] { fireNow(); });

@@ -8,6 +8,8 @@ void Behaviour::startSequence(Sequence sequence) {
     engine().startSequence(std::move(sequence), *this);
 }
 
+void Behaviour::skipHook(Hook hook) { engine().declineHook(*this, hook); }
+
 void Behaviour::stopAllSequences() { engine().sequences().stopOwnedBy(*this); }
 
 Time& Behaviour::time() const { return engine().time(); }

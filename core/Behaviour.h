@@ -2,8 +2,8 @@
 
 // A scene behaviour: game code attached to an object and driven by the engine's per-object
 // events. Override the hooks you need. Order within one frame (see Engine::runFrame):
-// physics steps -> start-ups -> frame steps -> timed sequences -> after-update steps -> render ->
-// end-of-frame destruction and scene load.
+// start-ups -> physics steps (with their contacts) -> frame steps -> timed sequences ->
+// after-update steps -> render -> end-of-frame destruction and scene load.
 //
 // awake       once, when the object is first active after the behaviour was added
 // onEnable    each time the object becomes active (right after awake the first time)
@@ -11,12 +11,15 @@
 // update      every frame; lateUpdate after every behaviour's update and the sequences
 // fixedUpdate every physics step
 // onCollisionEnter  when the object's body starts touching another, after the physics step
-//             that brought them together (also before start, if the contact comes first)
+//             that brought them together (after start, unless the behaviour was created
+//             during this frame's physics steps)
 // onDisable   each time the object stops being active (also before destruction)
 // onDestroy   when the object is destroyed, at the end of the frame
 // onApplicationQuit  when the app quits
 
+#include <array>
 #include <cstdint>
+#include <limits>
 
 #include "core/Component.h"
 #include "core/Sequence.h"
@@ -60,16 +63,18 @@ protected:
 
 private:
     friend class Engine;
+    friend class HookList;
 
-    // The base hooks clear their bit, so behaviours that do not override a hook drop out of its
+    enum Hook : std::uint8_t { Update, LateUpdate, FixedUpdate };
+    // The base hooks decline theirs, so behaviours that do not override a hook drop out of its
     // per-frame list after one call.
-    enum Hook : std::uint8_t { Update = 1, LateUpdate = 2, FixedUpdate = 4 };
-    void skipHook(Hook hook) { hooks_ &= static_cast<std::uint8_t>(~hook); }
-    [[nodiscard]] bool wants(Hook hook) const { return (hooks_ & hook) != 0; }
+    void skipHook(Hook hook);
 
-    std::uint8_t hooks_ = Update | LateUpdate | FixedUpdate;
     bool awoken_ = false;
     bool enabled_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    // The behaviour's place in each hook's list, kept by the list.
+    static constexpr std::uint32_t kUnlisted = std::numeric_limits<std::uint32_t>::max();
+    std::array<std::uint32_t, 3> hookEntries_{kUnlisted, kUnlisted, kUnlisted};
 };

@@ -24,20 +24,34 @@ Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.bui
 
 Engine::BuildScope::~BuildScope() { engine_.closeBuildScope(); }
 
-template <void (Behaviour::*hook)(), std::uint8_t bit>
-void Engine::runHook(std::vector<Behaviour*>& list) {
-    constexpr auto wanted = static_cast<Behaviour::Hook>(bit);
-    bool someoneDeclined = false;
+template <void (Behaviour::*hook)()>
+void Engine::runHook(HookList& list) {
     // The list does not grow during the walk: new behaviours join at the start-up phase.
-    for (Behaviour* behaviour : list) {
-        // Enabled exactly while its object is active; read here to keep objects out of the loop.
-        if (!behaviour->enabled_) continue;
-        (behaviour->*hook)();
-        someoneDeclined |= !behaviour->wants(wanted);
+    for (const HookList::Entry& entry : list.entries()) {
+        // Enabled exactly while its object is active.
+        if (entry.enabled) (entry.behaviour->*hook)();
     }
-    if (someoneDeclined) {
-        std::erase_if(list, [](const Behaviour* behaviour) { return !behaviour->wants(wanted); });
+    list.dropDeclined();
+}
+
+void Engine::declineHook(const Behaviour& behaviour, Behaviour::Hook hook) {
+    switch (hook) {
+        case Behaviour::Update:
+            updateList_.decline(behaviour);
+            break;
+        case Behaviour::LateUpdate:
+            lateUpdateList_.decline(behaviour);
+            break;
+        case Behaviour::FixedUpdate:
+            fixedUpdateList_.decline(behaviour);
+            break;
     }
+}
+
+void Engine::setHooksEnabled(const Behaviour& behaviour) {
+    updateList_.setEnabled(behaviour, behaviour.enabled_);
+    lateUpdateList_.setEnabled(behaviour, behaviour.enabled_);
+    fixedUpdateList_.setEnabled(behaviour, behaviour.enabled_);
 }
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
@@ -102,12 +116,13 @@ void Engine::runFrame(FramePlatform& platform, FrameClock& clock) {
     platform.deliverAnswers(unscaledNanos);
     time_.advance(unscaledNanos);
     sequences_.beginFrame(time_.frameCount(), time_.scaledNanos());
-    runPhysicsSteps();
-    // Behaviours created since the last frame start before their first frame step.
+    // Behaviours created since the last frame start before the physics steps, so no body
+    // reports a contact to a behaviour that has not started.
     runStartups();
-    runHook<&Behaviour::update, Behaviour::Update>(updateList_);
+    runPhysicsSteps();
+    runHook<&Behaviour::update>(updateList_);
     sequences_.resumeDue();
-    runHook<&Behaviour::lateUpdate, Behaviour::LateUpdate>(lateUpdateList_);
+    runHook<&Behaviour::lateUpdate>(lateUpdateList_);
     // Drawn before the end-of-frame destruction, as the frame's hooks left the scene.
     platform.render();
     finishFrame();
@@ -124,7 +139,7 @@ void Engine::runPhysicsSteps() {
 }
 
 void Engine::runPhysicsStep() {
-    runHook<&Behaviour::fixedUpdate, Behaviour::FixedUpdate>(fixedUpdateList_);
+    runHook<&Behaviour::fixedUpdate>(fixedUpdateList_);
     // The world takes up what the hooks did to transforms, moves the bodies, writes poses back.
     PhysicsWorld& world = services_.physics;
     world.step(kPhysicsStepSeconds);
@@ -154,9 +169,9 @@ void Engine::runStartups() {
         }
         behaviour->started_ = true;
         behaviour->start();
-        updateList_.push_back(behaviour);
-        lateUpdateList_.push_back(behaviour);
-        fixedUpdateList_.push_back(behaviour);
+        updateList_.add(*behaviour);
+        lateUpdateList_.add(*behaviour);
+        fixedUpdateList_.add(*behaviour);
     }
 }
 
@@ -196,6 +211,7 @@ void Engine::enable(Behaviour& behaviour) {
     if (behaviour.enabled_ || behaviour.destroyed_ || behaviour.removed_) return;
     const HookScope walking(*this);
     behaviour.enabled_ = true;
+    setHooksEnabled(behaviour);
     behaviour.onEnable();
 }
 
@@ -203,6 +219,7 @@ void Engine::disable(Behaviour& behaviour) {
     if (!behaviour.enabled_) return;
     const HookScope walking(*this);
     behaviour.enabled_ = false;
+    setHooksEnabled(behaviour);
     sequences_.stopOwnedBy(behaviour);
     behaviour.onDisable();
 }
@@ -317,9 +334,9 @@ void Engine::forgetDestroyedBehaviours() {
     const auto gone = [](const Behaviour* behaviour) { return behaviour->destroyed_; };
     std::erase_if(pendingStart_, gone);
     std::erase_if(awakeQueue_, gone);
-    std::erase_if(updateList_, gone);
-    std::erase_if(lateUpdateList_, gone);
-    std::erase_if(fixedUpdateList_, gone);
+    updateList_.removeIf(gone);
+    lateUpdateList_.removeIf(gone);
+    fixedUpdateList_.removeIf(gone);
 }
 
 void Engine::removeDoomedComponents() {

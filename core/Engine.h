@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Behaviour.h"
 #include "core/BuildList.h"
+#include "core/HookList.h"
 #include "core/SceneManager.h"
 #include "core/SequenceScheduler.h"
 #include "core/Services.h"
@@ -113,8 +115,10 @@ private:
     void runPhysicsStep();
     void notifyContact(GameObject& object, const Contact& contact);
     void runStartups();
-    template <void (Behaviour::*hook)(), std::uint8_t bit>
-    void runHook(std::vector<Behaviour*>& list);
+    template <void (Behaviour::*hook)()>
+    void runHook(HookList& list);
+    void declineHook(const Behaviour& behaviour, Behaviour::Hook hook);
+    void setHooksEnabled(const Behaviour& behaviour);
     void finishFrame();
     void replaceScene(int index);
     void destroyPending();
@@ -130,9 +134,9 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<Behaviour*> awakeQueue_;
     std::vector<Behaviour*> pendingStart_;
-    std::vector<Behaviour*> updateList_;
-    std::vector<Behaviour*> lateUpdateList_;
-    std::vector<Behaviour*> fixedUpdateList_;
+    HookList updateList_{Behaviour::Update};
+    HookList lateUpdateList_{Behaviour::LateUpdate};
+    HookList fixedUpdateList_{Behaviour::FixedUpdate};
     std::int64_t physicsBacklogNanos_ = 0;
     int buildDepth_ = 0;
     int hookDepth_ = 0;

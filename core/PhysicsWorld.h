@@ -19,6 +19,7 @@
 #include "core/RaycastHit.h"
 
 class GameObject;
+class Joint;
 class Rigidbody;
 
 class PhysicsWorld {
@@ -41,6 +42,10 @@ public:
     [[nodiscard]] virtual glm::vec3 velocity(const Rigidbody& rigidbody) const = 0;
     virtual void setVelocity(const Rigidbody& rigidbody, glm::vec3 velocity) = 0;
     virtual void addForce(const Rigidbody& rigidbody, glm::vec3 force, ForceMode mode) = 0;
+
+    // The joint holds its two bodies from the next step on, whenever both are in the world.
+    virtual void addJoint(const Joint& joint) = 0;
+    virtual void removeJoint(const Joint& joint) = 0;
 
     virtual void step(float seconds) = 0;
     // The pairs that started touching in the last step; a second call gives none.

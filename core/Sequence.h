@@ -11,8 +11,11 @@
 // to its first wait and hands it to the engine, which resumes it after the frame steps.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
+
+#include "core/SequenceFramePool.h"
 
 class Sequence {
 public:
@@ -21,6 +24,12 @@ public:
         // The wait the sequence is suspended in, which the scheduler turns into a resume time;
         // kFinished once it has run to its end.
         std::int64_t waitNanos = 0;
+
+        // Frames of sequences sit together, away from the rest of the heap.
+        static void* operator new(std::size_t size) { return SequenceFramePool::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) {
+            SequenceFramePool::release(frame, size);
+        }
 
         Sequence get_return_object() {
             return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -1,7 +1,6 @@
 #include "core/SequenceScheduler.h"
 
 #include <algorithm>
-#include <limits>
 
 SequenceScheduler::~SequenceScheduler() {
     for (Slot& slot : slots_) slot.handle.destroy();
@@ -10,7 +9,7 @@ SequenceScheduler::~SequenceScheduler() {
 void SequenceScheduler::start(Sequence sequence, const Behaviour& owner) {
     Sequence::Handle handle = sequence.release();
     // The slot exists before the first run, so a sequence that stops its own owner is seen.
-    slots_.push_back({handle, &owner, 0, 0, false});
+    slots_.push_back({handle, &owner, 0, 0});
     ++resuming_;
     resume(slots_.size() - 1);
     --resuming_;
@@ -35,7 +34,7 @@ void SequenceScheduler::resume(std::size_t index) {
     const Sequence::Handle handle = slots_[index].handle;
     handle.resume();
     Slot& slot = slots_[index];
-    if (slot.stopped) return;
+    if (slot.stopped()) return;
     const std::int64_t wait = handle.promise().waitNanos;
     if (wait == Sequence::promise_type::kFinished) {
         stop(slot);
@@ -47,15 +46,13 @@ void SequenceScheduler::resume(std::size_t index) {
 }
 
 void SequenceScheduler::stop(Slot& slot) {
-    slot.stopped = true;
-    // A stopped slot is never due again.
-    slot.readyFrame = std::numeric_limits<std::int64_t>::max();
+    slot.readyFrame = kStopped;
     hasStopped_ = true;
 }
 
 void SequenceScheduler::stopOwnedBy(const Behaviour& owner) {
     for (Slot& slot : slots_) {
-        if (slot.owner == &owner && !slot.stopped) stop(slot);
+        if (slot.owner == &owner && !slot.stopped()) stop(slot);
     }
     collectStopped();
 }
@@ -63,13 +60,13 @@ void SequenceScheduler::stopOwnedBy(const Behaviour& owner) {
 void SequenceScheduler::collectStopped() {
     if (resuming_ > 0 || !hasStopped_) return;
     std::erase_if(slots_, [](const Slot& slot) {
-        if (slot.stopped) slot.handle.destroy();
-        return slot.stopped;
+        if (slot.stopped()) slot.handle.destroy();
+        return slot.stopped();
     });
     hasStopped_ = false;
 }
 
 std::size_t SequenceScheduler::runningCount() const {
     return static_cast<std::size_t>(
-        std::ranges::count_if(slots_, [](const Slot& slot) { return !slot.stopped; }));
+        std::ranges::count_if(slots_, [](const Slot& slot) { return !slot.stopped(); }));
 }

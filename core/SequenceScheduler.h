@@ -5,6 +5,8 @@
 // that is running, only marks it, and it is cleaned up once nothing is running.
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/Sequence.h"
@@ -37,10 +39,13 @@ private:
     struct Slot {
         Sequence::Handle handle;
         const Behaviour* owner;
+        // kStopped once stopped: a stopped slot is never due again.
         std::int64_t readyFrame;
         std::int64_t resumeAtNanos;
-        bool stopped;
+
+        [[nodiscard]] bool stopped() const { return readyFrame == kStopped; }
     };
+    static constexpr std::int64_t kStopped = std::numeric_limits<std::int64_t>::max();
 
     void resume(std::size_t index);
     void stop(Slot& slot);

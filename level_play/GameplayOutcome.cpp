@@ -52,7 +52,7 @@ void GameplayScript_Handler::levelCompleteDialoug() {
 }
 
 void GameplayScript_Handler::unlockNextLevel() {
-    const int level = prefs().getInt(PreferenceKeys::SelectedLevel);
+    const int level = selectedLevel;
     const int world = prefs().getInt(PreferenceKeys::SelectedWorld);
     if (world < 0 || world >= static_cast<int>(kWorlds.size())) return;
     const std::string_view key = kWorlds[static_cast<std::size_t>(world)].unlockKey;
@@ -110,7 +110,7 @@ void GameplayScript_Handler::showAds() {
 void GameplayScript_Handler::next() {
     clickSound();
     time().setTimeScale(1.0f);
-    const int level = prefs().getInt(PreferenceKeys::SelectedLevel);
+    const int level = selectedLevel;
     if (level < levelCount() - 1) {
         prefs().setInt(PreferenceKeys::SelectedLevel, level + 1);
         scenes().loadScene(scenes().activeSceneName());

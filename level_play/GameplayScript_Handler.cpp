@@ -33,6 +33,14 @@ void GameplayScript_Handler::show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* target = object.get()) target->setActive(shown);
 }
 
+int GameplayScript_Handler::levelOrFirst(int level) {
+    if (Levels.empty() || (level >= 0 && level < levelCount())) return level;
+    log().error("stored SelectedLevel " + std::to_string(level) +
+                " is not a level of this world (" + std::to_string(levelCount()) +
+                " levels); using 0");
+    return 0;
+}
+
 void GameplayScript_Handler::awake() {
     // Slow motion or a pause left by the previous scene ends here.
     time().setTimeScale(1.0f);
@@ -41,7 +49,8 @@ void GameplayScript_Handler::awake() {
 }
 
 void GameplayScript_Handler::start() {
-    selectedLevel = prefs().getInt(PreferenceKeys::SelectedLevel);
+    // A stored level this world does not have plays, reports, pays and unlocks as level 0.
+    selectedLevel = levelOrFirst(prefs().getInt(PreferenceKeys::SelectedLevel));
     if (SoundManager* sound = SoundManager::_SoundManager.get())
         sound->playGameplaySounds(kGameplayMusicVolume);
     if (prefs().getInt(PreferenceKeys::ComingFromGP) == 0)
@@ -55,12 +64,7 @@ void GameplayScript_Handler::spawnLevel(int temp) {
         log().error("this gameplay scene has no levels to spawn");
         return;
     }
-    if (temp < 0 || temp >= levelCount()) {
-        log().error("stored SelectedLevel " + std::to_string(temp) +
-                    " is not a level of this world (" + std::to_string(levelCount()) +
-                    " levels); using 0");
-        temp = 0;
-    }
+    temp = levelOrFirst(temp);
     const Transform& pose = gameObject().transform();
     GameObject& level = engine().instantiate(Levels[static_cast<std::size_t>(temp)],
                                              pose.position(), pose.rotation());
@@ -111,7 +115,9 @@ void GameplayScript_Handler::hideButtons() {
 }
 
 void GameplayScript_Handler::lateUpdate() {
-    if (input().backPressed()) pauseGameDialoug();
+    // Nothing to pause behind the loading overlay.
+    const bool loading = loadingScreen && loadingScreen->activeInHierarchy();
+    if (input().backPressed() && !loading) pauseGameDialoug();
 }
 
 void GameplayScript_Handler::clickSound() {

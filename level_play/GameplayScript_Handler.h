@@ -103,4 +103,6 @@ private:
     void payReward();
     void recordLevelEvent(const std::string& logName, const std::string& logDiscription);
     [[nodiscard]] int levelCount() const { return static_cast<int>(Levels.size()); }
+    // `level` when the world has it, else 0 with an error line.
+    [[nodiscard]] int levelOrFirst(int level);
 };

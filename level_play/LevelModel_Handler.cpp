@@ -50,7 +50,11 @@ GameObject* LevelModel_Handler::pick(const std::vector<Ref<GameObject>>& list,
 Sequence LevelModel_Handler::cutSceneCalled() {
     co_await seconds(cutSceneDuration);
     // A skip has done all this already.
-    if (!skipCutScene) endCutScene();
+    if (skipCutScene) co_return;
+    // Its skip control goes with it: pressed later, it would bring the controls back over
+    // whatever screen the level shows by then.
+    if (GameObject* skip = GameplayScript_Handler::gsh->skipCutScene.get()) skip->setActive(false);
+    endCutScene();
 }
 
 void LevelModel_Handler::skipCutSceneHandler() {

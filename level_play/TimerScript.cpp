@@ -9,6 +9,7 @@
 #include "core/ui/FillImage.h"
 #include "core/ui/TextLabel.h"
 #include "level_play/GameplayScript_Handler.h"
+#include "monetisation/AdsManagerHandler.h"
 
 namespace {
 
@@ -49,8 +50,17 @@ void TimerScript::lateUpdate() {
     if (!stopTimer) return;
     FillImage* spinner = controller->spinnerImage.get();
     if (!spinner) return;
-    if (!stopSpinner) spinner->setFillAmount(spinner->fillAmount() + kSpinnerStep);
+    if (!stopSpinner && !offerHeld(*controller))
+        spinner->setFillAmount(spinner->fillAmount() + kSpinnerStep);
     if (spinner->fillAmount() > kSpinnerFull) offerRanOut();
+}
+
+bool TimerScript::offerHeld(const GameplayScript_Handler& controller) {
+    // The time left to take the offer does not run out behind the pause screen, nor while the
+    // video that would take it is showing.
+    const bool paused = controller.pauseScreen && controller.pauseScreen->activeInHierarchy();
+    const AdsManagerHandler* ads = AdsManagerHandler::adsManager.get();
+    return paused || (ads && ads->rewardedVideoShowing);
 }
 
 void TimerScript::offerRanOut() {

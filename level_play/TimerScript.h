@@ -9,6 +9,7 @@
 #include "core/Ref.h"
 #include "core/Sequence.h"
 
+class GameplayScript_Handler;
 class TextLabel;
 
 class TimerScript : public Behaviour {
@@ -29,5 +30,7 @@ public:
     [[nodiscard]] static std::string formatTimeLeft(float seconds);
 
 private:
+    // Whether the offer's spinner holds this frame.
+    [[nodiscard]] static bool offerHeld(const GameplayScript_Handler& controller);
     void offerRanOut();
 };

@@ -75,6 +75,8 @@ public:
     std::shared_ptr<AdColonyInterstitial> _ad;
     std::shared_ptr<FacebookInterstitial> interstitialAd;
     bool isLoaded = false;
+    // A rewarded video covers the game: from its show until it closes, however it ends.
+    bool rewardedVideoShowing = false;
     std::string plexaSimpleVideoAd = "video";
     std::string plexaRewardedVideoAd = "rewardedVideo";
 

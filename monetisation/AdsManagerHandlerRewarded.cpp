@@ -22,10 +22,13 @@ void AdsManagerHandler::showRewardedVideoAd() {
     if (!reachable()) return;
     // An Amazon build still makes the Plexa attempt but does not count it.
     if (showRewardedPlexaAd() && !amazonBuild) {
+        rewardedVideoShowing = true;
         log().info("QJ Ads SDK Logs: Plexa Rewarded ad shown");
     } else if (showRewardedAdColony()) {
+        rewardedVideoShowing = true;
         log().info("QJ Ads SDK Logs: AdColony Rewarded ad shown");
     } else if (showRewardedChartboost()) {
+        rewardedVideoShowing = true;
         log().info("QJ Ads SDK Logs: Chartboost Rewarded ad shown");
     } else {
         Log& debugLog = log();
@@ -87,6 +90,7 @@ bool AdsManagerHandler::showRewardedChartboost() {
 bool AdsManagerHandler::showRewardedAd() { return showRewardedPlexaAd() && !amazonBuild; }
 
 void AdsManagerHandler::handleShowResult(PlexaShowResult result) {
+    rewardedVideoShowing = false;
     if (!reachable()) return;
     switch (result) {
         case PlexaShowResult::Failed:

@@ -68,14 +68,18 @@ void AdsManagerHandler::start() {
 
 void AdsManagerHandler::onEnable() {
     if (!adsManager.refersTo(*this)) return;
-    services().ads.chartboost.onRewardedVideoCompleted.subscribe(
-        *this, [this](const std::string& location, int reward) {
-            didCompleteRewardedVideo(location, reward);
-        });
+    ChartboostSdk& chartboost = services().ads.chartboost;
+    chartboost.onRewardedVideoCompleted.subscribe(*this,
+                                                  [this](const std::string& location, int reward) {
+                                                      didCompleteRewardedVideo(location, reward);
+                                                  });
+    chartboost.onRewardedVideoDismissed.subscribe(
+        *this, [this](const std::string&) { rewardedVideoShowing = false; });
 }
 
 void AdsManagerHandler::onDisable() {
     services().ads.chartboost.onRewardedVideoCompleted.unsubscribe(*this);
+    services().ads.chartboost.onRewardedVideoDismissed.unsubscribe(*this);
 }
 
 void AdsManagerHandler::onApplicationQuit() { prefs().deleteKey(PreferenceKeys::ComingFromGP); }
@@ -191,6 +195,10 @@ void AdsManagerHandler::overridedAdColonyMethords() {
         *this, [this](const std::string& zone, bool success, const std::string& name, int amount) {
             adColonyRewardGranted(zone, success, name, amount);
         });
+    // One ad covers the game at a time: whichever closes, a rewarded video is no longer up.
+    adColony.onInterstitialClosed.subscribe(
+        *this,
+        [this](const std::shared_ptr<AdColonyInterstitial>&) { rewardedVideoShowing = false; });
 }
 
 void AdsManagerHandler::requestSimpleAdColonyInterstitial() {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "combat/Bullet.h"
+#include "combat/BulletDemage.h"
+#include "combat/DestroyScript.h"
 #include "combat/Guards.h"
 #include "combat/Shooting.h"
 #include "combat/laser.h"
@@ -21,6 +23,9 @@
 #include "core/Visual.h"
 #include "level_play/LevelModel_Handler.h"
 #include "level_play/TimerScript.h"
+#include "scenes/CharacterSetup.h"
+#include "scenes/EffectPrefabs.h"
+#include "scenes/RagdollPrefab.h"
 
 namespace {
 
@@ -29,6 +34,7 @@ constexpr float kFigureHeight = 1.9f;
 constexpr float kMuzzleHeight = 1.2f;
 constexpr glm::vec3 kGroundSize{80.0f, 1.0f, 30.0f};
 constexpr glm::vec3 kBoxSize{1.0f, 2.0f, 1.0f};
+constexpr glm::vec3 kDestroyerSize{0.4f, 0.5f, 0.4f};
 // Heavy enough to keep the bullet slow enough for the physics step to see every hit.
 constexpr float kBulletMass = 5.0f;
 constexpr float kBulletRadius = 0.15f;
@@ -57,8 +63,19 @@ GameObject& addFigure(Engine& engine, GameObject& parent, std::string name, std:
     return figure;
 }
 
-Prefab bulletPrefab() {
-    return Prefab("Bullet", [](GameObject& root) {
+// What a bullet leaves behind and takes away when it hits.
+struct BulletImpact {
+    Ref<GameObject> laser;
+    Colour target;
+    const CombatContent& combat;
+};
+
+Prefab bulletPrefab(const BulletImpact& impact) {
+    return Prefab("Bullet", [laser = impact.laser,
+                             dead = makeDeadBodyPrefab(impact.target, impact.combat.ragdoll,
+                                                       DeadBodyKind::Shot),
+                             blood = makeBloodPrefab(impact.combat.effects),
+                             effects = impact.combat.effects](GameObject& root) {
         root.add<Visual>(VisualShape::Sphere, glm::vec3(2 * kBulletRadius),
                          paint({0.95f, 0.8f, 0.2f, 1.0f}));
         root.add<SphereCollider>(kBulletRadius);
@@ -66,6 +83,12 @@ Prefab bulletPrefab() {
         body.setMass(kBulletMass);
         body.setUseGravity(false);
         root.add<Bullet>();
+        auto& damage = root.add<BulletDemage>();
+        damage.dead = dead;
+        damage.bloodParticles = blood;
+        damage.Laser = laser;
+        damage.DeathSound = GameClips::Death;
+        addMuzzleFlash(root, effects);
     });
 }
 
@@ -77,7 +100,8 @@ void addGround(Engine& engine, GameObject& root, std::shared_ptr<Material> stage
     ground.add<BoxCollider>(kGroundSize);
 }
 
-GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content) {
+GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content, Colour target,
+                   const CombatContent& combat) {
     GameObject& gun = engine.createObject("gun", &root);
     gun.transform().setPosition(onGround(content.at));
     gun.transform().setRotation(kFacingNegativeX);
@@ -92,29 +116,41 @@ GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content) 
     GameObject& muzzle = engine.createObject("SpawningPoint", &gun);
     muzzle.transform().setLocalPosition({0.0f, kMuzzleHeight, 1.0f});
 
-    auto& shooting = gun.add<Shooting>();
-    shooting.Bullet = bulletPrefab();
-    shooting.SpawningPoint = muzzle;
-    shooting.fireSound = GameClips::GunShot;
-    shooting.min = content.min;
-    shooting.max = content.max;
-
     // The sight sits at the gun's foot; its line is drawn at muzzle height.
     GameObject& sight = engine.createObject("laser", &gun);
     sight.transform().setLocalPosition({0.0f, 0.1f, 1.0f});
     auto& line = sight.add<LineRenderer>();
     line.points = {{0.0f, kMuzzleHeight, 0.0f}, {0.0f, kMuzzleHeight, 50.0f}};
     sight.add<laser>();
+
+    auto& shooting = gun.add<Shooting>();
+    shooting.Bullet = bulletPrefab({sight, target, combat});
+    shooting.SpawningPoint = muzzle;
+    shooting.fireSound = GameClips::GunShot;
+    shooting.min = content.min;
+    shooting.max = content.max;
     return sight;
 }
 
-void addBox(Engine& engine, GameObject& root, GroundSpot spot) {
+void addBox(Engine& engine, GameObject& root, GroundSpot spot, const BoxContent& content) {
     GameObject& box = engine.createObject("box", &root);
     box.setTag("box");
     box.transform().setPosition(onGround(spot, kBoxSize.y / 2));
     box.add<Visual>(VisualShape::Box, kBoxSize, paint({0.6f, 0.42f, 0.22f, 1.0f}));
     box.add<BoxCollider>(kBoxSize);
-    box.add<Rigidbody>().setMass(20.0f);
+    auto& body = box.add<Rigidbody>();
+    body.setMass(content.mass);
+    body.setDrag(content.drag);
+    addContactDamage(box, content.damage);
+}
+
+// A post that takes the contact damage off a box bumped into it.
+void addDestroyer(Engine& engine, GameObject& root, GroundSpot spot) {
+    GameObject& post = engine.createObject("DestroyScript", &root);
+    post.transform().setPosition(onGround(spot, kDestroyerSize.y / 2));
+    post.add<Visual>(VisualShape::Box, kDestroyerSize, paint({0.3f, 0.3f, 0.7f, 1.0f}));
+    post.add<BoxCollider>(kDestroyerSize);
+    post.add<DestroyScript>();
 }
 
 void addGuard(Engine& engine, GameObject& root, GroundSpot spot) {
@@ -149,7 +185,7 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
         for (const Colour& colour : worlds->targets) {
             GameObject& target =
                 addFigure(engine, targets, "President", "president", colour, level.target);
-            target.add<Rigidbody>().setKinematic(true);
+            equipTarget(target, worlds->combat);
             target.setActive(false);
             model.Presidents.push_back(target);
         }
@@ -157,15 +193,16 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
         for (const FigureContent& character : worlds->characters) {
             GameObject& player =
                 addFigure(engine, players, "Player", "Player", character.colour, level.spawn);
-            auto& body = player.add<Rigidbody>();
-            body.setMass(70.0f);
-            body.setFreezeRotation(true);
+            equipPlayer(player, worlds->combat, character.colour);
             player.setActive(false);
             model.Players.push_back(player);
         }
 
-        model.laser = addGun(engine, root, level.gun);
-        for (const GroundSpot& spot : level.boxes) addBox(engine, root, spot);
+        const Colour target =
+            world < worlds->targets.size() ? worlds->targets[world] : Colour::white();
+        model.laser = addGun(engine, root, level.gun, target, worlds->combat);
+        for (const GroundSpot& spot : level.boxes) addBox(engine, root, spot, worlds->combat.box);
+        for (const GroundSpot& spot : level.destroyers) addDestroyer(engine, root, spot);
         for (const GroundSpot& spot : level.guards) addGuard(engine, root, spot);
 
         GameObject& timer = engine.createObject("timerScript", &root);

@@ -117,6 +117,10 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
               "Watch a video for more time", [&controller] { controller.RewardedTimer(); });
     controller.rewardedAd = offer;
 
+    // Drawn and pressed in this order, last on top: the loading overlay covers the level, the pause
+    // screen the overlay, and the outcome screens the pause screen.
+    controller.loadingScreen = addScreen(engine, canvas, "loadingScreen", "Loading...");
+
     GameObject& pause = addScreen(engine, canvas, "pauseScreen", "Paused");
     addButton(engine, pause, "resumeGameplay", centred({-270.0f, -120.0f}, kButton), "Resume",
               [&controller] { controller.resumeGameplay(); });
@@ -134,9 +138,6 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
               [&controller] { controller.next(); });
     addOutcomeButtons(engine, complete, controller, true);
     controller.completeScreen = complete;
-
-    // Last, so it covers everything else while the level loads.
-    controller.loadingScreen = addScreen(engine, canvas, "loadingScreen", "Loading...");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ui/Colour.h"
+#include "scenes/CombatContent.h"
 
 struct GroundSpot {
     float x = 0.0f;
@@ -31,6 +32,8 @@ struct LevelContent {
     GroundSpot spawn;
     std::vector<GroundSpot> boxes;
     std::vector<GroundSpot> guards;
+    // Posts that take the contact damage off the boxes that bump into them.
+    std::vector<GroundSpot> destroyers;
 };
 
 struct WorldContent {
@@ -49,4 +52,5 @@ struct WorldsContent {
     // One target character per world, in world order.
     std::vector<Colour> targets;
     std::vector<WorldContent> worlds;
+    CombatContent combat;
 };

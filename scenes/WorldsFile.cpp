@@ -6,6 +6,7 @@
 #include "core/ContentFile.h"
 #include "core/ContentPlace.h"
 #include "core/ContentValue.h"
+#include "scenes/CombatContentReader.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ LevelContent level(const Value& value) {
     result.spawn = spot(value.field("spawn"));
     result.boxes = value.field("boxes").list("ground spots", spot);
     result.guards = value.field("guards").list("ground spots", spot);
+    if (const auto destroyers = value.find("destroyers"))
+        result.destroyers = destroyers->list("ground spots", spot);
     return result;
 }
 
@@ -89,6 +92,7 @@ WorldsContent parse(const Value& root, const ContentPlace& file, Log& log) {
     content.targets = placedEntries(
         root, "targets", "target", kStandIn,
         [](const Value& value) { return colour(value.field("colour")); }, file, log);
+    file.read(log, [&] { content.combat = readCombatContent(root.field("combat")); });
     file.read(log, [&] {
         const std::vector<Value> worlds = root.field("worlds").entries("worlds");
         for (std::size_t i = 0; i < worlds.size(); ++i)

@@ -45,4 +45,6 @@ public:
     Event<std::shared_ptr<AdColonyInterstitial>> onInterstitialExpiring;
     // Zone, success flag, reward name, amount.
     Event<std::string, bool, std::string, int> onRewardGranted;
+    // A shown ad closed, however it ended (after its reward report).
+    Event<std::shared_ptr<AdColonyInterstitial>> onInterstitialClosed;
 };

@@ -21,4 +21,6 @@ public:
     virtual void showRewardedVideo(const std::string& location) = 0;
 
     Event<std::string, int> onRewardedVideoCompleted;
+    // A rewarded video closed at a location, watched to its end or not (after its completion).
+    Event<std::string> onRewardedVideoDismissed;
 };

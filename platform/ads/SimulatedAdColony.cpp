@@ -51,11 +51,12 @@ void SimulatedAdColony::show(const std::shared_ptr<AdColonyInterstitial>& inters
     if (!ad || ad->shown || !stage_.filled(AdNetworkId::AdColony)) return;
     const std::string zone = ad->zoneId();
     const bool rewarded = rewardedZone(zone);
-    const auto closed = [this, zone, rewarded](AdOutcome outcome) {
+    const auto closed = [this, zone, rewarded, ad](AdOutcome outcome) {
         if (rewarded && outcome == AdOutcome::Finished) {
             onRewardGranted.raise(zone, true, kRewardName,
                                   stage_.config().network(AdNetworkId::AdColony).rewardAmount);
         }
+        onInterstitialClosed.raise(ad);
     };
     const std::string kind = rewarded ? "AdColony rewarded video " : "AdColony interstitial ";
     if (stage_.open({AdNetworkId::AdColony, kind + zone, closed})) ad->shown = true;

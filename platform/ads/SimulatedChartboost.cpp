@@ -32,6 +32,7 @@ void SimulatedChartboost::show(Kind& kind, const std::string& location) {
             onRewardedVideoCompleted.raise(
                 location, stage_.config().network(AdNetworkId::Chartboost).rewardAmount);
         }
+        if (rewarded) onRewardedVideoDismissed.raise(location);
     };
     const std::string description = std::string("Chartboost ") + kind.name + " at " + location;
     if (stage_.open({AdNetworkId::Chartboost, description, closed})) kind.locations.erase(location);

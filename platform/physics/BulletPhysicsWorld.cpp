@@ -9,15 +9,9 @@
 #include "core/GameObject.h"
 #include "core/Rigidbody.h"
 #include "platform/physics/BulletBody.h"
+#include "platform/physics/BulletJoints.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/ContactTracker.h"
-
-namespace {
-
-// Rays have no length limit: they are cast this far, which no level comes near.
-constexpr float kRayReach = 1.0e6f;
-
-}  // namespace
 
 struct BulletPhysicsWorld::Simulation {
     btDefaultCollisionConfiguration configuration;
@@ -27,6 +21,8 @@ struct BulletPhysicsWorld::Simulation {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     // After the world: bodies leave it before it goes.
     std::unordered_map<const GameObject*, std::unique_ptr<BulletBody>> bodies;
+    // After the bodies: constraints leave the world before the bodies they hold.
+    BulletJoints joints{world};
     ContactTracker contacts;
     std::vector<ContactBegin> begun;
 };
@@ -42,16 +38,22 @@ void BulletPhysicsWorld::attach(GameObject& object) {
     if (slot && slot->matches(object)) return;
     // A body rebuilt for new components carries on at the speed it had.
     const btVector3 velocity = slot ? slot->body().getLinearVelocity() : btVector3(0, 0, 0);
+    if (slot) simulation_->joints.release(*slot);
     slot.reset();
     slot = std::make_unique<BulletBody>(object, simulation_->world);
     if (slot->isDynamic()) slot->body().setLinearVelocity(velocity);
 }
 
 void BulletPhysicsWorld::detach(const GameObject& object) {
-    if (simulation_->bodies.erase(&object) > 0) simulation_->contacts.forget(object);
+    const auto found = simulation_->bodies.find(&object);
+    if (found == simulation_->bodies.end()) return;
+    simulation_->joints.release(*found->second);
+    simulation_->bodies.erase(found);
+    simulation_->contacts.forget(object);
 }
 
 void BulletPhysicsWorld::detachAll() {
+    simulation_->joints.clear();
     simulation_->bodies.clear();
     simulation_->contacts.clear();
     simulation_->begun.clear();
@@ -87,11 +89,22 @@ void BulletPhysicsWorld::addForce(const Rigidbody& rigidbody, glm::vec3 force, F
     }
 }
 
+void BulletPhysicsWorld::addJoint(const Joint& joint) { simulation_->joints.add(joint); }
+
+void BulletPhysicsWorld::removeJoint(const Joint& joint) { simulation_->joints.remove(joint); }
+
 void BulletPhysicsWorld::step(float seconds) {
+    // Nothing to move or touch: Bullet's step would only pay its fixed cost (most of a frame
+    // without bodies, such as a menu's).
+    if (simulation_->bodies.empty()) return;
     for (auto& [object, body] : simulation_->bodies) {
         body->takeTransform();
         body->applyDrag(seconds);
     }
+    simulation_->joints.connect([this](const GameObject& object) -> BulletBody* {
+        const auto found = simulation_->bodies.find(&object);
+        return found == simulation_->bodies.end() ? nullptr : found->second.get();
+    });
     simulation_->world.stepSimulation(seconds, 0);
     for (auto& [object, body] : simulation_->bodies) body->giveTransform();
     simulation_->contacts.collect(simulation_->dispatcher, simulation_->begun);
@@ -117,4 +130,8 @@ std::optional<RaycastHit> BulletPhysicsWorld::raycast(glm::vec3 origin, glm::vec
     const glm::vec3 point = toGlm(nearest.m_hitPointWorld);
     return RaycastHit{static_cast<GameObject*>(nearest.m_collisionObject->getUserPointer()), point,
                       glm::length(point - origin)};
+}
+
+int BulletPhysicsWorld::touchingManifolds() const {
+    return ContactTracker::touchingManifolds(simulation_->dispatcher);
 }

@@ -11,6 +11,9 @@ class BulletBody;
 
 class BulletPhysicsWorld final : public PhysicsWorld {
 public:
+    // Rays have no length limit: they are cast this far, which no level comes near.
+    static constexpr float kRayReach = 1.0e6f;
+
     // Gravity pulls along -y at 9.81 units per second squared.
     BulletPhysicsWorld();
     ~BulletPhysicsWorld() override;
@@ -24,10 +27,16 @@ public:
     void setVelocity(const Rigidbody& rigidbody, glm::vec3 velocity) override;
     void addForce(const Rigidbody& rigidbody, glm::vec3 force, ForceMode mode) override;
 
+    void addJoint(const Joint& joint) override;
+    void removeJoint(const Joint& joint) override;
     void step(float seconds) override;
     [[nodiscard]] std::vector<ContactBegin> takeBegunContacts() override;
 
     [[nodiscard]] std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction) override;
+
+    // See ContactTracker::touchingManifolds: what a bare Bullet world holding the same bodies
+    // must hold too.
+    [[nodiscard]] int touchingManifolds() const;
 
 private:
     struct Simulation;

@@ -53,3 +53,11 @@ void ContactTracker::forget(const GameObject& object) {
         return pair.first == &object || pair.second == &object;
     });
 }
+
+int ContactTracker::touchingManifolds(const btCollisionDispatcher& dispatcher) {
+    int touching = 0;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        if (dispatcher.getManifoldByIndexInternal(i)->getNumContacts() > 0) ++touching;
+    }
+    return touching;
+}

@@ -9,6 +9,7 @@
 
 #include "core/ContactBegin.h"
 
+class btCollisionDispatcher;
 class btDispatcher;
 class GameObject;
 
@@ -19,6 +20,9 @@ public:
     // The object left the world: touching it after it comes back is a new contact.
     void forget(const GameObject& object);
     void clear() { touching_.clear(); }
+
+    // Manifolds with points after the last step: one per touching part of each touching pair.
+    [[nodiscard]] static int touchingManifolds(const btCollisionDispatcher& dispatcher);
 
 private:
     using Pair = std::pair<const GameObject*, const GameObject*>;

@@ -111,6 +111,8 @@ TEST_F(ScriptRunnerTest, BadLinesEndTheRunNamingTheLine) {
         {"set-pref Vol loud",
          "script line 2: set-pref takes an int or a float (with a '.'), not 'loud'"},
         {"load Moon", "script line 2: no scene 'Moon'"},
+        {"print-anim pauseScreen", "script line 2: 'pauseScreen' has no animation states"},
+        {"print-anim nobody", "script line 2: no object named 'nobody'"},
     };
     for (const auto& [line, message] : cases) {
         errors.str("");

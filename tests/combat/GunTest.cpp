@@ -72,3 +72,14 @@ TEST_F(BulletTest, ThrustPushesAlongTheBulletsOwnForwardEveryFrame) {
         frames(1);
     }
 }
+
+TEST_F(BulletTest, AGunWhoseBoundsAreTheWrongWayRoundSwapsThemWithAnErrorLine) {
+    auto& gun = object("gun").add<Shooting>();
+    gun.min = 5.0f;
+    gun.max = 3.0f;
+    frames(1);
+    EXPECT_EQ(gun.min, 3.0f);
+    EXPECT_EQ(gun.max, 5.0f);
+    EXPECT_THAT(gun.delaytime, testing::AllOf(testing::Ge(3.0f), testing::Le(5.0f)));
+    EXPECT_THAT(logSink.errors(), testing::ElementsAre(testing::HasSubstr("swapping the bounds")));
+}

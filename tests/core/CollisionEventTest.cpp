@@ -34,6 +34,21 @@ public:
     void onCollisionEnter(const Contact& /*contact*/) override { gameObject().setActive(false); }
 };
 
+// Like a gun: a sequence spawns a box that starts out touching the ground.
+class CrateSpawner : public Behaviour {
+public:
+    ContactRecorder* spawnedEars = nullptr;
+    void start() override { startSequence(spawn()); }
+    Sequence spawn() {
+        co_await nextFrame();
+        GameObject& crate = engine().createObject("spawned");
+        crate.transform().setPosition({0.0f, 0.99f, 0.0f});
+        crate.add<BoxCollider>();
+        crate.add<Rigidbody>();
+        spawnedEars = &crate.add<ContactRecorder>();
+    }
+};
+
 }  // namespace
 
 class CollisionEventTest : public EngineFixture {
@@ -80,15 +95,23 @@ TEST_F(CollisionEventTest, BothSidesHearATouchOnceWhileItLastsAndAgainAfterParti
     EXPECT_EQ(groundEars->heard.size(), 2u);
 }
 
-TEST_F(CollisionEventTest, ContactBeforeStartIsStillHeard) {
-    // Physics steps come before start-ups in a frame, so a body spawned touching something
-    // meets it first; the event must not be lost.
+TEST_F(CollisionEventTest, ABodySpawnedTouchingHearsItAfterItsStart) {
+    // Start-ups come before the physics steps in a frame: a bullet fired from a sequence has
+    // taken what it needs at its start before its first contact.
     GameObject& crate = dropped(-0.01f);
     auto& crateEars = crate.add<ContactRecorder>();
     steps(1);
     ASSERT_EQ(crateEars.heard.size(), 1u);
-    EXPECT_TRUE(crateEars.heardBeforeStart);
+    EXPECT_FALSE(crateEars.heardBeforeStart);
     EXPECT_TRUE(crateEars.started);
+}
+
+TEST_F(CollisionEventTest, ABehaviourCreatedInASequenceStartsBeforeTheNextPhysicsStep) {
+    auto& spawner = object("spawner").add<CrateSpawner>();
+    steps(3);
+    ASSERT_NE(spawner.spawnedEars, nullptr);
+    EXPECT_FALSE(spawner.spawnedEars->heard.empty());
+    EXPECT_FALSE(spawner.spawnedEars->heardBeforeStart);
 }
 
 TEST_F(CollisionEventTest, ObjectSwitchedBackOnTouchesAnew) {
@@ -99,6 +122,20 @@ TEST_F(CollisionEventTest, ObjectSwitchedBackOnTouchesAnew) {
     crate.setActive(true);
     steps(20);
     EXPECT_EQ(groundEars->heard.size(), 2u);
+}
+
+TEST_F(CollisionEventTest, BodiesBackInAWorldThatStoodEmptyTouchAnew) {
+    GameObject& crate = dropped(0.0f);
+    steps(20);
+    ASSERT_EQ(groundEars->heard.size(), 1u);
+    crate.setActive(false);
+    ground.setActive(false);
+    steps(20);
+    ground.setActive(true);
+    crate.setActive(true);
+    steps(20);
+    EXPECT_EQ(groundEars->heard.size(), 2u);
+    EXPECT_NEAR(crate.transform().position().y, 1.0f, 0.05f);
 }
 
 TEST_F(CollisionEventTest, ChangingATouchingBodysSettingsIsNoNewTouch) {

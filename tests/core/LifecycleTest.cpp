@@ -6,23 +6,41 @@
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+namespace {
+
+// 20 ms frames hold exactly one physics step each.
+constexpr std::int64_t kTwentyMs = 20'000'000;
+
+// Overrides no hook, so it leaves every per-frame list after its first frame.
+class Quiet : public Behaviour {};
+
+// Switches another object off in its frame step.
+class SwitchOff : public Behaviour {
+public:
+    explicit SwitchOff(GameObject& target) : target_(target) {}
+    void update() override { target_.setActive(false); }
+
+private:
+    GameObject& target_;
+};
+
+}  // namespace
+
 class LifecycleTest : public EngineFixture {
 protected:
     Journal journal;
 };
 
 TEST_F(LifecycleTest, EventsArriveInFrameOrder) {
-    // 20 ms frames hold exactly one physics step each.
-    constexpr std::int64_t kTwentyMs = 20'000'000;
     GameObject& probeObject = object();
     probeObject.add<Probe>(journal);
     EXPECT_THAT(journal, ElementsAre("probe.awake", "probe.enable"));
 
     journal.clear();
     frames(1, kTwentyMs);
-    // Not started at the physics step: start-up comes first for a new behaviour's own hooks.
-    EXPECT_THAT(journal,
-                ElementsAre("probe.start", "probe.sequence", "probe.update", "probe.lateUpdate"));
+    // Start-up comes before the frame's physics step, which then already includes the probe.
+    EXPECT_THAT(journal, ElementsAre("probe.start", "probe.sequence", "probe.fixedUpdate",
+                                     "probe.update", "probe.lateUpdate"));
 
     journal.clear();
     frames(1, kTwentyMs);
@@ -106,5 +124,38 @@ TEST_F(LifecycleTest, StartWaitsForAnInactiveObject) {
     probeObject.setActive(true);
     frames(1);
     EXPECT_THAT(journal, ElementsAre("probe.enable", "probe.start", "probe.sequence",
-                                     "probe.update", "probe.lateUpdate"));
+                                     "probe.fixedUpdate", "probe.update", "probe.lateUpdate"));
+}
+
+TEST_F(LifecycleTest, SwitchingOffStillReachesBehavioursMovedUpTheirHookLists) {
+    object("quiet").add<Quiet>();
+    GameObject& doomed = object("doomed");
+    doomed.add<Probe>(journal, "doomed");
+    object("first").add<Probe>(journal, "first");
+    GameObject& second = object("second");
+    second.add<Probe>(journal, "second");
+    frames(1, kTwentyMs);  // the quiet one leaves the lists
+    engine->destroy(doomed);
+    frames(1, kTwentyMs);  // so does the destroyed one
+
+    journal.clear();
+    second.setActive(false);
+    frames(1, kTwentyMs);
+    EXPECT_THAT(journal, ElementsAre("second.disable", "first.fixedUpdate", "first.update",
+                                     "first.sequence", "first.lateUpdate"));
+    journal.clear();
+    second.setActive(true);
+    frames(1, kTwentyMs);
+    EXPECT_THAT(journal, ElementsAre("second.enable", "first.fixedUpdate", "second.fixedUpdate",
+                                     "first.update", "second.update", "first.sequence",
+                                     "first.lateUpdate", "second.lateUpdate"));
+}
+
+TEST_F(LifecycleTest, ABehaviourSwitchedOffByAnEarlierOneMissesThatFramesSteps) {
+    GameObject& target = object("target");
+    object("switch").add<SwitchOff>(target);
+    target.add<Probe>(journal, "target");
+    frames(1);
+    EXPECT_THAT(journal, ElementsAre("target.awake", "target.enable", "target.start",
+                                     "target.sequence", "target.disable"));
 }

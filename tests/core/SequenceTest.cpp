@@ -1,8 +1,26 @@
 #include <gmock/gmock.h>
 
+#include <coroutine>
+
 #include "tests/EngineFixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
+
+// Goes on at once, noting where the sequence's frame is (GCC and Clang place a coroutine's frame
+// at the start of the memory they allocate for it).
+struct FrameAddress {
+    void*& address;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<> handle) const noexcept {
+        address = handle.address();
+        return false;
+    }
+    void await_resume() const noexcept {}
+};
 
 // Runs one wait and notes the frame it resumed at; optionally something before and after.
 class Waiter : public Behaviour {
@@ -34,6 +52,15 @@ public:
     Sequence startAnother() {
         co_await nextFrame();
         startSequence(waitOnce(0.0f));
+    }
+
+    Sequence noteFrameAndEnd(void*& frame) { co_await FrameAddress{frame}; }
+
+    // Enough new sequences to move the running ones in memory before this one waits.
+    Sequence startManyThenWait(int count, float duration) {
+        for (int i = 0; i < count; ++i) startSequence(tickForever(1.0f));
+        co_await seconds(duration);
+        resumedAtFrame = time().frameCount();
     }
 };
 
@@ -134,4 +161,48 @@ TEST_F(SequenceTest, ASequenceStartedByAnotherWaitsForTheNextFrame) {
     EXPECT_EQ(w.resumedAtFrame, -1);
     frames(1);
     EXPECT_EQ(w.resumedAtFrame, 2);
+}
+
+TEST_F(SequenceTest, AWaitBegunAfterStartingManyOthersStillCounts) {
+    Waiter& w = waiter();
+    w.startSequence(w.startManyThenWait(100, 0.5f));
+    frames(29);
+    EXPECT_EQ(w.resumedAtFrame, -1);
+    frames(1);
+    EXPECT_EQ(w.resumedAtFrame, 30);
+}
+
+TEST_F(SequenceTest, SequencesRunOnWhileOthersEndAndMoreStart) {
+    std::vector<Waiter*> ticking;
+    const auto startTicking = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            ticking.push_back(&waiter());
+            ticking.back()->startSequence(ticking.back()->tickForever(0.0f));
+        }
+    };
+    startTicking(10);
+    for (int i = 0; i < 4; ++i) {
+        Waiter& once = waiter();
+        once.startSequence(once.waitOnce(0.0f));
+    }
+    frames(1);  // the four end
+    startTicking(100);
+    frames(3);
+    for (std::size_t i = 0; i < ticking.size(); ++i) {
+        EXPECT_EQ(ticking[i]->loops, i < 10 ? 4 : 3) << "sequence " << i;
+    }
+    EXPECT_EQ(engine->sequences().runningCount(), ticking.size());
+}
+
+TEST_F(SequenceTest, AnEndedSequencesFrameIsPoisonedSoAddressSanitizerSeesItUsed) {
+#if defined(__SANITIZE_ADDRESS__)
+    Waiter& w = waiter();
+    void* frame = nullptr;
+    w.startSequence(w.noteFrameAndEnd(frame));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(engine->sequences().runningCount(), 0u);
+    EXPECT_TRUE(__asan_address_is_poisoned(frame));
+#else
+    GTEST_SKIP() << "only an AddressSanitizer build can tell poisoned memory";
+#endif
 }

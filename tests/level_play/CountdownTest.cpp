@@ -117,14 +117,22 @@ TEST_F(CountdownTest, AFullSpinnerSwitchesTheTimerOffAndTheLevelFailsTwoSecondsL
     EXPECT_FALSE(shown("completeScreen"));
 }
 
-TEST_F(CountdownTest, PausingDoesNotSlowTheSpinner) {
+TEST_F(CountdownTest, TheOfferHoldsWhilePausedAndAPausedRewardStillGivesTheTime) {
     enterLevel(0, 0);
     startPlayWith(0.52f);
     ASSERT_TRUE(runUntilOffer());
+    frames(10);
     press("pauseGameDialoug");
-    ASSERT_EQ(engine->time().timeScale(), 0.01f);
-    frames(100);
-    EXPECT_NEAR(spinner(), 101 * 0.004f, 1e-4f);
+    const float held = spinner();
+    frames(400);
+    EXPECT_EQ(spinner(), held);
+    EXPECT_TRUE(shown("rewardedAd"));
+    AdsManagerHandler::onRewardedAdShown.raise();
+    EXPECT_GT(timer().time, 15.0f);
+    press("resumeGameplay");
+    frames(300);
+    EXPECT_TRUE(shown("timerScript"));
+    EXPECT_FALSE(controller().performed);
 }
 
 TEST_F(CountdownTest, AStoppedSpinnerKeepsTheTimerOn) {
@@ -226,3 +234,48 @@ TEST_F(CountdownTest, AVideoWatchedInTheTimeOutFrameStillCountsDownOnce) {
     runSeconds(1.0);
     EXPECT_NEAR(granted - timer().time, 1.0f, 0.05f) << "one countdown chain, not two";
 }
+
+// A video started from the offer holds the offer while it shows, on whichever network shows it.
+struct OfferVideo {
+    const char* name;
+    // Networks emptied first, so that the next one of the rewarded waterfall shows the video.
+    std::vector<AdNetworkId> empty;
+    AdOutcome outcome;
+};
+
+const OfferVideo kOfferVideos[] = {
+    {"PlexaWatched", {}, AdOutcome::Finished},
+    {"PlexaSkipped", {}, AdOutcome::Skipped},
+    {"ChartboostWatched", {AdNetworkId::Plexa, AdNetworkId::AdColony}, AdOutcome::Finished},
+    {"ChartboostSkipped", {AdNetworkId::Plexa, AdNetworkId::AdColony}, AdOutcome::Skipped},
+};
+
+class CountdownOfferVideoTest : public CountdownTest,
+                                public ::testing::WithParamInterface<OfferVideo> {};
+
+TEST_P(CountdownOfferVideoTest, TheOfferHoldsWhileTheVideoShows) {
+    for (const AdNetworkId network : GetParam().empty) ads.setFill(network, AdFill::Empty);
+    enterLevel(0, 0);
+    startPlayWith(0.52f);
+    ASSERT_TRUE(runUntilOffer());
+    frames(180);  // three seconds into the offer's four
+    press("RewardedTimer");
+    frames(1);
+    ASSERT_NE(ads.shownAd(), nullptr);
+    const float held = spinner();
+    frames(100);
+    EXPECT_EQ(spinner(), held);
+    ASSERT_TRUE(ads.finishShownAd(GetParam().outcome));
+    frames(2);
+    if (GetParam().outcome == AdOutcome::Finished) {
+        EXPECT_GT(timer().time, 15.0f);
+        EXPECT_FALSE(shown("rewardedAd"));
+    } else {
+        EXPECT_TRUE(shown("rewardedAd"));
+        frames(100);
+        EXPECT_TRUE(controller().performed) << "without the reward the offer runs out";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, CountdownOfferVideoTest, ::testing::ValuesIn(kOfferVideos),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -21,6 +21,7 @@
 #include "saved_state/PreferenceKeys.h"
 #include "scenes/GameBuildList.h"
 #include "tests/EngineFixture.h"
+#include "tests/combat/CombatTuning.h"
 
 class LevelPlayFixture : public EngineFixture {
 protected:
@@ -51,6 +52,7 @@ protected:
         silent.check = true;
         for (int w = 0; w < 7; ++w)
             game.worlds.worlds.push_back({"World", {plain, cutScene, silent}});
+        game.worlds.combat = testCombatTuning();
         game.buildSettings.appIdentifier = "com.example.bulletguard";
         game.buildSettings.adsPriorities = {
             {AdPriority::Admob, AdPriority::Plexa, AdPriority::Chartboost}};

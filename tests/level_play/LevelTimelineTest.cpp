@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "combat/Shooting.h"
+#include "saved_state/WorldTable.h"
 #include "tests/level_play/LevelPlayFixture.h"
 
 using ::testing::ElementsAre;
@@ -40,6 +41,7 @@ TEST_F(LevelTimelineTest, ACutSceneOffersItsSkipHalfwayAndEndsInTheObjective) {
     runSeconds(2.0);
     EXPECT_TRUE(shown("objDialoug"));
     EXPECT_TRUE(shown("buttons")) << "the end of the cut scene shows the controls";
+    EXPECT_FALSE(shown("skipCutScene")) << "the skip goes with the cut scene";
 }
 
 TEST_F(LevelTimelineTest, SkippingShowsTheObjectiveAtOnceAndTheCutScenesEndAddsNothing) {
@@ -109,12 +111,22 @@ TEST_F(LevelTimelineTest, TheLevelShowsTheWorldsTargetAndTheChosenCharacter) {
 TEST_F(LevelTimelineTest, StoredIndicesOutsideTheListsFallBackToTheFirst) {
     prefs.setInt(PreferenceKeys::CurrentSelectedPlayer, 9);
     enterLevel(0, 7);
-    EXPECT_EQ(controller().selectedLevel, 7);
+    EXPECT_EQ(controller().selectedLevel, 0);
     EXPECT_TRUE(model().Players[0]->activeSelf());
     EXPECT_THAT(
         logSink.errors(),
         ElementsAre("stored SelectedLevel 7 is not a level of this world (3 levels); using 0",
                     "stored currentSelectedPlayer 9 is not in this level's list of 2; using 0"));
+
+    // Everything after the spawn takes level 0 too: its event, reward, unlock and next level.
+    controller().levelFail_CompleteStatusEvent(true);
+    runSeconds(2.1);
+    EXPECT_THAT(analytics.events(), ::testing::Contains(MemoryAnalytics::Event{
+                                        "Level Status", "User Completed Level No.: ", 1}));
+    EXPECT_EQ(prefs.getInt(PreferenceKeys::TotalCoinsEarned), 25);
+    EXPECT_EQ(prefs.getInt(kWorlds[0].unlockKey), 1);
+    press("next");
+    EXPECT_EQ(prefs.getInt(PreferenceKeys::SelectedLevel), 1);
 }
 
 TEST_F(LevelTimelineTest, RestartingGivesFreshRegisteredInstances) {

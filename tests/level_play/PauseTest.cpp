@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "monetisation/AdsManagerHandler.h"
 #include "tests/level_play/LevelPlayFixture.h"
 
@@ -19,6 +21,12 @@ protected:
 
 TEST_F(PauseTest, EachBackPressPausesSendsOneEventAndAsksForOnePauseAd) {
     enterLevel(0, 1);
+    input.pressBack();
+    frames(1);
+    EXPECT_FALSE(shown("pauseScreen")) << "nothing pauses behind the loading overlay";
+    EXPECT_THAT(analytics.events(), ::testing::IsEmpty());
+
+    runSeconds(kLoading + 0.05);
     input.pressBack();
     frames(1);
     EXPECT_TRUE(shown("pauseScreen"));
@@ -61,4 +69,16 @@ TEST_F(PauseTest, HomeFromAPauseStartsTheMenuAtFullSpeed) {
     EXPECT_EQ(engine->scenes().activeSceneIndex(), 0);
     EXPECT_EQ(engine->time().timeScale(), 1.0f);
     EXPECT_EQ(prefs.getInt(PreferenceKeys::ComingFromGP), 1);
+}
+
+TEST_F(PauseTest, ThePauseScreenCoversTheLoadingOverlayAndTheOutcomesCoverThePause) {
+    enterLevel(0, 0);
+    // Widgets are drawn and hit-tested in hierarchy order: a later sibling covers an earlier one.
+    const std::vector<GameObject*>& layers = find("loadingScreen")->parent()->children();
+    const auto layer = [&](const std::string& name) {
+        return std::find(layers.begin(), layers.end(), find(name)) - layers.begin();
+    };
+    EXPECT_LT(layer("loadingScreen"), layer("pauseScreen"));
+    EXPECT_LT(layer("pauseScreen"), layer("failedScreen"));
+    EXPECT_LT(layer("pauseScreen"), layer("completeScreen"));
 }

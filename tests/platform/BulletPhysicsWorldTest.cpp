@@ -4,6 +4,7 @@
 
 #include "core/BoxCollider.h"
 #include "core/CapsuleCollider.h"
+#include "core/Joint.h"
 #include "core/Rigidbody.h"
 #include "core/SphereCollider.h"
 #include "tests/EngineFixture.h"
@@ -303,10 +304,35 @@ TEST_F(BulletPhysicsWorldTest, PhysicsFollowsScaledTime) {
     GameObject& falling = box("falling", {0.0f, 10.0f, 0.0f});
     falling.add<Rigidbody>();
     auto& counter = falling.add<FixedUpdateCounter>();
-    steps(1);  // the body falls one step; the counter starts and counts from the next frame
+    steps(1);  // the counter starts before the frame's physics step and counts it
+    ASSERT_EQ(counter.steps, 1);
 
     engine->time().setTimeScale(0.4f);
     steps(100);
-    EXPECT_EQ(counter.steps, 40);
+    EXPECT_EQ(counter.steps, 1 + 40);
     EXPECT_NEAR(falling.transform().position().y, fallenHeight(10.0f, 41), 1e-3f);
+}
+
+TEST_F(BulletPhysicsWorldTest, AJointHoldsABodyWithinItsLimitsUntilItGoes) {
+    // A bar hanging from a fixed block by a hinge that lets it swing 45 degrees either way.
+    GameObject& block = box("block", {0.0f, 10.0f, 0.0f});
+    auto& anchor = block.add<Rigidbody>();
+    anchor.setKinematic(true);
+    GameObject& bar = box("bar", {0.0f, 8.5f, 0.0f}, {0.2f, 2.0f, 0.2f});
+    bar.add<Rigidbody>();
+    auto& hinge = bar.add<Joint>();
+    hinge.connectedBody = anchor;
+    hinge.anchor = {0.0f, 1.5f, 0.0f};
+    hinge.axis = {0.0f, 0.0f, 1.0f};
+    hinge.lowDegrees = -45.0f;
+    hinge.highDegrees = 45.0f;
+    bar.get<Rigidbody>()->setVelocity({30.0f, 0.0f, 0.0f});
+    steps(100);
+    EXPECT_NEAR(bar.transform().position().y, 8.5f, 0.6f) << "held, not fallen";
+    const float swing = std::abs(bar.transform().eulerAngles().z);
+    EXPECT_LT(std::min(swing, 360.0f - swing), 50.0f) << "within the hinge's limits";
+
+    engine->destroy(hinge);
+    steps(100);
+    EXPECT_LT(bar.transform().position().y, 0.0f) << "let go, it falls";
 }

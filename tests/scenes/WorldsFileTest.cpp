@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -32,10 +34,16 @@ json level(const std::string& briefing) {
         {"boxes", {spot(5, 1.6)}}, {"guards", {spot(14, 2), spot(15, -2)}}};
 }
 
-// Two characters, two targets, and two worlds: "USA" with levels U0 and U1, "Maxico" with M0 to
-// M2.
+json shippedCombat() {
+    std::ifstream shipped(std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / "worlds.json");
+    return json::parse(shipped).at("combat");
+}
+
+// Two characters, two targets, two worlds ("USA" with levels U0 and U1, "Maxico" with M0 to
+// M2) and the shipped combat tuning.
 json smallWorlds() {
-    return {{"characters",
+    return {{"combat", shippedCombat()},
+            {"characters",
              {{{"name", "Rookie"}, {"colour", {0.2, 0.4, 0.9}}},
               {{"name", "Ninja"}, {"colour", {0.3, 0.1, 0.4}}}}},
             {"targets", {{{"colour", {0.9, 0.9, 0.9}}}, {{"colour", {0.1, 0.6, 0.3}}}}},
@@ -76,6 +84,30 @@ TEST_F(WorldsFileTest, TheShippedFileGivesEveryWorldItsLevels) {
     }
     EXPECT_THAT(content.targets, SizeIs(kWorlds.size()));
     EXPECT_THAT(content.characters, testing::Not(IsEmpty()));
+}
+
+TEST_F(WorldsFileTest, EveryShippedLevelCanBeWonByPlay) {
+    const WorldsContent content =
+        readWorldsFile(std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / "worlds.json", log_);
+    const float speed = content.combat.runner.controller.runSpeed;
+    ASSERT_GT(speed, 0.0f);
+    for (const WorldContent& world : content.worlds) {
+        bool boxNearTheLine = false;
+        for (std::size_t i = 0; i < world.levels.size(); ++i) {
+            const LevelContent& level = world.levels[i];
+            SCOPED_TRACE(world.name + " level " + std::to_string(i));
+            // The gun fires along negative x at the target: both stand on the line z = 0.
+            EXPECT_EQ(level.gun.at.z, level.target.z);
+            const float run =
+                std::hypot(level.spawn.x - level.target.x, level.spawn.z - level.target.z);
+            EXPECT_LT(run / speed + 0.5f, level.gun.min) << "the target is within reach";
+            for (const GroundSpot& box : level.boxes) {
+                boxNearTheLine |= box.x > level.target.x + 1.0f && box.x < level.gun.at.x &&
+                                  std::abs(box.z - level.target.z) < 2.5f;
+            }
+        }
+        EXPECT_TRUE(boxNearTheLine) << world.name << " has a box to push into the line of fire";
+    }
 }
 
 TEST_F(WorldsFileTest, ReadsWhatALevelSays) {
@@ -192,6 +224,13 @@ const BadEntry kBadEntries[] = {
      [](const WorldsContent& content) {
          EXPECT_THAT(content.worlds, IsEmpty());
          EXPECT_THAT(content.characters, SizeIs(2));
+     }},
+    {"combat tuning without a number",
+     [](json& worlds) { worlds["combat"]["runner"].erase("runSpeed"); },
+     ": field 'combat.runner.runSpeed': expected a number, found nothing",
+     [](const WorldsContent& content) {
+         EXPECT_EQ(content.combat.runner.controller.runSpeed, 0.0f);
+         EXPECT_THAT(content.worlds[1].levels, SizeIs(3));
      }},
     {"not an object", [](json& worlds) { worlds = json::array(); },
      ": expected an object, found an array",

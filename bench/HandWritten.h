@@ -1,0 +1,18 @@
+#pragma once
+
+// The frame loop's yardstick: the per-frame work of a behaviour written by hand, one virtual call
+// per object. The objects are made in another file, so the compiler cannot see through the call
+// (and turn the loop into inline code), just as the engine cannot see into game code.
+
+#include <cstdint>
+#include <memory>
+
+class HandWritten {
+public:
+    virtual ~HandWritten() = default;
+    virtual void step(float delta) = 0;
+    [[nodiscard]] virtual std::int64_t ticks() const = 0;
+
+    // Counts its steps, and ticks once per 0.01 s of them, as the frame loop's behaviours do.
+    [[nodiscard]] static std::unique_ptr<HandWritten> counter();
+};

@@ -1,0 +1,71 @@
+#include "combat/BulletDemage.h"
+
+#include "combat/PlayerCollision.h"
+#include "core/AudioSource.h"
+#include "core/Contact.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "level_play/GameplayScript_Handler.h"
+#include "level_play/LevelModel_Handler.h"
+
+void BulletDemage::start() {
+    if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get())
+        aud = controller->aud;
+}
+
+void BulletDemage::onCollisionEnter(const Contact& contact) {
+    GameObject& touched = contact.gameObject();
+    if (touched.compareTag("president")) {
+        hitTarget(touched);
+    } else if (touched.compareTag("Player")) {
+        hitPlayer();
+    } else if (touched.compareTag("box")) {
+        hitBox();
+    }
+}
+
+void BulletDemage::hitTarget(GameObject& target) {
+    if (LevelModel_Handler* level = LevelModel_Handler::lvl.get()) level->cameraChange();
+    playDeathSound();
+    target.setActive(false);
+    laserOff();
+    if (PlayerCollision* handler = PlayerCollision::pc.get()) handler->hitter = true;
+    spawnBlood();
+    const Transform& bullet = gameObject().transform();
+    engine().instantiate(dead, target.transform().position(), bullet.rotation());
+    gameObject().setActive(false);
+    decide(false);
+}
+
+void BulletDemage::hitPlayer() {
+    playDeathSound();
+    spawnBlood();
+    gameObject().setActive(false);
+    PlayerCollision* handler = PlayerCollision::pc.get();
+    if (!(handler && handler->hitter)) decide(true);
+    laserOff();
+}
+
+void BulletDemage::hitBox() {
+    gameObject().setActive(false);
+    decide(true);
+    laserOff();
+}
+
+void BulletDemage::playDeathSound() {
+    if (aud) aud->playOneShot(DeathSound);
+}
+
+void BulletDemage::spawnBlood() {
+    const Transform& bullet = gameObject().transform();
+    engine().instantiate(bloodParticles, bullet.position(), bullet.rotation());
+}
+
+void BulletDemage::laserOff() {
+    if (Laser) Laser->setActive(false);
+}
+
+void BulletDemage::decide(bool complete) {
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    if (controller && !controller->performed) controller->levelFail_CompleteStatusEvent(complete);
+}

@@ -1,0 +1,142 @@
+#include "combat/RunnerController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+
+#include "combat/CharacterHealth.h"
+#include "core/Animator.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/InputSource.h"
+#include "core/Log.h"
+#include "core/PhysicsWorld.h"
+#include "core/RegisteredInstance.h"
+#include "core/Rigidbody.h"
+#include "core/Time.h"
+#include "level_play/GameplayScript_Handler.h"
+
+Ref<RunnerController> RunnerController::instance;
+
+namespace {
+
+constexpr float kDashDelay = 0.1f;
+constexpr float kDashSeconds = 1.0f;
+constexpr float kDashDriveFactor = 5.0f;
+// A stick this far off centre is held; less is a resting thumb.
+constexpr float kStickDeadZone = 0.1f;
+// The ground probe starts this far above the feet, inside the character's own body.
+constexpr float kProbeLift = 0.1f;
+
+const std::string kRoll = "Roll";
+const std::string kRun = "Run";
+const std::string kIdle = "Idle";
+
+}  // namespace
+
+void RunnerController::start() {
+    registerInstance(instance, *this);
+    if (auto* rigidbody = gameObject().get<Rigidbody>()) body_ = *rigidbody;
+    if (auto* animator = gameObject().get<Animator>()) animator_ = *animator;
+    if (auto* health = gameObject().get<CharacterHealth>()) health_ = *health;
+    stamina = tuning.maxStamina;
+    if (!body_)
+        log().error("runner '" + gameObject().path() + "' has no rigid body; it cannot move");
+}
+
+bool RunnerController::controlsShown() const {
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    GameObject* controls = controller ? controller->buttons1.get() : nullptr;
+    return !controls || controls->activeInHierarchy();
+}
+
+bool RunnerController::canAct() const { return controlsShown() && !(health_ && health_->dead()); }
+
+bool RunnerController::rolling() const { return time().time() < rollEndsAt_; }
+
+void RunnerController::update() {
+    if (input().rollPressed() && canAct()) roll();
+    if (!rolling())
+        stamina =
+            std::min(tuning.maxStamina, stamina + tuning.staminaPerSecond * time().deltaTime());
+}
+
+void RunnerController::roll() {
+    log().info("StopeMove");
+    if (!grounded || rolling() || stamina < tuning.rollCost) return;
+    if (animator_) animator_->play(kRoll);
+    startSequence(forceadd());
+    stamina -= tuning.rollCost;
+    rollEndsAt_ = time().time() + tuning.rollSeconds;
+}
+
+Sequence RunnerController::forceadd() {
+    co_await seconds(kDashDelay);
+    moveforwd = true;
+    co_await seconds(kDashSeconds);
+    moveforwd = false;
+}
+
+void RunnerController::fixedUpdate() {
+    probeGround();
+    if (moveforwd) {
+        // Straight onto the transform, not through the body's velocity.
+        gameObject().transform().translate(
+            {0.0f, 0.0f, kDashDriveFactor * time().smoothDeltaTime()});
+    }
+    run(Engine::kPhysicsStepSeconds);
+}
+
+void RunnerController::probeGround() {
+    const glm::vec3 feet = gameObject().transform().position();
+    const auto below = physics().raycast(feet + glm::vec3(0.0f, kProbeLift, 0.0f), {0, -1, 0});
+    grounded = below && below->distance <= kProbeLift + tuning.groundReach;
+}
+
+void RunnerController::run(float seconds) {
+    if (!body_) return;
+    glm::vec2 stick = canAct() ? input().move() : glm::vec2(0.0f);
+    const float held = glm::length(stick);
+    if (held < kStickDeadZone) stick = glm::vec2(0.0f);
+    if (held > 1.0f) stick /= held;
+    const glm::vec3 wanted = glm::vec3(stick.x, 0.0f, stick.y) * tuning.runSpeed;
+
+    const glm::vec3 velocity = body_->velocity();
+    glm::vec3 horizontal{velocity.x, 0.0f, velocity.z};
+    const glm::vec3 change = wanted - horizontal;
+    const float reach = tuning.acceleration * seconds;
+    const float needed = glm::length(change);
+    horizontal += needed <= reach ? change : change * (reach / needed);
+
+    if (strafe) {
+        log().info("StopeMove");
+    } else if (glm::length(stick) > 0.0f) {
+        faceTravel(wanted, seconds);
+    }
+    body_->setVelocity({horizontal.x, velocity.y, horizontal.z});
+    playLocomotion(glm::length(stick) > 0.0f);
+}
+
+void RunnerController::faceTravel(glm::vec3 travel, float seconds) {
+    Transform& transform = gameObject().transform();
+    const glm::quat facing =
+        glm::angleAxis(std::atan2(travel.x, travel.z), glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::quat now = transform.rotation();
+    // Clamped: rounding can put the cosine a hair above 1.
+    const float cosine = std::min(1.0f, std::abs(glm::dot(now, facing)));
+    const float angle = 2.0f * std::acos(cosine);
+    const float step = glm::radians(tuning.turnDegreesPerSecond) * seconds;
+    transform.setRotation(angle <= step ? facing : glm::slerp(now, facing, step / angle));
+}
+
+void RunnerController::playLocomotion(bool moving) {
+    Animator* animator = animator_.get();
+    if (!animator || rolling()) return;
+    // Only over its own states: a dance or a fall played by the level stays.
+    const std::string& current = animator->currentState();
+    if (!current.empty() && current != kIdle && current != kRun && current != kRoll) return;
+    const std::string& wanted = moving ? kRun : kIdle;
+    if (current != wanted) animator->play(wanted);
+}

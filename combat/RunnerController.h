@@ -1,0 +1,57 @@
+#pragma once
+
+// The player character's controller: runs with the movement stick (world axes: the stick's x
+// along the world's x, its y along the world's z), turns to face where it runs, falls, stands on
+// the ground, slides along walls and pushes loose bodies, all through its dynamic Rigidbody. The
+// roll control starts a roll when the character stands on the ground, is not rolling already and
+// has the stamina for it; stamina comes back over time. An accepted roll also starts the dash:
+// from 0.1 s to 1.1 s after it the character is driven straight ahead, and a target it touches
+// then is carried along. The stick and the roll only count while the gameplay controls show.
+//
+// The registered runner (`instance`) is the player character of the level being played.
+
+#include <glm/vec3.hpp>
+
+#include "combat/RunnerTuning.h"
+#include "core/Behaviour.h"
+#include "core/Ref.h"
+#include "core/Sequence.h"
+
+class Animator;
+class CharacterHealth;
+class Rigidbody;
+
+class RunnerController : public Behaviour {
+public:
+    static Ref<RunnerController> instance;
+
+    RunnerTuning tuning;
+    // Strafing: runs where the stick points but keeps facing the way it faces.
+    bool strafe = false;
+
+    bool moveforwd = false;
+    float stamina = 0.0f;
+    bool grounded = false;
+
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+
+    // A roll request; accepted or not as the rule above says.
+    void roll();
+    Sequence forceadd();
+    [[nodiscard]] bool rolling() const;
+
+private:
+    [[nodiscard]] bool controlsShown() const;
+    [[nodiscard]] bool canAct() const;
+    void probeGround();
+    void run(float seconds);
+    void faceTravel(glm::vec3 travel, float seconds);
+    void playLocomotion(bool moving);
+
+    Ref<Rigidbody> body_;
+    Ref<Animator> animator_;
+    Ref<CharacterHealth> health_;
+    double rollEndsAt_ = -1.0;
+};

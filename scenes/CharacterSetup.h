@@ -1,0 +1,15 @@
+#pragma once
+
+// What the level's characters carry beside their figure: the player character's controller,
+// health, contact handler and animation states; the target's body, fall and contact damage.
+
+#include "core/ui/Colour.h"
+#include "scenes/CombatContent.h"
+
+class GameObject;
+
+// `colour`: the character's, for the dead body it leaves when it dies.
+void equipPlayer(GameObject& figure, const CombatContent& content, Colour colour);
+void equipTarget(GameObject& figure, const CombatContent& content);
+// A contact-damage component as `content` configures it.
+void addContactDamage(GameObject& object, const ContactDamageContent& content);

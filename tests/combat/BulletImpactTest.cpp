@@ -1,0 +1,113 @@
+// What a bullet does to what it hits: the target (dead body, failure), the player or a box
+// (completion), anything else (nothing), and the outcome asked for only while none is under way.
+
+#include "combat/BulletDemage.h"
+#include "combat/Shooting.h"
+#include "combat/forceAddition.h"
+#include "tests/AudioEvents.h"
+#include "tests/combat/CombatLevelFixture.h"
+
+using testing::Contains;
+using testing::Not;
+
+class BulletImpactTest : public CombatLevelFixture {
+protected:
+    // A bullet of the level's gun, started, 3 units in front of the target.
+    BulletDemage& fire() {
+        GameObject& shot = engine->instantiate(Shooting::sh->Bullet, {3.0f, 1.2f, 0.0f},
+                                               Transform::fromEuler({0.0f, -90.0f, 0.0f}));
+        shot.get<Rigidbody>()->setKinematic(true);
+        frames(1);
+        return *shot.get<BulletDemage>();
+    }
+    int copiesOf(const std::string& name) {
+        int count = 0;
+        for (const auto& object : engine->objects()) count += object->name() == name;
+        return count;
+    }
+    bool deathSoundPlayed() {
+        return !audioEvents(audio, "aud").empty() &&
+               audioEvents(audio, "aud").back() == "oneshot death";
+    }
+};
+
+TEST_F(BulletImpactTest, HittingTheTargetLeavesADeadBodyAndFailsTheLevel) {
+    BulletDemage& bullet = fire();
+    GameObject& president = target();
+    const glm::vec3 stood = president.transform().position();
+    touch(bullet, president);
+
+    EXPECT_TRUE(find("deadCamera")->activeSelf());
+    EXPECT_TRUE(deathSoundPlayed());
+    EXPECT_FALSE(president.activeSelf());
+    EXPECT_FALSE(model().laser->activeSelf());
+    EXPECT_TRUE(handler().hitter);
+    EXPECT_EQ(copiesOf("bloodParticles"), 1);
+    GameObject* dead = find("dead");
+    ASSERT_NE(dead, nullptr);
+    EXPECT_NEAR(glm::distance(dead->transform().position(), stood), 0.0f, 1e-4f);
+    EXPECT_NEAR(dead->transform().eulerAngles().y, 270.0f, 0.01f) << "turned like the bullet";
+    EXPECT_TRUE(dead->get<forceAddition>()->BulletHit);
+    EXPECT_FALSE(bullet.gameObject().activeSelf());
+    runSeconds(2.1);
+    EXPECT_TRUE(shown("failedScreen"));
+}
+
+TEST_F(BulletImpactTest, HittingThePlayerCompletesTheLevel) {
+    BulletDemage& bullet = fire();
+    touch(bullet, player());
+    EXPECT_TRUE(deathSoundPlayed());
+    EXPECT_EQ(copiesOf("bloodParticles"), 1);
+    EXPECT_FALSE(bullet.gameObject().activeSelf());
+    EXPECT_FALSE(model().laser->activeSelf());
+    runSeconds(2.1);
+    EXPECT_TRUE(shown("completeScreen"));
+}
+
+TEST_F(BulletImpactTest, ABoxStopsTheBulletQuietlyAndCompletesTheLevel) {
+    BulletDemage& bullet = fire();
+    touch(bullet, *find("box"));
+    EXPECT_THAT(audioEvents(audio, "aud"), Not(Contains("oneshot death")));
+    EXPECT_EQ(copiesOf("bloodParticles"), 0);
+    EXPECT_FALSE(bullet.gameObject().activeSelf());
+    EXPECT_FALSE(model().laser->activeSelf());
+    runSeconds(2.1);
+    EXPECT_TRUE(shown("completeScreen"));
+}
+
+TEST_F(BulletImpactTest, AnythingElseIsPassedOver) {
+    BulletDemage& bullet = fire();
+    touch(bullet, *find("ground"));
+    EXPECT_TRUE(bullet.gameObject().activeSelf());
+    EXPECT_TRUE(model().laser->activeSelf());
+    EXPECT_FALSE(controller().performed);
+}
+
+TEST_F(BulletImpactTest, TheTargetShotAfterThePlayerReachedItStaysAComplete) {
+    touch(handler(), target());
+    touch(fire(), target());
+    EXPECT_TRUE(handler().hitter);
+    EXPECT_NE(find("dead"), nullptr);
+    runSeconds(6.0);
+    EXPECT_TRUE(shown("completeScreen"));
+    EXPECT_FALSE(shown("failedScreen"));
+}
+
+TEST_F(BulletImpactTest, ASecondBulletOnThePlayerAfterTheTargetWasShotAsksForNothing) {
+    touch(fire(), target());
+    BulletDemage& second = fire();
+    touch(second, player());
+    EXPECT_TRUE(deathSoundPlayed());
+    EXPECT_FALSE(second.gameObject().activeSelf());
+    runSeconds(2.1);
+    EXPECT_TRUE(shown("failedScreen"));
+    EXPECT_FALSE(shown("completeScreen"));
+}
+
+TEST_F(BulletImpactTest, AFiredBulletHitsTheTargetThroughThePhysics) {
+    Shooting::sh->delaytime = 0.0f;
+    Shooting::sh->fireNow();
+    runSeconds(2.0);
+    EXPECT_TRUE(handler().hitter);
+    EXPECT_FALSE(find("Bullet")->activeSelf());
+}

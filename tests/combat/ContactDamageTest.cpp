@@ -1,0 +1,122 @@
+// Contact damage: the tags, the ten-second cooldown, the target sparing a dashing player, and
+// no damage at all once the finishing sequence has passed its first second.
+
+#include <algorithm>
+
+#include "combat/CharacterHealth.h"
+#include "combat/ContactDamage.h"
+#include "combat/PlayerCollision.h"
+#include "combat/Ragdoll.h"
+#include "combat/RunnerController.h"
+#include "combat/forceAddition.h"
+#include "core/Contact.h"
+#include "scenes/RagdollPrefab.h"
+#include "tests/EngineFixture.h"
+#include "tests/combat/CombatTuning.h"
+
+class ContactDamageTest : public EngineFixture {
+protected:
+    ContactDamageTest() {
+        victim.setTag("Player");
+        victim.add<CharacterHealth>().maxHealth = 100.0f;
+        runner = &victim.add<RunnerController>();
+        handler = &victim.add<PlayerCollision>();
+        damage.useCollisions = true;
+        damage.tags = {"Player"};
+        damage.damage = 10.0f;
+        frames(1);
+    }
+    void touch() { damage.onCollisionEnter(Contact(victim, {victim.transform().position()})); }
+    float health() { return victim.get<CharacterHealth>()->health(); }
+    void runFor(double seconds) {
+        frames(static_cast<std::int64_t>(seconds * 1e9 / static_cast<double>(kFrameNanos)));
+    }
+
+    GameObject& victim = object("Player");
+    RunnerController* runner = nullptr;
+    PlayerCollision* handler = nullptr;
+    ContactDamage& damage = object("hazard").add<ContactDamage>();
+};
+
+TEST_F(ContactDamageTest, OneHitThenTenSecondsOfNothingForAnyBody) {
+    touch();
+    EXPECT_FLOAT_EQ(health(), 90.0f);
+    EXPECT_TRUE(damage.durationActive);
+    runFor(9.9);
+    touch();
+    EXPECT_FLOAT_EQ(health(), 90.0f);
+    runFor(0.2);
+    touch();
+    EXPECT_FLOAT_EQ(health(), 80.0f);
+}
+
+struct NoDamage {
+    const char* name;
+    std::function<void(ContactDamageTest&, ContactDamage&)> setUp;
+};
+
+class ContactDamageRefusalTest : public ContactDamageTest,
+                                 public testing::WithParamInterface<NoDamage> {
+public:
+    RunnerController& dashing() { return *runner; }
+    PlayerCollision& contact() { return *handler; }
+};
+
+const NoDamage kNoDamage[] = {
+    {"tagNotListed", [](ContactDamageTest&, ContactDamage& d) { d.tags = {"box"}; }},
+    {"collisionsOff", [](ContactDamageTest&, ContactDamage& d) { d.useCollisions = false; }},
+    {"continuousMode", [](ContactDamageTest&, ContactDamage& d) { d.continuousDamage = true; }},
+    {"targetTouchedByADashingPlayer",
+     [](ContactDamageTest& test, ContactDamage& d) {
+         d.itspresident = true;
+         static_cast<ContactDamageRefusalTest&>(test).dashing().moveforwd = true;
+     }},
+    {"afterTheWin",
+     [](ContactDamageTest& test, ContactDamage&) {
+         static_cast<ContactDamageRefusalTest&>(test).contact().win = true;
+     }},
+};
+
+TEST_P(ContactDamageRefusalTest, DealsNothing) {
+    GetParam().setUp(*this, damage);
+    touch();
+    EXPECT_FLOAT_EQ(health(), 100.0f);
+    EXPECT_FALSE(damage.durationActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContactDamageRefusalTest, testing::ValuesIn(kNoDamage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContactDamageTest, TheTargetHurtsAPlayerWhoIsNotDashing) {
+    damage.itspresident = true;
+    touch();
+    EXPECT_FLOAT_EQ(health(), 90.0f);
+}
+
+TEST_F(ContactDamageTest, DeathStopsTheController) {
+    damage.damage = 100.0f;
+    touch();
+    EXPECT_TRUE(victim.get<CharacterHealth>()->dead());
+    input.pressRoll();
+    logSink.clear();
+    frames(1);
+    EXPECT_FALSE(logSink.contains("StopeMove")) << "a dead character asks for no roll";
+}
+
+TEST_F(ContactDamageTest, ADyingCharacterLeavesItsDeadBodyWhereItStood) {
+    victim.transform().setPosition({2.0f, 0.0f, -1.0f});
+    victim.get<CharacterHealth>()->deadBody =
+        makeDeadBodyPrefab(Colour::white(), testCombatTuning().ragdoll, DeadBodyKind::Fallen);
+    damage.damage = 100.0f;
+    touch();
+    EXPECT_FALSE(victim.activeSelf());
+    const auto& objects = engine->objects();
+    const auto found = std::find_if(objects.begin(), objects.end(),
+                                    [](const auto& object) { return object->name() == "fallen"; });
+    ASSERT_NE(found, objects.end());
+    const GameObject* fallen = found->get();
+    EXPECT_EQ(fallen->transform().position(), glm::vec3(2.0f, 0.0f, -1.0f));
+    EXPECT_EQ(fallen->children().size(), 11u);
+    EXPECT_EQ(fallen->get<forceAddition>(), nullptr) << "only a shot body is pushed";
+    EXPECT_NE(fallen->get<Ragdoll>(), nullptr);
+}
