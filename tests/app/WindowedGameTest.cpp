@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <glm/geometric.hpp>
 #include <set>
 
 #include "app/GameApp.h"
@@ -200,8 +201,11 @@ TEST_F(WindowedGameTest, GameplayShowsThePlayerWhereItStandsAndTakesKeysAndClick
     player->setActive(true);
     EXPECT_GT(difference(play.at(chest), empty.at(chest)), 60) << "the figure stands at its object";
 
+    const glm::vec3 start = player->transform().position();
     key(SDL_SCANCODE_D, true);
     EXPECT_EQ(app->input().move(), glm::vec2(1.0f, 0.0f));
+    seconds(0.3);
+    EXPECT_GT(glm::distance(player->transform().position(), start), 0.3f) << "D runs the player";
     key(SDL_SCANCODE_UP, true);
     EXPECT_NEAR(app->input().move().y, 0.7071f, 1e-3f);
     key(SDL_SCANCODE_D, false);
