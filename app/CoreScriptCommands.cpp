@@ -10,14 +10,20 @@
 #include "app/ScriptRunner.h"
 #include "core/Animator.h"
 #include "core/GameObject.h"
+#include "core/GraphicsQuality.h"
 #include "core/ObjectLookup.h"
 #include "core/Time.h"
+#include "core/Visual.h"
 #include "core/ui/Button.h"
 #include "core/ui/TextLabel.h"
 
 namespace {
 
 using Problem = std::optional<std::string>;
+
+// Far beyond any scenario, and far below where frame counts or nanoseconds would overflow.
+constexpr std::int64_t kMostFrames = 1'000'000'000;
+constexpr double kMostSeconds = 10'000'000.0;
 
 std::optional<double> parseNumber(const std::string& text) {
     double value = 0.0;
@@ -79,6 +85,20 @@ Problem printPosition(GameApp& app, std::ostream& out, const std::string& name) 
     return std::nullopt;
 }
 
+// The colour the object is painted in, so a scenario tells apart figures that share a name.
+Problem printColour(GameApp& app, std::ostream& out, const std::string& name) {
+    GameObject* object = nullptr;
+    if (Problem problem = findOne(app, name, object)) return problem;
+    const auto* visual = object->get<Visual>();
+    if (!visual) return "'" + name + "' is not drawn";
+    const Colour& colour = visual->material->colour;
+    char text[96];
+    std::snprintf(text, sizeof text, "%.3f %.3f %.3f", static_cast<double>(colour.r),
+                  static_cast<double>(colour.g), static_cast<double>(colour.b));
+    out << name << ": " << text << "\n";
+    return std::nullopt;
+}
+
 Problem printAnimation(GameApp& app, std::ostream& out, const std::string& name) {
     GameObject* object = nullptr;
     if (Problem problem = findOne(app, name, object)) return problem;
@@ -94,14 +114,15 @@ Problem printAnimation(GameApp& app, std::ostream& out, const std::string& name)
 void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out) {
     runner.addCommand("frames", 1, [&app](const ScriptRunner::Args& args) -> Problem {
         const auto count = parseCount(args[0]);
-        if (!count) return "frames takes a whole number, 0 or more, not '" + args[0] + "'";
+        if (!count || *count > kMostFrames)
+            return "frames takes a whole number from 0 to 1000000000, not '" + args[0] + "'";
         app.runFrames(*count);
         return std::nullopt;
     });
     runner.addCommand("seconds", 1, [&app](const ScriptRunner::Args& args) -> Problem {
         const auto duration = parseNumber(args[0]);
-        if (!duration || *duration < 0.0)
-            return "seconds takes a number, 0 or more, not '" + args[0] + "'";
+        if (!duration || *duration < 0.0 || *duration > kMostSeconds)
+            return "seconds takes a number from 0 to 10000000, not '" + args[0] + "'";
         // Real time, whatever the time scale: as many whole frames as cover it.
         const auto frames = static_cast<std::int64_t>(
             std::ceil(*duration * 1e9 / static_cast<double>(app.frameNanos())));
@@ -133,6 +154,9 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     runner.addCommand("where", 1, [&app, &out](const ScriptRunner::Args& args) {
         return printPosition(app, out, args[0]);
     });
+    runner.addCommand("print-colour", 1, [&app, &out](const ScriptRunner::Args& args) {
+        return printColour(app, out, args[0]);
+    });
     runner.addCommand("print-anim", 1, [&app, &out](const ScriptRunner::Args& args) {
         return printAnimation(app, out, args[0]);
     });
@@ -145,7 +169,7 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     });
     runner.addCommand("print-prefs", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
         for (const PreferenceStore::Entry& entry : app.prefs().entries()) {
-            out << entry.key << "=" << formatPreference(entry.value) << "\n";
+            out << formatPreferenceKey(entry.key) << "=" << formatPreference(entry.value) << "\n";
         }
         return std::nullopt;
     });
@@ -169,6 +193,18 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     });
     runner.addCommand("print-scene", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
         out << "scene: " << app.engine().scenes().activeSceneName() << "\n";
+        return std::nullopt;
+    });
+    runner.addCommand("print-quality", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
+        const GraphicsQuality& quality = app.engine().quality();
+        const QualityLevel& settings = quality.settings();
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "quality: %d %.*s (resolution scale %.2f, shadows %d, anti-aliasing %dx)",
+                      quality.level(), static_cast<int>(settings.name.size()), settings.name.data(),
+                      static_cast<double>(settings.resolutionScale), settings.shadowMapSize,
+                      settings.antiAliasing);
+        out << text << "\n";
         return std::nullopt;
     });
     runner.addCommand("screenshot", 1, [&app](const ScriptRunner::Args& args) -> Problem {

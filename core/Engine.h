@@ -16,6 +16,7 @@
 
 #include "core/Behaviour.h"
 #include "core/BuildList.h"
+#include "core/GraphicsQuality.h"
 #include "core/HookList.h"
 #include "core/SceneManager.h"
 #include "core/SequenceScheduler.h"
@@ -34,6 +35,7 @@ class Engine {
 public:
     // Length of one physics step in scaled game time.
     static constexpr std::int64_t kPhysicsStepNanos = 20'000'000;
+    static constexpr std::int64_t kLongestPhysicsBacklogNanos = 250'000'000;
     static constexpr float kPhysicsStepSeconds =
         static_cast<float>(kPhysicsStepNanos) / static_cast<float>(Time::kNanosPerSecond);
 
@@ -77,6 +79,7 @@ public:
 
     [[nodiscard]] Time& time() { return time_; }
     [[nodiscard]] const Time& time() const { return time_; }
+    [[nodiscard]] GraphicsQuality& quality() { return quality_; }
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
     [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
     [[nodiscard]] const Services& services() const { return services_; }
@@ -127,6 +130,7 @@ private:
 
     Services services_;
     Time time_;
+    GraphicsQuality quality_;
     SceneManager scenes_;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<GameObject>> objects_;

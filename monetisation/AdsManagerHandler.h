@@ -6,7 +6,9 @@
 // rate, exit, "Ad not available") and the outside links, and sends usage events.
 //
 // The first manager object registers itself in `adsManager` and survives every scene load; the
-// copies that later scene loads bring remove themselves without touching the networks. Every
+// copies that later scene loads bring remove themselves without touching the networks. It sets
+// the networks up once, when it is created or, after a start offline, at the first ad asked for
+// once the network is reachable. Every
 // entry point tests network reachability first; every call into a network or the dialog plug-in
 // is guarded, and a failure counts as "not shown". Callers learn nothing back: a watched rewarded
 // video raises `onRewardedAdShown` for whoever is subscribed at that moment.
@@ -138,6 +140,10 @@ public:
 private:
     [[nodiscard]] const Services& services() const;
     [[nodiscard]] bool reachable() const;
+    // Reachability, and the networks set up the first time it is found: at creation, or for a
+    // run that started offline at the first ad asked for once the network is back. Only the
+    // registered manager calls it, so the networks are set up (and subscribed to) once.
+    [[nodiscard]] bool reachableWithNetworks();
     void chooseLinks();
     [[nodiscard]] std::optional<std::string> linkAt(const std::vector<std::string>& links,
                                                     std::size_t index, const char* what);
@@ -145,4 +151,6 @@ private:
     [[nodiscard]] const AdsHandler_Complete_Fail* slotAt(const PlacementList& list,
                                                          std::int32_t index) const;
     void openAddress(const std::optional<std::string>& address);
+
+    bool networksSetUp_ = false;
 };

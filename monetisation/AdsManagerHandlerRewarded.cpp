@@ -19,7 +19,7 @@ const char* const kMainMenu = "Main Menu";
 }  // namespace
 
 void AdsManagerHandler::showRewardedVideoAd() {
-    if (!reachable()) return;
+    if (!reachableWithNetworks()) return;
     // An Amazon build still makes the Plexa attempt but does not count it.
     if (showRewardedPlexaAd() && !amazonBuild) {
         rewardedVideoShowing = true;

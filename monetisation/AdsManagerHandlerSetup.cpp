@@ -49,10 +49,7 @@ void AdsManagerHandler::awake() {
     }
     engine().keepAcrossLoads(gameObject());
     productName = services().system.productName();
-    if (reachable()) {
-        selectIDs_Platform();
-        adInit();
-    }
+    (void)reachableWithNetworks();
     chooseLinks();
     services().system.keepScreenAwake();
 }
@@ -83,6 +80,16 @@ void AdsManagerHandler::onDisable() {
 }
 
 void AdsManagerHandler::onApplicationQuit() { prefs().deleteKey(PreferenceKeys::ComingFromGP); }
+
+bool AdsManagerHandler::reachableWithNetworks() {
+    if (!reachable()) return false;
+    if (!networksSetUp_) {
+        networksSetUp_ = true;
+        selectIDs_Platform();
+        adInit();
+    }
+    return true;
+}
 
 void AdsManagerHandler::chooseLinks() {
     std::size_t element = 0;

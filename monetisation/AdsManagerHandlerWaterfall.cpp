@@ -19,7 +19,7 @@ const char* const kMainMenu = "Main Menu";
 }  // namespace
 
 void AdsManagerHandler::showAd(std::int32_t code) {
-    if (!reachable()) return;
+    if (!reachableWithNetworks()) return;
     struct Placement {
         const PlacementList* list;
         std::int32_t* counter;
@@ -48,7 +48,8 @@ void AdsManagerHandler::showAd(std::int32_t code) {
 }
 
 void AdsManagerHandler::displayAd(const PlacementList& list, std::int32_t index) {
-    if (!reachable()) return;
+    // An empty list (a build without interstitials) shows nothing, silently.
+    if (!reachable() || list.empty()) return;
     if (!slotAt(list, index)) {
         log().error("the ad priority list has no slot " + std::to_string(index) + " (it has " +
                     std::to_string(list.size()) + "); no ad shown");
@@ -176,6 +177,8 @@ bool AdsManagerHandler::displayChartboostAd() {
 }
 
 void AdsManagerHandler::showCrosspromotionAd() {
+    // Not a condition of the ad: a run started offline only gets its networks set up here.
+    (void)reachableWithNetworks();
     (void)guarded([this] {
         ChartboostSdk& chartboost = services().ads.chartboost;
         const bool preferInterstitial = crosspromotionToggle == 0;

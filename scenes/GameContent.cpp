@@ -7,11 +7,15 @@
 #include "core/ContentPlace.h"
 #include "core/ContentValue.h"
 #include "scenes/BuildSettingsFile.h"
+#include "scenes/MenuFile.h"
 #include "scenes/WorldsFile.h"
 
 namespace {
 
 using Value = ContentValue<nlohmann::json>;
+
+// Far beyond any reward or price, and far from overflowing a balance.
+constexpr int kMostCoins = 1'000'000;
 
 // Each table is read on its own: a bad one stays empty.
 Economy readEconomy(const std::filesystem::path& file, Log& log) {
@@ -22,8 +26,9 @@ Economy readEconomy(const std::filesystem::path& file, Log& log) {
     Economy economy;
     const auto table = [&](const char* key, std::vector<int>& into) {
         place.read(log, [&] {
-            into = root.field(key).list("whole numbers",
-                                        [](const Value& value) { return value.wholeNumber(); });
+            into = root.field(key).list("whole numbers", [](const Value& value) {
+                return value.wholeNumberFrom(0, kMostCoins, "coins");
+            });
         });
     };
     table("rewardPerLevels", economy.rewardPerLevels);
@@ -36,5 +41,6 @@ Economy readEconomy(const std::filesystem::path& file, Log& log) {
 GameContent GameContent::load(const std::filesystem::path& assetsDir, Log& log) {
     return {readEconomy(assetsDir / "economy.json", log),
             readWorldsFile(assetsDir / "worlds.json", log),
-            loadBuildSettings(assetsDir / "build_settings.json", log)};
+            loadBuildSettings(assetsDir / "build_settings.json", log),
+            readMenuFile(assetsDir / "menu.json", log)};
 }

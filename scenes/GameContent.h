@@ -6,6 +6,7 @@
 
 #include "scenes/BuildSettings.h"
 #include "scenes/Economy.h"
+#include "scenes/MenuContent.h"
 #include "scenes/WorldsContent.h"
 
 class Log;
@@ -14,6 +15,7 @@ struct GameContent {
     Economy economy;
     WorldsContent worlds;
     BuildSettings buildSettings;
+    MenuContent menu;
 
     // Reads the content files of `assetsDir`. A missing or bad file gives an error line naming
     // it, and the part it holds stays empty so the game still runs.

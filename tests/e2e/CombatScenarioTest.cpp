@@ -44,7 +44,8 @@ TEST(CombatScenarioTest, WalkingIntoTheLineOfFireCompletesUnlocksAndPays) {
     const BinaryRun run = play(scratch, "walk_into_line.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("completeScreen: active\nfailedScreen: inactive\n"));
-    EXPECT_THAT(run.out, HasSubstr("TotalCoinsEarned=25\nTotalLevelsUnlockedUSA=2\n"));
+    // The menu's 200 starting coins and the level's 25.
+    EXPECT_THAT(run.out, HasSubstr("TotalCoinsEarned=225\nTotalLevelsUnlockedUSA=2\n"));
 }
 
 TEST(CombatScenarioTest, RunningToTheTargetSlowsTimeThenDancesAndCompletes) {

@@ -29,8 +29,9 @@ std::vector<float> bulletXs(const std::string& out) {
 
 TEST(LevelScenarioTest, APlayedLevelFiresItsBulletTowardTheTarget) {
     TempDirectory scratch;
-    // USA's second level: no cut scene, the gun 13 m from the target on its line. With seed 1 its
-    // delay (drawn between 4.3 and 6.3 s) runs out between 5.2 and 5.3 s into the play phase.
+    // USA's second level: no cut scene, the gun 13 m from the target on its line. With seed 1 (and
+    // the menu's own draws before the level's) its delay, drawn between 4.3 and 6.3 s, runs out
+    // between 4.3 and 4.4 s into the play phase.
     const BinaryRun result = runBinary(
         "--headless --seed 1 --data-dir " + (scratch.path() / "saves").string() + " --script -",
         "set-pref SelectedLevel 1\n"
@@ -40,7 +41,7 @@ TEST(LevelScenarioTest, APlayedLevelFiresItsBulletTowardTheTarget) {
         "press displayTimerScript\n"
         "seconds 1\n"
         "print Bullet\n"
-        "seconds 4.4\n"
+        "seconds 3.4\n"
         "print Bullet\n"
         "where Bullet\n"
         "frames 2\n"

@@ -15,12 +15,8 @@ namespace {
 
 constexpr std::string_view kMusic = "_SoundManager/musicSource";
 
-// Stands in for the menu and gameplay controllers: calls the manager at start-up as they do.
-class MenuStart : public Behaviour {
-public:
-    void start() override { SoundManager::_SoundManager->playMainMenuSounds(1.0f); }
-};
-
+// Stands in for the gameplay controller: calls the manager at start-up as it does. The menu
+// scene's own controller starts the menu music.
 class GameplayStart : public Behaviour {
 public:
     void start() override {
@@ -34,10 +30,7 @@ class SoundManagerTest : public EngineFixture {
 protected:
     SoundManagerTest() {
         BuildList scenes;
-        scenes.add("MainMenu", [this](Engine& e) {
-            buildMainMenuScene(e, content);
-            e.createObject("menu").add<MenuStart>();
-        });
+        scenes.add("MainMenu", [this](Engine& e) { buildMainMenuScene(e, content); });
         scenes.add("Gameplay", [](Engine& e) { e.createObject("gameplay").add<GameplayStart>(); });
         useBuildList(std::move(scenes));
         engine->loadSceneNow(0);

@@ -37,6 +37,8 @@ protected:
     static GameContent content() {
         GameContent game;
         game.economy = {{25, 50, 100}, {0, 300}};
+        // No starting coins: the balance is what the levels paid.
+        game.menu.firstRunCoins = 0;
         game.worlds.characters = {{"First", Colour::white()}, {"Second", Colour::red()}};
         game.worlds.targets.assign(7, Colour::white());
         LevelContent plain;

@@ -91,6 +91,36 @@ TEST_F(AdsManagerSetupTest, OfflineStartSetsUpNothingButStillChoosesLinksAndAsks
     EXPECT_EQ(ads.adColony.onRewardGranted.subscriptionCount(), 0u);
 }
 
+TEST_F(AdsManagerSetupTest, ARunStartedOfflineSetsTheNetworksUpOnceTheNetworkIsBack) {
+    system.reachable = false;
+    prefs.setInt("consetGDPR", 1);
+    AdsManagerHandler& manager = createManager();
+    frames(1);
+    manager.showAd(0);
+    EXPECT_THAT(journal.calls, IsEmpty()) << "still offline";
+
+    system.reachable = true;
+    const auto setUps = [this] {
+        return std::ranges::count(journal.calls, std::string("adcolony.configure colony-app"));
+    };
+    for (const auto& entryPoint : {+[](AdsManagerHandler& m) { m.showRewardedVideoAd(); },
+                                   +[](AdsManagerHandler& m) { m.showAd(0); },
+                                   +[](AdsManagerHandler& m) { m.showCrosspromotionAd(); }}) {
+        entryPoint(manager);
+        EXPECT_EQ(setUps(), 1);
+    }
+    EXPECT_EQ(manager.admobInterID, "admob-unit");
+    EXPECT_NE(manager.interstitial, nullptr);
+    EXPECT_EQ(ads.adColony.onRewardGranted.subscriptionCount(), 1u);
+
+    // The copy a menu reload brings sets nothing up and subscribes to nothing.
+    createManager();
+    frames(1);
+    manager.showAd(0);
+    EXPECT_EQ(setUps(), 1);
+    EXPECT_EQ(ads.adColony.onRewardGranted.subscriptionCount(), 1u);
+}
+
 TEST_F(AdsManagerSetupTest, LinksFollowThePublishingAccount) {
     const struct {
         GameLaunchAccount account;

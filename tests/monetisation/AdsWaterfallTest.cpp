@@ -218,7 +218,7 @@ TEST_F(AdsWaterfallTest, AnEmptyListShowsNothingAndItsCounterStaysAtZero) {
     AdsManagerHandler::adsManager->showAd(1);
     AdsManagerHandler::adsManager->showAd(1);
     EXPECT_THAT(journal.calls, IsEmpty());
-    EXPECT_EQ(logSink.errors().size(), 2u);
+    EXPECT_THAT(logSink.lines(), IsEmpty());
     EXPECT_EQ(counters(), 0);
 }
 

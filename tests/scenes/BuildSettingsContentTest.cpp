@@ -69,8 +69,8 @@ TEST(BuildSettingsContentTest, NamesBecomeTheirValuesAndUnknownOnesAreLogged) {
         CaptureLogSink sink;
         Log log(sink);
         const BuildSettings settings = GameContent::load(directory.path(), log).buildSettings;
-        // The economy and worlds files are missing from this directory: one error each.
-        EXPECT_EQ(sink.errors().size(), 2 + c.errors) << c.account << " " << c.network;
+        // The economy, worlds and menu files are missing from this directory: one error each.
+        EXPECT_EQ(sink.errors().size(), 3 + c.errors) << c.account << " " << c.network;
         EXPECT_EQ(settings.androidRelease, c.release) << c.account;
         EXPECT_EQ(settings.adsPriorities, c.slots) << c.network;
         EXPECT_EQ(settings.androidAdIds.adColonyRewardedZoneId, "cr");
@@ -94,7 +94,7 @@ TEST(BuildSettingsContentTest, ADamagedFileGivesEmptySettingsAndAMissingSettingI
         CaptureLogSink sink;
         Log log(sink);
         const BuildSettings settings = GameContent::load(directory.path(), log).buildSettings;
-        EXPECT_EQ(sink.errors().size(), 3u) << c.text;
+        EXPECT_EQ(sink.errors().size(), 4u) << c.text;
         EXPECT_FALSE(settings.amazonBuild) << c.text;
         EXPECT_EQ(settings.adsPriorities.empty(), !c.restKept) << c.text;
         EXPECT_EQ(settings.appIdentifier.empty(), !c.restKept) << c.text;

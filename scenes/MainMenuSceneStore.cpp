@@ -1,0 +1,90 @@
+// The character store: one character on display at a time, its price or its select button, the
+// browse arrows, and the panel that says the coins do not cover the price.
+
+#include <algorithm>
+
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/ui/TextLabel.h"
+#include "front_end/MainMenuScriptHandler.h"
+#include "front_end/SelectionStoreHandler.h"
+#include "scenes/MainMenuSceneParts.h"
+#include "scenes/UiBuilder.h"
+
+namespace {
+
+constexpr glm::vec2 kButton{260.0f, 64.0f};
+
+// One character as the store shows it: the figure in its colours and its name under it.
+GameObject& addCharacter(Engine& engine, GameObject& store, const FigureContent& character) {
+    GameObject& figure = addMenuFigure(engine, store, character.name, character.colour);
+    TextLabel& name =
+        addLabel(engine, figure, "name", centred({0.0f, -200.0f}, {400, 60}), character.name);
+    name.colour = character.colour;
+    return figure;
+}
+
+}  // namespace
+
+void buildCharacterStore(Engine& engine, GameObject& canvas, MainMenuScriptHandler& menu,
+                         const GameContent& content) {
+    GameObject& store = addMenuScreen(engine, canvas, "selectionScene", "Characters");
+    menu.selectionScene = store;
+    auto& shop = store.add<SelectionStoreHandler>();
+
+    const std::vector<FigureContent>& characters = content.worlds.characters;
+    const std::size_t prices = content.economy.costOfProduct.size();
+    if (characters.size() != prices) {
+        engine.services().log.error("the store has " + std::to_string(characters.size()) +
+                                    " characters and " + std::to_string(prices) +
+                                    " prices; it shows only those with both");
+    }
+    for (std::size_t i = 0; i < std::min(characters.size(), prices); ++i) {
+        GameObject& figure = addCharacter(engine, store, characters[i]);
+        figure.setActive(i == 0);
+        shop.objectSelected.emplace_back(figure);
+    }
+
+    menu.SScene =
+        addLabel(engine, store, "SScene", {{1.0f, 1.0f}, {-120.0f, -40.0f}, {200, 50}}, "0");
+    shop.leftButton =
+        addMenuButton(engine, store, "leftRightState(false)", centred({-420.0f, 40.0f}, {120, 120}),
+                      "<", menu, [&shop] { shop.leftRightState(false); })
+            .gameObject();
+    shop.rightButton =
+        addMenuButton(engine, store, "leftRightState(true)", centred({420.0f, 40.0f}, {120, 120}),
+                      ">", menu, [&shop] { shop.leftRightState(true); })
+            .gameObject();
+    GameObject& cost =
+        addPanel(engine, store, "costOfPlayer", centred({0.0f, -170.0f}, {300.0f, 50.0f}));
+    shop.costOfPlayerText =
+        addLabel(engine, cost, "costOfPlayerText", centred({0.0f, 0.0f}, {300.0f, 50.0f}), "");
+    shop.costOfPlayer = cost;
+    shop.buyPlayer = addMenuButton(engine, store, "buyProduct", centred({0.0f, -240.0f}, kButton),
+                                   "Buy", menu, [&shop] { shop.buyProduct(); })
+                         .gameObject();
+    // Choosing a character also moves on to the worlds.
+    shop.selectPlayer = addMenuButton(engine, store, "selectedPlayer",
+                                      centred({0.0f, -240.0f}, kButton), "Select", menu,
+                                      [&shop, &menu] {
+                                          shop.selectedPlayer();
+                                          menu.selectedPlayer();
+                                      })
+                            .gameObject();
+    addMenuButton(engine, store, "backFromLevelSelection", centred({-500.0f, -290.0f}, {200, 64}),
+                  "Back", menu, [&menu] { menu.backFromLevelSelection(); });
+
+    // Outside the store: buying without the coins hides the whole store behind it.
+    GameObject& panel = addMenuScreen(engine, canvas, "notEnoughCoins", "Not enough coins");
+    addLabel(engine, panel, "message", centred({0.0f, 80.0f}, {900.0f, 80.0f}),
+             "Win levels or watch a video to earn more coins.");
+    addMenuButton(engine, panel, "RewardedTimer", centred({0.0f, -20.0f}, {360, 64}),
+                  "Watch a video (+70)", menu, [&menu] { menu.RewardedTimer(); });
+    addMenuButton(engine, panel, "showSelectionScene", centred({0.0f, -120.0f}, kButton),
+                  "Back to the store", menu, [&panel, &menu] {
+                      panel.setActive(false);
+                      menu.showSelectionScene();
+                  });
+    shop.notEnoughCoins = panel;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+#include "scenes/MenuContent.h"
+
+class Log;
+
+// Reads the menu's content file. A bad setting keeps its default and a bad world entry stays
+// empty, each with one error line saying where; a missing or unreadable file gives the defaults
+// and no world texts.
+[[nodiscard]] MenuContent readMenuFile(const std::filesystem::path& file, Log& log);
