@@ -26,7 +26,7 @@ struct Material;
 
 class SceneRenderer {
 public:
-    // What a quality level turns on; the highest for now.
+    // What the graphics quality level turns on.
     struct Settings {
         bool shadows = true;
         int shadowMapSize = 1024;
@@ -55,6 +55,7 @@ public:
 
     // Draws into the bound framebuffer, `size` pixels.
     void draw(const Engine& engine, glm::ivec2 size);
+    void setSettings(Settings settings) { settings_ = settings; }
     [[nodiscard]] Stats stats() const { return stats_; }
     // The shapes of the last frame drawn, in drawing order.
     [[nodiscard]] const std::vector<Item>& items() const { return items_; }

@@ -29,14 +29,17 @@ glm::vec4 toVec4(Colour colour) { return {colour.r, colour.g, colour.b, colour.a
 
 }  // namespace
 
-void paintCanvases(UiPainter& painter, const std::vector<UiItem>& items, const Button* hovered) {
+void paintCanvases(UiPainter& painter, const std::vector<UiItem>& items, glm::vec2 window,
+                   const Button* hovered) {
     for (const UiItem& item : items) {
         const Widget* widget = item.widget;
         if (const auto* button = dynamic_cast<const Button*>(widget)) {
             painter.box(item.box, button == hovered ? ui_theme::kButtonHover : ui_theme::kButton);
         } else if (const auto* image = dynamic_cast<const ButtonImage*>(widget)) {
-            painter.box(item.box,
-                        image->picture.empty() ? ui_theme::kPanel : pictureStyle(image->picture));
+            const bool wholeScreen = item.box.size.x >= window.x && item.box.size.y >= window.y;
+            painter.box(item.box, !image->picture.empty() ? pictureStyle(image->picture)
+                                  : wholeScreen           ? ui_theme::kScreen
+                                                          : ui_theme::kPanel);
         } else if (const auto* fill = dynamic_cast<const FillImage*>(widget)) {
             painter.ring(item.box, fill->fillAmount(), ui_theme::kSpinner, ui_theme::kSpinnerTrack);
         } else if (const auto* label = dynamic_cast<const TextLabel*>(widget)) {

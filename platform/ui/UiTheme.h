@@ -21,6 +21,9 @@ inline const UiPainter::BoxStyle kButtonHover{{1.0f, 0.83f, 0.4f, 1.0f},
                                               {0.55f, 0.24f, 0.05f, 1.0f},
                                               3.0f,
                                               16.0f};
+// A panel that fills the screen: the scene behind stays in view, darkened towards the top where
+// the screen's title is.
+inline const UiPainter::BoxStyle kScreen{{0.04f, 0.07f, 0.18f, 0.7f}, {0.04f, 0.07f, 0.18f, 0.15f}};
 // Behind a modal dialog or an ad: the game shows through, darkened.
 inline const UiPainter::BoxStyle kScrim{{0.0f, 0.0f, 0.0f, 0.55f}, {0.0f, 0.0f, 0.0f, 0.65f}};
 inline const UiPainter::BoxStyle kAdBackground{{0.13f, 0.05f, 0.3f, 1.0f},

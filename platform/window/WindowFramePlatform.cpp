@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Engine.h"
 #include "core/Log.h"
 #include "core/ui/Button.h"
 #include "platform/AppSystemServices.h"
@@ -131,7 +132,11 @@ void WindowFramePlatform::deliverAnswers(std::int64_t unscaledNanos) {
 void WindowFramePlatform::render() {
     const glm::ivec2 size = devices_.window.pixelSize();
     const glm::vec2 window(size);
-    scene_.draw(engine_, size);
+    // The quality level may change any frame (the settings dialog); all of it applies at once.
+    const QualityLevel& quality = engine_.quality().settings();
+    scene_.setSettings({quality.shadowMapSize > 0, quality.shadowMapSize});
+    scene_.draw(engine_, sceneTarget_.begin(size, quality.resolutionScale, quality.antiAliasing));
+    sceneTarget_.finish(size);
     std::vector<UiItem> items = layOutCanvases(engine_, window);
     touch_.layOut(items, window);
     std::erase_if(items, [this](const UiItem& item) { return touch_.replaces(item); });
@@ -141,7 +146,7 @@ void WindowFramePlatform::render() {
     if (ad && adShownAt_ < 0) adShownAt_ = realNanos_;
 
     ui_.begin(size);
-    paintCanvases(ui_, items, ad || dialog ? nullptr : buttonAt(items, pointer_));
+    paintCanvases(ui_, items, window, ad || dialog ? nullptr : buttonAt(items, pointer_));
     touch_.paint(ui_);
     if (dialog && !ad) {
         ui_.box({{0.0f, 0.0f}, window}, ui_theme::kScrim);

@@ -12,6 +12,7 @@
 
 #include "core/FramePlatform.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/SceneTarget.h"
 #include "platform/ui/UiPainter.h"
 #include "platform/window/TouchControls.h"
 
@@ -61,6 +62,7 @@ private:
     Devices devices_;
     const Engine& engine_;
     SceneRenderer scene_;
+    SceneTarget sceneTarget_;
     UiPainter ui_;
     TouchControls touch_;
     // The movement keys held down.

@@ -15,6 +15,7 @@
 #include "core/CaptureLogSink.h"
 #include "core/GameObject.h"
 #include "core/ObjectLookup.h"
+#include "core/Visual.h"
 #include "core/ui/Button.h"
 #include "core/ui/TextLabel.h"
 #include "level_play/GameplayScript_Handler.h"
@@ -233,4 +234,32 @@ TEST_F(WindowedGameTest, GameplayShowsThePlayerWhereItStandsAndTakesKeysAndClick
                          complete.at(panel.min + glm::vec2(30.0f, 120.0f))),
               100)
         << "the Next button stands out on its screen";
+}
+
+TEST_F(WindowedGameTest, MenuAndStoreShowTheirButtonsAndTheCharacterOnSale) {
+    start("MainMenu");
+    frames(2);
+    ASSERT_NE(app->dialogs().top(), nullptr);
+    click(layOutDialog(*app->dialogs().top(), kWindow).buttons[0].centre());
+    seconds(2.5);  // the loading picture
+    const Picture menu = shot("menu");
+    const PixelBox play = boxOf("showSelectionScene");
+    EXPECT_GT(difference(menu.at(play.min + glm::vec2(8.0f)), menu.at({20.0f, 360.0f})), 100);
+
+    // The cheapest quality level draws the scene at half the size, stretched to the window.
+    app->engine().quality().setLevel(0);
+    click(play.centre());
+    ASSERT_TRUE(object("selectionScene").activeInHierarchy());
+    const Picture store = shot("store");
+    EXPECT_EQ(store.width, 1280);
+    const GameObject* figure = nullptr;
+    for (const GameObject* child : object("selectionScene").children()) {
+        if (child->activeInHierarchy() && child->get<Visual>()) figure = child;
+    }
+    ASSERT_NE(figure, nullptr);
+    const glm::vec2 chest =
+        SceneView::of(app->engine(), kWindow.x / kWindow.y)
+            .toPixel(figure->transform().position() + glm::vec3(0, 1.2f, 0), kWindow);
+    EXPECT_GT(difference(store.at(chest), store.at(chest - glm::vec2(150.0f, 0.0f))), 60)
+        << "the character for sale stands in the store";
 }
