@@ -1,6 +1,7 @@
 // One rendered frame of a level in its play phase at 1280 x 720 on SDL's offscreen driver (the
-// scene with its shadow pass and sky, the canvases), beside a bare GL baseline in the same
-// context: a clear and the same triangles, in world space, in one draw call with one lit shader.
+// scene with its shadow pass and sky, the canvases) at each quality level, beside a bare GL
+// baseline in the same context: a clear and the same triangles, in world space, in one draw call
+// with one lit shader.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -89,16 +90,20 @@ std::vector<glm::vec3> worldTriangles(const SceneRenderer& renderer) {
     return vertices;
 }
 
+// At each graphics quality level, 0 (cheapest) to 6.
 void BM_RenderFrame(benchmark::State& state) {
-    WindowFramePlatform& window = *level().app->window();
+    PlayingLevel& playing = level();
+    WindowFramePlatform& window = *playing.app->window();
+    playing.app->engine().quality().setLevel(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         window.render();
         glFinish();
     }
     state.counters["draw_calls"] = window.drawCalls();
     state.counters["triangles"] = window.scene().stats().triangles;
+    playing.app->engine().quality().setLevel(GraphicsQuality::kDefaultLevel);
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 void BM_RenderBaseline(benchmark::State& state) {
     PlayingLevel& playing = level();
