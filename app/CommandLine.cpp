@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
-#include <cmath>
 #include <string_view>
 
 namespace {
+
+// Shorter frames round to no time at all; longer ones are no longer frames of a game.
+constexpr double kShortestFrameMs = 0.1;
+constexpr double kLongestFrameMs = 1000.0;
 
 template <class Number>
 std::optional<Number> parseNumber(std::string_view text) {
@@ -22,7 +25,8 @@ std::string usageText() {
            "  --help             show this text\n"
            "  --headless         run without a window, on a fixed frame duration\n"
            "  --frames N         stop after N frames\n"
-           "  --frame-ms MS      length of a headless frame in milliseconds (default 16.667)\n"
+           "  --frame-ms MS      length of a headless frame in milliseconds, 0.1 to 1000\n"
+           "                     (default 16.667)\n"
            "  --seed N           seed of the random source (default 1)\n"
            "  --data-dir DIR     keep saves in DIR instead of the user's data directory\n"
            "  --offline          start with the network unreachable\n"
@@ -60,8 +64,8 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
             const auto text = value();
             if (!text) return missing();
             const auto ms = parseNumber<double>(*text);
-            if (!ms || !std::isfinite(*ms) || *ms <= 0.0)
-                return bad("a positive number of milliseconds");
+            if (!ms || !(*ms >= kShortestFrameMs && *ms <= kLongestFrameMs))
+                return bad("a number of milliseconds from 0.1 to 1000");
             options.frameMs = *ms;
         } else if (flag == "--seed") {
             const auto text = value();

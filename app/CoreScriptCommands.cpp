@@ -21,6 +21,10 @@ namespace {
 
 using Problem = std::optional<std::string>;
 
+// Far beyond any scenario, and far below where frame counts or nanoseconds would overflow.
+constexpr std::int64_t kMostFrames = 1'000'000'000;
+constexpr double kMostSeconds = 10'000'000.0;
+
 std::optional<double> parseNumber(const std::string& text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
@@ -110,14 +114,15 @@ Problem printAnimation(GameApp& app, std::ostream& out, const std::string& name)
 void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out) {
     runner.addCommand("frames", 1, [&app](const ScriptRunner::Args& args) -> Problem {
         const auto count = parseCount(args[0]);
-        if (!count) return "frames takes a whole number, 0 or more, not '" + args[0] + "'";
+        if (!count || *count > kMostFrames)
+            return "frames takes a whole number from 0 to 1000000000, not '" + args[0] + "'";
         app.runFrames(*count);
         return std::nullopt;
     });
     runner.addCommand("seconds", 1, [&app](const ScriptRunner::Args& args) -> Problem {
         const auto duration = parseNumber(args[0]);
-        if (!duration || *duration < 0.0)
-            return "seconds takes a number, 0 or more, not '" + args[0] + "'";
+        if (!duration || *duration < 0.0 || *duration > kMostSeconds)
+            return "seconds takes a number from 0 to 10000000, not '" + args[0] + "'";
         // Real time, whatever the time scale: as many whole frames as cover it.
         const auto frames = static_cast<std::int64_t>(
             std::ceil(*duration * 1e9 / static_cast<double>(app.frameNanos())));
@@ -164,7 +169,7 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     });
     runner.addCommand("print-prefs", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
         for (const PreferenceStore::Entry& entry : app.prefs().entries()) {
-            out << entry.key << "=" << formatPreference(entry.value) << "\n";
+            out << formatPreferenceKey(entry.key) << "=" << formatPreference(entry.value) << "\n";
         }
         return std::nullopt;
     });

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "app/StopSignal.h"
 #include "core/Analytics.h"
 #include "core/AudioService.h"
 #include "core/Engine.h"
@@ -41,10 +42,16 @@ public:
     void runFrame() { engine_->runFrame(framePlatform_, *clock_); }
     // Runs frames, stopping early once the game asks to quit.
     void runFrames(std::int64_t count);
-    // The game asked to quit; the loop ends the run after the current frame.
-    [[nodiscard]] bool quitRequested() const { return system_.quitRequested(); }
-    // The app-quit step; the run ends after it.
-    void quit() { engine_->quit(); }
+    // The game asked to quit, or a stop signal came; the loop ends the run after the current
+    // frame.
+    [[nodiscard]] bool quitRequested() const {
+        return system_.quitRequested() || StopSignal::received();
+    }
+    // The app-quit step, then a last try at saves the disk refused; the run ends after it.
+    void quit() {
+        engine_->quit();
+        prefs_->flush();
+    }
 
     // The length of a frame: exact on the fixed clock, the pace on the real one.
     [[nodiscard]] std::int64_t frameNanos() const { return frameNanos_; }

@@ -1,8 +1,10 @@
 #include "app/PreferenceFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 std::string formatPreference(const PreferenceStore::Value& value) {
     if (const auto* integer = std::get_if<std::int32_t>(&value)) return std::to_string(*integer);
@@ -12,6 +14,29 @@ std::string formatPreference(const PreferenceStore::Value& value) {
     std::string text(buffer.data(), error == std::errc() ? end : buffer.data());
     if (std::isfinite(number) && text.find_first_of(".e") == std::string::npos) text += ".0";
     return text;
+}
+
+std::string formatPreferenceKey(std::string_view key) {
+    const auto needsQuotes = [](unsigned char c) {
+        return c < 0x20 || c == 0x7f || c == '=' || c == '"' || c == '\\';
+    };
+    if (!key.empty() && std::ranges::none_of(key, needsQuotes)) return std::string(key);
+    std::string quoted = "\"";
+    for (const unsigned char c : key) {
+        if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7f) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            quoted += escape;
+        } else {
+            quoted += static_cast<char>(c);
+        }
+    }
+    return quoted + "\"";
 }
 
 std::optional<PreferenceStore::Value> parsePreference(std::string_view text) {

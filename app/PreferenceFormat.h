@@ -10,5 +10,8 @@
 #include "core/PreferenceStore.h"
 
 [[nodiscard]] std::string formatPreference(const PreferenceStore::Value& value);
+// A key as it is, or, when it is empty or holds '=', '"', '\\' or a control character (so that
+// `key=value` lines could be misread), in double quotes with C escapes: "a=b\n".
+[[nodiscard]] std::string formatPreferenceKey(std::string_view key);
 // A value with a '.' is a float, otherwise an int; nothing when it is neither.
 [[nodiscard]] std::optional<PreferenceStore::Value> parsePreference(std::string_view text);

@@ -10,6 +10,20 @@ namespace {
 
 constexpr const char* kBlanks = " \t\r";
 
+enum class LineRead { Line, End, TooLong };
+
+// std::getline would grow the line without bound; a script line has no business being longer.
+LineRead readLine(std::istream& script, std::string& line) {
+    line.clear();
+    std::streambuf& input = *script.rdbuf();
+    for (auto c = input.sbumpc(); c != std::streambuf::traits_type::eof(); c = input.sbumpc()) {
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == ScriptRunner::kLongestLine) return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 std::string withoutComment(const std::string& line) { return line.substr(0, line.find('#')); }
 
 ScriptRunner::Args splitWords(const std::string& line) {
@@ -37,17 +51,23 @@ void ScriptRunner::addCommand(std::string name, std::size_t arity, Command comma
 
 int ScriptRunner::run(std::istream& script, std::ostream& errors) {
     int lineNumber = 0;
-    for (std::string line; !stopped_ && !app_.quitRequested() && std::getline(script, line);) {
+    std::string line;
+    while (!stopped_ && !app_.quitRequested()) {
+        const LineRead read = readLine(script, line);
+        if (read == LineRead::End) break;
         ++lineNumber;
+        const auto fail = [&](const std::string& problem) {
+            errors << "script line " << lineNumber << ": " << problem << "\n";
+            return kBadScript;
+        };
+        if (read == LineRead::TooLong) {
+            return fail("longer than " + std::to_string(kLongestLine) + " characters");
+        }
         ScriptRunner::Args words = splitWords(line);
         if (words.empty()) continue;
         const std::string name = words.front();
         words.erase(words.begin());
 
-        const auto fail = [&](const std::string& problem) {
-            errors << "script line " << lineNumber << ": " << problem << "\n";
-            return kBadScript;
-        };
         const auto found = commands_.find(name);
         if (found == commands_.end()) return fail("unknown command '" + name + "'");
         if (found->second.arity == kRestOfLine) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // Runs scenario scripts: one command a line, '#' starts a comment. The first unknown command, bad
-// argument or missing object ends the run with a message naming the line (exit code 2). A run
-// that reaches the end of the script, or its `quit`, ends with the app-quit step (exit code 0).
+// argument, missing object or line over 64 KiB ends the run with a message naming the line (exit
+// code 2). A run that reaches the end of the script, its `quit` or a stop signal ends with the
+// app-quit step (exit code 0; the caller turns a stop signal into its own exit code).
 
 #include <cstddef>
 #include <functional>
@@ -24,6 +25,8 @@ public:
     // An arity meaning: one argument, the rest of the line after the command name with its outer
     // blanks trimmed (for arguments that hold spaces, such as a button label).
     static constexpr std::size_t kRestOfLine = static_cast<std::size_t>(-1);
+    // A longer line is an error rather than a line read into memory whatever its length.
+    static constexpr std::size_t kLongestLine = 64 * 1024;
 
     explicit ScriptRunner(GameApp& app) : app_(app) {}
 

@@ -1,6 +1,8 @@
 // bullet-guard: starts the game, headless or paced to real time, optionally running a script.
 
-#include <csignal>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <variant>
@@ -8,23 +10,30 @@
 #include "app/CommandLine.h"
 #include "app/CoreScriptCommands.h"
 #include "app/GameApp.h"
+#include "app/InterruptibleReadBuffer.h"
 #include "app/MonetisationScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignal.h"
 #include "core/StderrLogSink.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
 
-volatile std::sig_atomic_t interrupted = 0;
-
-void onInterrupt(int) { interrupted = 1; }
-
 int runScript(GameApp& app, const std::string& path) {
     ScriptRunner runner(app);
     addCoreScriptCommands(runner, app, std::cout);
     addMonetisationScriptCommands(runner, app, std::cout);
-    if (path == "-") return runner.run(std::cin, std::cerr);
+    if (path == "-") {
+        InterruptibleReadBuffer input(STDIN_FILENO);
+        std::istream in(&input);
+        return runner.run(in, std::cerr);
+    }
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        std::cerr << "bullet-guard: cannot read script " << path << ": it is a directory\n";
+        return kBadUsage;
+    }
     std::ifstream file(path);
     if (!file) {
         std::cerr << "bullet-guard: cannot read script " << path << "\n";
@@ -33,11 +42,10 @@ int runScript(GameApp& app, const std::string& path) {
     return runner.run(file, std::cerr);
 }
 
-// Until a frame limit, Ctrl-C or the game quits; the app's clock paces the frames.
+// Until a frame limit, a stop signal or the game quits; the app's clock paces the frames.
 void runLoop(GameApp& app, const Options& options) {
     for (std::int64_t frame = 0;
-         !interrupted && !app.quitRequested() && (!options.frames || frame < *options.frames);
-         ++frame) {
+         !app.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
         app.runFrame();
     }
     app.quit();
@@ -57,15 +65,18 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    StopSignal::install();
     StderrLogSink sink;
     GameApp app(options, sink);
     if (!app.started()) {
         std::cerr << "bullet-guard: no scene '" << *options.scene << "'\n";
         return kBadUsage;
     }
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
-    if (options.script) return runScript(app, *options.script);
-    runLoop(app, options);
-    return 0;
+    int result = 0;
+    if (options.script) {
+        result = runScript(app, *options.script);
+    } else {
+        runLoop(app, options);
+    }
+    return StopSignal::received() ? StopSignal::exitCode() : result;
 }

@@ -1,7 +1,9 @@
 // Cost of one preference write and one read, on the SQLite file and in memory. File writes are
-// synced to disk, so they show what a settings change costs the frame it happens in.
+// synced to disk, so they show what a settings change costs the frame it happens in; a write to a
+// store another process holds shows what a frame pays while saves are not reaching the disk.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,6 +39,7 @@ public:
     FileStore& operator=(const FileStore&) = delete;
 
     [[nodiscard]] PreferenceStore* get() const { return store_.get(); }
+    [[nodiscard]] std::filesystem::path file() const { return directory_ / "prefs.sqlite3"; }
 
 private:
     std::filesystem::path directory_;
@@ -77,9 +80,25 @@ void BM_PrefsReadIntMemory(benchmark::State& state) {
     readInts(state, store);
 }
 
+// The busy wait, then the change kept for the next write.
+void BM_PrefsWriteIntWhileLocked(benchmark::State& state) {
+    const FileStore file;
+    if (file.get() == nullptr) return state.SkipWithError("cannot open a store in temp");
+    sqlite3* other = nullptr;
+    sqlite3_open(file.file().c_str(), &other);
+    if (sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(other);
+        return state.SkipWithError("cannot lock the store");
+    }
+    writeInts(state, *file.get());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PrefsWriteInt);
+BENCHMARK(BM_PrefsWriteIntWhileLocked)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrefsReadInt);
 BENCHMARK(BM_PrefsWriteIntMemory);
 BENCHMARK(BM_PrefsReadIntMemory);

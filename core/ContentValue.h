@@ -1,15 +1,17 @@
 #pragma once
 
-// One value of a content file, read field by field. A value that is missing or of the wrong kind
-// throws a ContentError naming its path from the entry being read ("gun.min", "guards[2].x"),
-// what was expected there and what was found.
+// One value of a content file, read field by field. A value that is missing, of the wrong kind or
+// outside its range throws a ContentError naming its path from the entry being read ("gun.min",
+// "guards[2].x"), what was expected there and what was found.
 //
 // `Json` is the JSON library's value type: the content readers use nlohmann::json. It is a
 // parameter so that the engine names no JSON library and only the readers of files link one.
 
+#include <charconv>
 #include <climits>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,14 +44,27 @@ public:
         return ContentValue(&*found, pathTo(key));
     }
 
+    // Any number T holds: a larger one would not convert.
     template <std::floating_point T>
     [[nodiscard]] T number() const {
-        if (!value_ || !value_->is_number()) fail("a number");
-        return value_->template get<T>();
+        return numberIn<T>(std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(),
+                           "a number");
+    }
+    // A number from `lowest` to `highest`, of `unit` ("seconds") when one is given.
+    template <std::floating_point T>
+    [[nodiscard]] T numberFrom(T lowest, T highest, std::string_view unit = {}) const {
+        return numberIn<T>(lowest, highest, "a number" + of(unit) + range(lowest, highest));
     }
     [[nodiscard]] int wholeNumber() const {
         if (!value_ || !value_->is_number_integer() || !fitsInt()) fail("a whole number");
         return value_->template get<int>();
+    }
+    [[nodiscard]] int wholeNumberFrom(int lowest, int highest, std::string_view unit = {}) const {
+        const std::string expected = "a whole number" + of(unit) + range(lowest, highest);
+        if (!value_ || !value_->is_number_integer() || !fitsInt()) fail(expected);
+        const int number = value_->template get<int>();
+        if (number < lowest || number > highest) fail(expected);
+        return number;
     }
     [[nodiscard]] bool flag() const {
         if (!value_ || !value_->is_boolean()) fail("true or false");
@@ -101,6 +116,27 @@ public:
 
 private:
     ContentValue(const Json* value, std::string path) : value_(value), path_(std::move(path)) {}
+
+    template <std::floating_point T>
+    [[nodiscard]] T numberIn(T lowest, T highest, const std::string& expected) const {
+        if (!value_ || !value_->is_number()) fail(expected);
+        const double number = value_->template get<double>();
+        if (!(number >= lowest && number <= highest)) fail(expected);
+        return static_cast<T>(number);
+    }
+    [[nodiscard]] static std::string of(std::string_view unit) {
+        return unit.empty() ? "" : " of " + std::string(unit);
+    }
+    template <class Number>
+    [[nodiscard]] static std::string range(Number lowest, Number highest) {
+        return " from " + shortest(lowest) + " to " + shortest(highest);
+    }
+    template <class Number>
+    [[nodiscard]] static std::string shortest(Number number) {
+        char text[32];
+        const auto [end, error] = std::to_chars(text, text + sizeof text, number);
+        return std::string(text, error == std::errc() ? end : text);
+    }
 
     void expectArray(std::string_view elements) const {
         if (!value_ || !value_->is_array()) fail("an array of " + std::string(elements));

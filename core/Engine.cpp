@@ -130,8 +130,11 @@ void Engine::runFrame(FramePlatform& platform, FrameClock& clock) {
 }
 
 void Engine::runPhysicsSteps() {
-    // Steps follow scaled time, so slow motion and pause slow the physics too.
-    physicsBacklogNanos_ += time_.scaledDeltaNanos();
+    // Steps follow scaled time, so slow motion and pause slow the physics too. A long frame steps
+    // at most a quarter second, as the desktop clock caps a stalled frame, rather than running
+    // thousands of steps in one frame.
+    physicsBacklogNanos_ =
+        std::min(physicsBacklogNanos_ + time_.scaledDeltaNanos(), kLongestPhysicsBacklogNanos);
     while (physicsBacklogNanos_ >= kPhysicsStepNanos) {
         physicsBacklogNanos_ -= kPhysicsStepNanos;
         runPhysicsStep();

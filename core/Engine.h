@@ -35,6 +35,7 @@ class Engine {
 public:
     // Length of one physics step in scaled game time.
     static constexpr std::int64_t kPhysicsStepNanos = 20'000'000;
+    static constexpr std::int64_t kLongestPhysicsBacklogNanos = 250'000'000;
     static constexpr float kPhysicsStepSeconds =
         static_cast<float>(kPhysicsStepNanos) / static_cast<float>(Time::kNanosPerSecond);
 

@@ -2,7 +2,8 @@
 
 // The persistent key/value store that holds everything the game remembers between launches.
 // Values are 32-bit integers or floats; a key holds one kind at a time, and reading it as the
-// other kind answers the default. Every write is durable before the call returns.
+// other kind answers the default. Every write is durable before the call returns, or, when the
+// disk refuses it, still answered for the rest of the run and written as soon as the disk lets.
 
 #include <cstdint>
 #include <string>
@@ -30,4 +31,8 @@ public:
 
     // Every stored key with its value, sorted by key.
     [[nodiscard]] virtual std::vector<Entry> entries() = 0;
+
+    // Writes what the disk refused earlier, waiting for it longer than a frame may: the app-quit
+    // step. A store that cannot fail has nothing to do.
+    virtual void flush() {}
 };

@@ -10,6 +10,7 @@
 // Calling such a function only creates the sequence; Behaviour::startSequence runs it at once up
 // to its first wait and hands it to the engine, which resumes it after the frame steps.
 
+#include <algorithm>
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -56,10 +57,14 @@ private:
     Handle handle_;
 };
 
-// Waits `nanos` of scaled game time, and at least until the next frame.
+// Waits `nanos` of scaled game time, and at least until the next frame. A wait lasts at most
+// kLongestNanos (about 31 years), so that the clock it is added to never overflows.
 class SequenceWait {
 public:
-    explicit SequenceWait(std::int64_t nanos) : nanos_(nanos < 0 ? 0 : nanos) {}
+    static constexpr std::int64_t kLongestNanos = 1'000'000'000'000'000'000;
+
+    explicit SequenceWait(std::int64_t nanos)
+        : nanos_(std::clamp<std::int64_t>(nanos, 0, kLongestNanos)) {}
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle handle) const noexcept {
@@ -71,9 +76,13 @@ private:
     std::int64_t nanos_;
 };
 
-// Durations are taken to the microsecond first, so 0.1f means exactly 0.1 s.
+// Durations are taken to the microsecond first, so 0.1f means exactly 0.1 s. A NaN waits no time
+// and a duration beyond the longest wait saturates, rather than converting out of range.
 [[nodiscard]] inline SequenceWait seconds(float duration) {
     const double micros = static_cast<double>(duration) * 1e6;
-    return SequenceWait(micros <= 0.0 ? 0 : static_cast<std::int64_t>(micros + 0.5) * 1000);
+    constexpr double kLongestMicros = SequenceWait::kLongestNanos / 1000;
+    if (!(micros > 0.0)) return SequenceWait(0);
+    if (micros >= kLongestMicros) return SequenceWait(SequenceWait::kLongestNanos);
+    return SequenceWait(static_cast<std::int64_t>(micros + 0.5) * 1000);
 }
 [[nodiscard]] inline SequenceWait nextFrame() { return SequenceWait(0); }

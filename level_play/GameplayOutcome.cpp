@@ -5,6 +5,7 @@
 
 #include "core/GameObject.h"
 #include "core/PreferenceStore.h"
+#include "core/SaturatingAdd.h"
 #include "core/SceneManager.h"
 #include "core/Time.h"
 #include "core/ui/FillImage.h"
@@ -65,7 +66,7 @@ void GameplayScript_Handler::payReward() {
     StoreScriptHandler* bank = StoreScriptHandler::storeScript.get();
     if (!bank) return;
     const int reward = bank->getRewardOfLevel(selectedLevel);
-    bank->setTotalEarnedCoins(bank->getTotalEarnedCoins() + reward);
+    bank->setTotalEarnedCoins(saturatingAdd(bank->getTotalEarnedCoins(), reward));
     totalCoins = bank->getTotalEarnedCoins();
     startSequence(delayedTotalCoinAdder());
 }
@@ -74,7 +75,10 @@ Sequence GameplayScript_Handler::delayedTotalCoinAdder() {
     // Counts up to the new balance, a step per wait. Each value is written before its wait so it
     // stays on screen for that wait; written after it, the last step would be overwritten by the
     // balance in the same frame and never seen.
-    for (int shown = 0; shown < totalCoins; shown += kCounterStep) {
+    // The last step stops at the balance, which may sit at the top of the int range.
+    for (int shown = 0; shown<totalCoins; shown = totalCoins - shown> kCounterStep
+                            ? shown + kCounterStep
+                            : totalCoins) {
         if (totalCoinsEarned) totalCoinsEarned->text = std::to_string(shown);
         co_await seconds(kCounterStepDelay);
     }
@@ -90,7 +94,7 @@ void GameplayScript_Handler::levelFailedDialoug() {
 void GameplayScript_Handler::recordLevelEvent(const std::string& logName,
                                               const std::string& logDiscription) {
     if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
-        ads->recordPlexaLogs(logName, logDiscription, selectedLevel + 1);
+        ads->recordPlexaLogs(logName, logDiscription, saturatingAdd(selectedLevel, 1));
     }
 }
 

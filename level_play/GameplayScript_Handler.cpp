@@ -9,6 +9,7 @@
 #include "core/PreferenceStore.h"
 #include "core/Random.h"
 #include "core/RegisteredInstance.h"
+#include "core/SaturatingAdd.h"
 #include "core/SceneManager.h"
 #include "core/Time.h"
 #include "core/ui/TextLabel.h"
@@ -149,7 +150,7 @@ void GameplayScript_Handler::pauseGameDialoug() {
     time().setTimeScale(kPausedTimeScale);
     if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
         startSequence(showAd2());
-        ads->recordPlexaLogs("User ", "Level Paused: ", selectedLevel + 1);
+        ads->recordPlexaLogs("User ", "Level Paused: ", saturatingAdd(selectedLevel, 1));
     }
 }
 

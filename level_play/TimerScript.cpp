@@ -1,5 +1,6 @@
 #include "level_play/TimerScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -17,11 +18,13 @@ constexpr float kOfferThreshold = 0.5f;
 constexpr float kRedBelow = 10.0f;
 constexpr float kSpinnerStep = 0.004f;
 constexpr float kSpinnerFull = 0.99f;
+constexpr float kLongestShown = 999'999.0f;
 
 }  // namespace
 
 std::string TimerScript::formatTimeLeft(float seconds) {
-    const int whole = seconds <= 0.0f ? 0 : static_cast<int>(seconds);
+    // NaN shows as nothing left, and a time beyond any countdown as the longest one shown.
+    const int whole = !(seconds > 0.0f) ? 0 : static_cast<int>(std::min(seconds, kLongestShown));
     char text[32];
     std::snprintf(text, sizeof text, "Time Left: %02d:%02d", whole / 60, whole % 60);
     return text;

@@ -32,5 +32,11 @@ void JsonLinesAnalytics::customEvent(const std::string& name, const std::string&
     std::ofstream out(file_, std::ios::binary | std::ios::app);
     out << line;
     out.flush();
-    if (!out) log_.error("cannot append usage event '" + name + "' to " + file_.string());
+    if (!out && !failing_) {
+        log_.error("cannot append usage events to " + file_.string() + " (first lost: '" + name +
+                   "'); events are dropped until it can be written");
+    } else if (out && failing_) {
+        log_.info("usage events reach " + file_.string() + " again");
+    }
+    failing_ = !out;
 }

@@ -4,7 +4,8 @@
 //   {"time":"2026-12-22T23:45:01Z","event":"Level Status","parameter":"User Completed Level No.:
 //   ","value":3}
 // Each event is written and flushed on its own, so a crash loses at most the event being
-// written. A failed write is one error line; the game carries on.
+// written. A file that cannot be written gives one error line, not one per event, and one more
+// line once events reach it again; the game carries on.
 
 #include <chrono>
 #include <filesystem>
@@ -30,4 +31,5 @@ private:
     std::filesystem::path file_;
     Log& log_;
     Clock clock_;
+    bool failing_ = false;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
 #include <utility>
 
 namespace {
@@ -18,8 +20,19 @@ constexpr const char* kCreateTable =
 // Marks the file as ours for anyone inspecting it; rewriting it on open doubles as a write probe.
 constexpr const char* kStampApplicationId = "PRAGMA application_id = 1111970374";  // "BGPF"
 
-// Long enough to ride out another game instance's write, short enough not to freeze startup.
+// Long enough to ride out another game instance's write, short enough not to freeze startup or
+// the app-quit step.
 constexpr int kBusyTimeoutMs = 2000;
+// What a write during play may wait for a busy store: a hitch, not a freeze. A write that cannot
+// wait longer stays pending and goes with the next one, which, while saves are failing, does not
+// wait at all.
+constexpr int kPlayBusyTimeoutMs = 50;
+
+// The line quick_check gives for a row whose value fails the table's type check: the row is
+// mistyped, not the file damaged.
+constexpr std::string_view kMistypedRowVerdict = "CHECK constraint failed in prefs";
+// Enough lines to see past many mistyped rows to any real damage.
+constexpr int kIntegrityLines = 200;
 
 using OpenError = SqlitePreferenceStore::OpenError;
 using OpenResult = SqlitePreferenceStore::OpenResult;
@@ -98,20 +111,24 @@ std::vector<PreferenceStore::Entry> readAll(sqlite3_stmt* selectAll, int& rc) {
 
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs ORDER BY key";
 
-// Damaged when SQLite cannot read the file as a database or finds it inconsistent.
+// Damaged when SQLite cannot read the file as a database or finds it inconsistent; rows that only
+// fail the type check are left for the store to drop.
 std::optional<OpenResult> checkIntegrity(sqlite3* db) {
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &raw, nullptr);
+    const std::string pragma = "PRAGMA quick_check(" + std::to_string(kIntegrityLines) + ")";
+    int rc = sqlite3_prepare_v2(db, pragma.c_str(), -1, &raw, nullptr);
     if (rc != SQLITE_OK) return failure(db, rc);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, sqlite3_finalize);
-    rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) return failure(db, rc);
-    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    std::string text = verdict != nullptr ? verdict : "";
-    if (text == "ok") return std::nullopt;
-    // The verdict spans lines; the log wants one.
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return failure(OpenError::Damaged, "integrity check: " + text);
+    while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        std::string text = verdict != nullptr ? verdict : "";
+        if (text == "ok" || text.starts_with(kMistypedRowVerdict)) continue;
+        // The verdict spans lines; the log wants one.
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return failure(OpenError::Damaged, "integrity check: " + text);
+    }
+    if (rc != SQLITE_DONE) return failure(db, rc);
+    return std::nullopt;
 }
 
 // An empty database (a file created but never written) is fine and gets our table; anything else
@@ -138,6 +155,13 @@ std::optional<OpenResult> checkSchema(sqlite3* db) {
     if (objects == 0 || columns == "key:TEXT:1 value::0 ") return std::nullopt;
     return failure(OpenError::Damaged, columns.empty() ? "no preference table"
                                                        : "preference table has unknown columns");
+}
+
+// Runs a statement that answers no rows; SQLITE_OK when it did.
+int step(sqlite3_stmt* statement) {
+    StatementUse use(statement);
+    const int rc = sqlite3_step(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -267,6 +291,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const std::filesys
     if (const int prepared = store->prepareStatements(); prepared != SQLITE_OK) {
         return failure(store->db_.get(), prepared);
     }
+    store->dropMistypedRows();
     return {std::move(store), OpenError::None, {}};
 }
 
@@ -295,6 +320,9 @@ int SqlitePreferenceStore::prepareStatements() {
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM prefs"},
         {&selectAll_, kSelectAll},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
     };
     for (const auto& [statement, sql] : statements) {
         sqlite3_stmt* raw = nullptr;
@@ -308,6 +336,8 @@ int SqlitePreferenceStore::prepareStatements() {
 }
 
 std::optional<PreferenceStore::Value> SqlitePreferenceStore::read(std::string_view key) {
+    if (const auto found = pending_.find(key); found != pending_.end()) return found->second;
+    if (pendingDeleteAll_) return std::nullopt;
     StatementUse use(select_.get());
     int rc = bindKey(select_.get(), key);
     if (rc == SQLITE_OK) rc = sqlite3_step(select_.get());
@@ -316,16 +346,78 @@ std::optional<PreferenceStore::Value> SqlitePreferenceStore::read(std::string_vi
     return std::nullopt;
 }
 
-void SqlitePreferenceStore::write(std::string_view key, const Value& value) {
-    StatementUse use(upsert_.get());
-    int rc = bindKey(upsert_.get(), key);
-    if (rc == SQLITE_OK) {
-        rc = std::holds_alternative<std::int32_t>(value)
-                 ? sqlite3_bind_int(upsert_.get(), 2, std::get<std::int32_t>(value))
-                 : sqlite3_bind_double(upsert_.get(), 2, std::get<float>(value));
+void SqlitePreferenceStore::change(std::string_view key, std::optional<Value> value) {
+    pending_.insert_or_assign(std::string(key), value);
+    saveDuringPlay();
+}
+
+void SqlitePreferenceStore::saveDuringPlay() { save(savesFailing_ ? 0 : kPlayBusyTimeoutMs); }
+
+void SqlitePreferenceStore::save(int busyTimeoutMs) {
+    sqlite3_busy_timeout(db_.get(), busyTimeoutMs);
+    const int rc = writePending();
+    // Reads wait as long as a write during play would, whatever this write was allowed.
+    sqlite3_busy_timeout(db_.get(), kPlayBusyTimeoutMs);
+    if (rc != SQLITE_OK && !savesFailing_) {
+        savesFailing_ = true;
+        log_.error("preference store " + path_.string() + ": saves are not reaching the disk (" +
+                   sqlite3_errstr(rc) +
+                   "); keeping them for this run and trying again at the next save and at quit");
+    } else if (rc == SQLITE_OK && savesFailing_) {
+        savesFailing_ = false;
+        log_.info("preference store " + path_.string() + ": saves reach the disk again");
     }
-    if (rc == SQLITE_OK) rc = sqlite3_step(upsert_.get());
-    if (rc != SQLITE_DONE) reportFailure("write \"" + std::string(key) + "\"");
+}
+
+int SqlitePreferenceStore::writePending() {
+    if (pending_.empty() && !pendingDeleteAll_) return SQLITE_OK;
+    int rc = step(begin_.get());
+    if (rc != SQLITE_OK) return rc;
+    if (pendingDeleteAll_) rc = step(deleteAll_.get());
+    for (auto change = pending_.begin(); rc == SQLITE_OK && change != pending_.end(); ++change)
+        rc = writeChange(change->first, change->second);
+    if (rc == SQLITE_OK) rc = step(commit_.get());
+    if (rc != SQLITE_OK) {
+        // A failed commit may already have ended the transaction; rolling back again is harmless.
+        step(rollback_.get());
+        return rc;
+    }
+    pending_.clear();
+    pendingDeleteAll_ = false;
+    return SQLITE_OK;
+}
+
+int SqlitePreferenceStore::writeChange(const std::string& key, const std::optional<Value>& value) {
+    sqlite3_stmt* statement = value ? upsert_.get() : delete_.get();
+    StatementUse use(statement);
+    int rc = bindKey(statement, key);
+    if (rc == SQLITE_OK && value) {
+        rc = std::holds_alternative<std::int32_t>(*value)
+                 ? sqlite3_bind_int(statement, 2, std::get<std::int32_t>(*value))
+                 : sqlite3_bind_double(statement, 2, std::get<float>(*value));
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void SqlitePreferenceStore::dropMistypedRows() {
+    // Read all before deleting any: a statement stepping over the table must not see it change.
+    std::vector<std::string> mistyped;
+    {
+        StatementUse use(selectAll_.get());
+        while (sqlite3_step(selectAll_.get()) == SQLITE_ROW) {
+            if (columnValue(selectAll_.get(), 1)) continue;
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(selectAll_.get(), 0));
+            mistyped.emplace_back(text != nullptr ? text : "");
+        }
+    }
+    for (const std::string& key : mistyped) {
+        log_.error("preference store " + path_.string() + ": dropped \"" + key +
+                   "\", whose value is not a 32-bit int or a float");
+        pending_.insert_or_assign(key, std::nullopt);
+    }
+    save(kBusyTimeoutMs);
 }
 
 void SqlitePreferenceStore::reportFailure(const std::string& action) {
@@ -339,7 +431,7 @@ std::int32_t SqlitePreferenceStore::getInt(std::string_view key, std::int32_t fa
                                                                  : fallback;
 }
 
-void SqlitePreferenceStore::setInt(std::string_view key, std::int32_t value) { write(key, value); }
+void SqlitePreferenceStore::setInt(std::string_view key, std::int32_t value) { change(key, value); }
 
 float SqlitePreferenceStore::getFloat(std::string_view key, float fallback) {
     const auto value = read(key);
@@ -352,24 +444,43 @@ void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
                    std::string(key) + "\"");
         return;
     }
-    write(key, value);
+    change(key, value);
 }
 
-void SqlitePreferenceStore::deleteKey(std::string_view key) {
-    StatementUse use(delete_.get());
-    int rc = bindKey(delete_.get(), key);
-    if (rc == SQLITE_OK) rc = sqlite3_step(delete_.get());
-    if (rc != SQLITE_DONE) reportFailure("delete \"" + std::string(key) + "\"");
-}
+void SqlitePreferenceStore::deleteKey(std::string_view key) { change(key, std::nullopt); }
 
 void SqlitePreferenceStore::deleteAll() {
-    StatementUse use(deleteAll_.get());
-    if (sqlite3_step(deleteAll_.get()) != SQLITE_DONE) reportFailure("delete every key");
+    pending_.clear();
+    pendingDeleteAll_ = true;
+    saveDuringPlay();
 }
 
 std::vector<PreferenceStore::Entry> SqlitePreferenceStore::entries() {
-    int rc = SQLITE_OK;
-    auto result = readAll(selectAll_.get(), rc);
-    if (rc != SQLITE_DONE) reportFailure("list the keys");
+    std::map<std::string, Value, std::less<>> merged;
+    if (!pendingDeleteAll_) {
+        int rc = SQLITE_OK;
+        for (Entry& entry : readAll(selectAll_.get(), rc))
+            merged.emplace(std::move(entry.key), entry.value);
+        if (rc != SQLITE_DONE) reportFailure("list the keys");
+    }
+    for (const auto& [key, value] : pending_) {
+        if (value) {
+            merged.insert_or_assign(key, *value);
+        } else {
+            merged.erase(key);
+        }
+    }
+    std::vector<Entry> result;
+    for (auto& [key, value] : merged) result.push_back({key, value});
     return result;
+}
+
+void SqlitePreferenceStore::flush() {
+    if (pending_.empty() && !pendingDeleteAll_) return;
+    save(kBusyTimeoutMs);
+    if (savesFailing_) {
+        log_.error("preference store " + path_.string() + ": " +
+                   std::to_string(pending_.size() + (pendingDeleteAll_ ? 1 : 0)) +
+                   " change(s) never reached the disk");
+    }
 }

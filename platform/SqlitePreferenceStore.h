@@ -1,11 +1,17 @@
 #pragma once
 
 // The game's preference store on disk: one SQLite file holding one table of key/value rows.
-// Every write is a single autocommitted statement, synced before the call returns, so a crash or
-// power cut keeps every completed write. Failures after opening (disk full, I/O errors) go to the
-// log; a read that fails answers the caller's default. Use it from one thread at a time.
+// Every write is a transaction synced before the call returns, so a crash or power cut keeps
+// every completed write. A write the disk refuses (full, locked by another process for longer
+// than a frame may wait, an I/O error) is kept and answered for the rest of the run, and written
+// with the next write or at flush(); the log says once that saves stopped reaching the disk and
+// once that they reach it again. A read that fails answers the caller's default. Rows of a kind
+// the store never writes are dropped at opening, one error line each. Use it from one thread at
+// a time.
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +56,7 @@ public:
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
     [[nodiscard]] std::vector<Entry> entries() override;
+    void flush() override;
 
 private:
     struct ConnectionCloser {
@@ -64,7 +71,16 @@ private:
     SqlitePreferenceStore(std::filesystem::path path, Log log, Connection db);
     [[nodiscard]] int prepareStatements();
     [[nodiscard]] std::optional<Value> read(std::string_view key);
-    void write(std::string_view key, const Value& value);
+    // Records a change (nothing for a deleted key) and tries to write every pending one.
+    void change(std::string_view key, std::optional<Value> value);
+    // Writes every pending change, waiting up to `busyTimeoutMs` for a store another process
+    // holds, and says when saves stop or start reaching the disk.
+    void save(int busyTimeoutMs);
+    void saveDuringPlay();
+    // Every pending change in one transaction; SQLite's result.
+    [[nodiscard]] int writePending();
+    [[nodiscard]] int writeChange(const std::string& key, const std::optional<Value>& value);
+    void dropMistypedRows();
     void reportFailure(const std::string& action);
 
     std::filesystem::path path_;
@@ -76,4 +92,13 @@ private:
     Statement delete_;
     Statement deleteAll_;
     Statement selectAll_;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
+
+    // Changes the disk has not taken yet, by key; nothing for a deleted key. After deleteAll()
+    // the rows on disk count as gone until it is written.
+    std::map<std::string, std::optional<Value>, std::less<>> pending_;
+    bool pendingDeleteAll_ = false;
+    bool savesFailing_ = false;
 };

@@ -14,6 +14,9 @@ namespace {
 
 using Value = ContentValue<nlohmann::json>;
 
+// Far beyond any reward or price, and far from overflowing a balance.
+constexpr int kMostCoins = 1'000'000;
+
 // Each table is read on its own: a bad one stays empty.
 Economy readEconomy(const std::filesystem::path& file, Log& log) {
     const std::optional<nlohmann::json> json = readContentFile<nlohmann::json>(file, log);
@@ -23,8 +26,9 @@ Economy readEconomy(const std::filesystem::path& file, Log& log) {
     Economy economy;
     const auto table = [&](const char* key, std::vector<int>& into) {
         place.read(log, [&] {
-            into = root.field(key).list("whole numbers",
-                                        [](const Value& value) { return value.wholeNumber(); });
+            into = root.field(key).list("whole numbers", [](const Value& value) {
+                return value.wholeNumberFrom(0, kMostCoins, "coins");
+            });
         });
     };
     table("rewardPerLevels", economy.rewardPerLevels);

@@ -15,25 +15,39 @@ using Value = ContentValue<nlohmann::json>;
 // Stands in for a bad character or target, so that the others keep their places.
 constexpr Colour kStandIn{0.5f, 0.5f, 0.5f, 1.0f};
 
-GroundSpot spot(const Value& value) {
-    return {value.field("x").number<float>(), value.field("z").number<float>()};
+// Far beyond any level's ground, and within what the physics handles precisely.
+constexpr float kFarthestMetres = 1000.0f;
+// An hour's countdown, ten minutes of cut scene or of waiting for the gun: more is a typo.
+constexpr float kLongestCountdown = 3600.0f;
+constexpr float kLongestWait = 600.0f;
+
+float metres(const Value& value) {
+    return value.numberFrom(-kFarthestMetres, kFarthestMetres, "metres");
 }
 
+float seconds(const Value& value, float shortest, float longest) {
+    return value.numberFrom(shortest, longest, "seconds");
+}
+
+GroundSpot spot(const Value& value) { return {metres(value.field("x")), metres(value.field("z"))}; }
+
 Colour colour(const Value& value) {
-    const auto rgb = value.list("numbers", [](const Value& part) { return part.number<float>(); });
+    const auto rgb =
+        value.list("numbers", [](const Value& part) { return part.numberFrom(0.0f, 1.0f); });
     if (rgb.size() != 3) value.fail("three numbers (red, green, blue)");
     return {rgb[0], rgb[1], rgb[2], 1.0f};
 }
 
 LevelContent level(const Value& value) {
     LevelContent result;
-    result.timeAloted = value.field("timeAloted").number<float>();
+    result.timeAloted = seconds(value.field("timeAloted"), 1.0f, kLongestCountdown);
     result.objective = value.field("objective").text();
     result.briefing = value.field("briefing").text();
-    result.cutSceneDuration = value.field("cutSceneDuration").number<float>();
+    result.cutSceneDuration = seconds(value.field("cutSceneDuration"), 0.0f, kLongestWait);
     result.check = value.field("check").flag();
     const Value gun = value.field("gun");
-    result.gun = {spot(gun), gun.field("min").number<float>(), gun.field("max").number<float>()};
+    const float earliest = seconds(gun.field("min"), 0.0f, kLongestWait);
+    result.gun = {spot(gun), earliest, seconds(gun.field("max"), earliest, kLongestWait)};
     result.target = spot(value.field("target"));
     result.spawn = spot(value.field("spawn"));
     result.boxes = value.field("boxes").list("ground spots", spot);

@@ -12,6 +12,8 @@ namespace {
 constexpr std::array<std::string_view, kAdNetworkCount> kNetworkWords = {
     "admob", "plexa", "facebook", "adcolony", "chartboost"};
 constexpr std::array<std::string_view, 3> kOutcomeWords = {"finished", "skipped", "failed"};
+// Far beyond any real reward, and far from overflowing a balance it is added to.
+constexpr int kMostRewarded = 1'000'000;
 
 template <class Enum, std::size_t N>
 std::optional<Enum> parseWord(const std::array<std::string_view, N>& words, std::string_view word) {
@@ -36,7 +38,7 @@ AdNetworkBehaviour readNetwork(const Value& entry) {
         behaviour.outcome =
             outcome->word(parseAdOutcome, "\"finished\", \"skipped\" or \"failed\"");
     if (const auto reward = entry.find("rewardAmount"))
-        behaviour.rewardAmount = reward->wholeNumber();
+        behaviour.rewardAmount = reward->wholeNumberFrom(0, kMostRewarded, "coins");
     return behaviour;
 }
 

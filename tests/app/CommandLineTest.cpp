@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -39,8 +40,6 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingIt) {
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "-3"}, "--frames takes a whole number of frames, 0 or more, not '-3'"},
         {{"--frames", "12x"}, "--frames takes a whole number of frames, 0 or more, not '12x'"},
-        {{"--frame-ms", "0"}, "--frame-ms takes a positive number of milliseconds, not '0'"},
-        {{"--frame-ms", "nan"}, "--frame-ms takes a positive number of milliseconds, not 'nan'"},
         {{"--seed", "-1"}, "--seed takes a whole number, 0 or more, not '-1'"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--fly"}, "unknown option '--fly'"},
@@ -50,4 +49,36 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingIt) {
         ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << message;
         EXPECT_EQ(std::get<CommandLineError>(parsed).message, message);
     }
+}
+
+// Each number the command line takes, at and beyond the ends of its range.
+TEST(CommandLineTest, KeepsNumbersInTheirRanges) {
+    const std::string frameMs = "--frame-ms takes a number of milliseconds from 0.1 to 1000, not '";
+    const std::vector<std::pair<std::vector<const char*>, std::string>> refused = {
+        {{"--frame-ms", "0"}, frameMs + "0'"},
+        {{"--frame-ms", "nan"}, frameMs + "nan'"},
+        {{"--frame-ms", "inf"}, frameMs + "inf'"},
+        {{"--frame-ms", "1e-7"}, frameMs + "1e-7'"},
+        {{"--frame-ms", "0.09"}, frameMs + "0.09'"},
+        {{"--frame-ms", "1000.5"}, frameMs + "1000.5'"},
+        {{"--frame-ms", "1e10"}, frameMs + "1e10'"},
+        {{"--frame-ms", "1e30"}, frameMs + "1e30'"},
+        {{"--frames", "99999999999999999999"},
+         "--frames takes a whole number of frames, 0 or more, not '99999999999999999999'"},
+        {{"--seed", "99999999999999999999"},
+         "--seed takes a whole number, 0 or more, not '99999999999999999999'"},
+    };
+    for (const auto& [args, message] : refused) {
+        const auto parsed = parse(args);
+        ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << message;
+        EXPECT_EQ(std::get<CommandLineError>(parsed).message, message);
+    }
+    for (const char* accepted : {"0.1", "1000", "16.667"}) {
+        const auto parsed = parse({"--frame-ms", accepted});
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << accepted;
+        EXPECT_EQ(std::get<Options>(parsed).frameMs, std::stod(accepted));
+    }
+    EXPECT_NE(usageText().find("--frame-ms MS      length of a headless frame in milliseconds, 0.1 "
+                               "to 1000"),
+              std::string::npos);
 }

@@ -1,16 +1,32 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <csignal>
 #include <sstream>
 
 #include "app/CoreScriptCommands.h"
 #include "app/GameApp.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignal.h"
+#include "core/Behaviour.h"
 #include "core/CaptureLogSink.h"
 #include "core/GameObject.h"
 #include "core/ui/Button.h"
 #include "core/ui/TextLabel.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "saved_state/PreferenceKeys.h"
 #include "tests/platform/TempDirectory.h"
+
+// Counts the frames it sees.
+class FrameCounter : public Behaviour {
+public:
+    explicit FrameCounter(int& frames) : frames_(frames) {}
+    void update() override { ++frames_; }
+
+private:
+    int& frames_;
+};
 
 class ScriptRunnerTest : public ::testing::Test {
 protected:
@@ -90,6 +106,53 @@ TEST_F(ScriptRunnerTest, QuitEndsTheRunBeforeTheRest) {
     EXPECT_EQ(errors.str(), "");
 }
 
+// A stop signal that comes during a command: the frames it asked for stop, no further line runs,
+// and the run still ends with the app-quit step.
+TEST_F(ScriptRunnerTest, AStopSignalEndsTheRunAtTheNextFrame) {
+    int framesRun = 0;
+    runner.addCommand("signal", 0, [](const ScriptRunner::Args&) -> std::optional<std::string> {
+        StopSignal::set(SIGTERM);
+        return std::nullopt;
+    });
+    app->engine().createObject("counter").add<FrameCounter>(framesRun);
+    app->prefs().setInt(PreferenceKeys::ComingFromGP, 1);
+
+    const int result = run("frames 2\nsignal\nframes 100\nprint-scene\nbogus\n");
+    StopSignal::set(0);
+    EXPECT_EQ(result, 0) << errors.str();
+    EXPECT_EQ(framesRun, 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(app->prefs().getInt(PreferenceKeys::ComingFromGP, -1), -1) << "the app-quit step ran";
+}
+
+// A save the disk refused while another process held the store reaches it at the app-quit step.
+TEST_F(ScriptRunnerTest, TheAppQuitStepWritesWhatTheDiskRefused) {
+    const auto file = directory.path() / "prefs.sqlite3";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    runner.addCommand("release", 0, [&other](const ScriptRunner::Args&) {
+        sqlite3_close(other);
+        return std::optional<std::string>();
+    });
+
+    EXPECT_EQ(run("set-pref TotalCoinsEarned 250\nprint-prefs\nrelease\n"), 0) << errors.str();
+    EXPECT_EQ(out.str(), "TotalCoinsEarned=250\n");
+    const auto stored = SqlitePreferenceStore::readEntries(file);
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_EQ(stored->size(), 1u);
+    EXPECT_EQ(stored->front().value, PreferenceStore::Value(250));
+    EXPECT_TRUE(
+        sink.contains("preference store " + file.string() + ": saves reach the disk again"));
+}
+
+// Just within the limit, a line is read like any other.
+TEST_F(ScriptRunnerTest, ALineOfTheLongestLengthIsRead) {
+    EXPECT_EQ(run("#" + std::string(ScriptRunner::kLongestLine - 1, 'x') + "\nprint-scene\n"), 0)
+        << errors.str();
+    EXPECT_EQ(out.str(), "scene: MainMenu\n");
+}
+
 TEST_F(ScriptRunnerTest, BadLinesEndTheRunNamingTheLine) {
     Engine& engine = app->engine();
     engine.createObject("pauseScreen").setActive(false);
@@ -101,8 +164,23 @@ TEST_F(ScriptRunnerTest, BadLinesEndTheRunNamingTheLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"fly away", "script line 2: unknown command 'fly'"},
         {"frames", "script line 2: 'frames' takes 1 argument(s), got 0"},
-        {"frames ten", "script line 2: frames takes a whole number, 0 or more, not 'ten'"},
-        {"seconds -1", "script line 2: seconds takes a number, 0 or more, not '-1'"},
+        {"frames ten",
+         "script line 2: frames takes a whole number from 0 to 1000000000, not 'ten'"},
+        {"frames 1000000001",
+         "script line 2: frames takes a whole number from 0 to 1000000000, not '1000000001'"},
+        {"frames 99999999999999999999",
+         "script line 2: frames takes a whole number from 0 to "
+         "1000000000, not '99999999999999999999'"},
+        {"seconds -1", "script line 2: seconds takes a number from 0 to 10000000, not '-1'"},
+        {"seconds nan", "script line 2: seconds takes a number from 0 to 10000000, not 'nan'"},
+        {"seconds 1e300", "script line 2: seconds takes a number from 0 to 10000000, not '1e300'"},
+        {"seconds 3.4e38",
+         "script line 2: seconds takes a number from 0 to 10000000, not '3.4e38'"},
+        {"seconds 99999999999999999999",
+         "script line 2: seconds takes a number from 0 to "
+         "10000000, not '99999999999999999999'"},
+        {std::string(ScriptRunner::kLongestLine + 1, 'x'),
+         "script line 2: longer than 65536 characters"},
         {"move 2 0", "script line 2: move takes two numbers between -1 and 1, not '2 0'"},
         {"press nobody", "script line 2: no object named 'nobody'"},
         {"press pauseScreen", "script line 2: 'pauseScreen' is not a button"},

@@ -26,6 +26,10 @@ TEST(ContentValueTest, EachKindAcceptsOnlyItsOwnValues) {
     const auto whole = [](const Value& v) { (void)v.field("n").wholeNumber(); };
     const auto number = [](const Value& v) { (void)v.field("n").number<float>(); };
     const auto flag = [](const Value& v) { (void)v.field("n").flag(); };
+    const auto ranged = [](const Value& v) {
+        (void)v.field("n").numberFrom(0.0f, 10.0f, "seconds");
+    };
+    const auto wholeRanged = [](const Value& v) { (void)v.field("n").wholeNumberFrom(1, 6); };
     const struct {
         const char* text;
         std::function<void(const Value&)> read;
@@ -38,6 +42,14 @@ TEST(ContentValueTest, EachKindAcceptsOnlyItsOwnValues) {
         {R"({"n": 2.0})", whole, "field 'n': expected a whole number, found 2.0"},
         {R"({"n": 3})", number, ""},
         {R"({"n": true})", number, "field 'n': expected a number, found true"},
+        {R"({"n": 1e300})", number, "field 'n': expected a number, found 1e+300"},
+        {R"({"n": -3.5e38})", number, "field 'n': expected a number, found -3.5e+38"},
+        {R"({"n": 0.5})", ranged, ""},
+        {R"({"n": 12})", ranged, "field 'n': expected a number of seconds from 0 to 10, found 12"},
+        {R"({"n": -1e-9})", ranged,
+         "field 'n': expected a number of seconds from 0 to 10, found -1e-09"},
+        {R"({"n": 7})", wholeRanged, "field 'n': expected a whole number from 1 to 6, found 7"},
+        {R"({"n": 6})", wholeRanged, ""},
         {R"({"n": 1})", flag, "field 'n': expected true or false, found 1"},
         {R"({"m": 1})", flag, "field 'n': expected true or false, found nothing"},
         {R"([1])", flag, "expected an object, found an array"},

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "tests/EngineFixture.h"
 #include "tests/core/Probe.h"
 
@@ -125,6 +127,23 @@ TEST_F(LifecycleTest, StartWaitsForAnInactiveObject) {
     frames(1);
     EXPECT_THAT(journal, ElementsAre("probe.enable", "probe.start", "probe.sequence",
                                      "probe.fixedUpdate", "probe.update", "probe.lateUpdate"));
+}
+
+// A frame of ten seconds, as a headless run with long frames or a stalled one gives: a quarter
+// second of physics steps, not five hundred, and the next frame starts afresh.
+TEST_F(LifecycleTest, ALongFrameRunsAtMostAQuarterSecondOfPhysicsSteps) {
+    object().add<Probe>(journal);
+    frames(1);
+    const auto physicsSteps = [&] {
+        const auto count = std::count(journal.begin(), journal.end(), "probe.fixedUpdate");
+        journal.clear();
+        return count;
+    };
+    physicsSteps();
+    frames(1, 10'000'000'000);
+    EXPECT_EQ(physicsSteps(), 12);
+    frames(1, Engine::kPhysicsStepNanos);
+    EXPECT_EQ(physicsSteps(), 1);
 }
 
 TEST_F(LifecycleTest, SwitchingOffStillReachesBehavioursMovedUpTheirHookLists) {

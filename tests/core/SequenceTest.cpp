@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <coroutine>
+#include <limits>
 
 #include "tests/EngineFixture.h"
 
@@ -88,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"Zero", 1.0f, 0.0f, 1}, WaitCase{"SlowMotion", 0.4f, 0.5f, 75},
                       WaitCase{"Paused", 0.01f, 0.5f, 3000},
                       WaitCase{"PausedShort", 0.01f, 0.01f, 60},
-                      WaitCase{"FrozenTimeStillStepsFrames", 0.0f, 0.0f, 1}),
+                      WaitCase{"FrozenTimeStillStepsFrames", 0.0f, 0.0f, 1},
+                      WaitCase{"NotANumberWaitsAFrame", 1.0f, std::nanf(""), 1},
+                      WaitCase{"NegativeWaitsAFrame", 1.0f, -3.0f, 1}),
     [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
 
 TEST_P(SequenceWaitTest, ResumesOnTheFirstFrameThatCoversTheWait) {
@@ -102,6 +106,17 @@ TEST_P(SequenceWaitTest, ResumesOnTheFirstFrameThatCoversTheWait) {
     frames(1);
     EXPECT_EQ(w.resumedAtFrame, c.expectedFrame);
     EXPECT_EQ(engine->sequences().runningCount(), 0u);
+}
+
+// Beyond what a frame count or a clock in nanoseconds holds: the wait saturates and never ends.
+TEST_F(SequenceTest, AHugeWaitSaturatesInsteadOfOverflowing) {
+    for (const float huge : {1e30f, 3.4e38f, std::numeric_limits<float>::infinity()}) {
+        Waiter& w = object("waiter").add<Waiter>();
+        w.startSequence(w.waitOnce(huge));
+        frames(3);
+        EXPECT_EQ(w.resumedAtFrame, -1) << huge;
+    }
+    EXPECT_EQ(engine->sequences().runningCount(), 3u);
 }
 
 TEST_F(SequenceTest, RepeatingWaitsDoNotDrift) {

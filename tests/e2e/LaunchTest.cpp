@@ -67,6 +67,41 @@ TEST_F(LaunchTest, BadOptionsAndScriptsExitWithTwo) {
     EXPECT_EQ(missingScript.exitCode, 2);
 }
 
+// Numbers beyond their ranges and inputs that are not scripts: each a clear line and exit 2, not
+// a hang, an overflow or a run that reads nothing and succeeds.
+TEST_F(LaunchTest, OutOfRangeNumbersAndNonScriptsExitWithTwo) {
+    std::filesystem::create_directories(scratch.path() / "scripts");
+    const std::string frameMs =
+        "bullet-guard: --frame-ms takes a number of milliseconds from 0.1 "
+        "to 1000, not '";
+    const std::string seconds = "script line 1: seconds takes a number from 0 to 10000000, not '";
+    const struct {
+        std::string arguments;
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {"--frame-ms 1e10 --frames 1", "", frameMs + "1e10'"},
+        {"--frame-ms 1e30 --frames 1", "", frameMs + "1e30'"},
+        {"--frame-ms 1e-7 --frames 1", "", frameMs + "1e-7'"},
+        {"--script -", "seconds 1e300\n", seconds + "1e300'"},
+        {"--script -", "seconds 3.4e38\n", seconds + "3.4e38'"},
+        {"--script -", "seconds 99999999999999999999\n", seconds + "99999999999999999999'"},
+        {"--script -", "frames 99999999999\n",
+         "script line 1: frames takes a whole number from 0 to 1000000000, not '99999999999'"},
+        {"--script -", "print-scene " + std::string(70 * 1024, 'x') + "\n",
+         "script line 1: longer than 65536 characters"},
+        {"--script " + (scratch.path() / "scripts").string(), "",
+         "bullet-guard: cannot read script " + (scratch.path() / "scripts").string() +
+             ": it is a directory"},
+    };
+    for (const auto& c : cases) {
+        const BinaryRun result = run(c.arguments, c.script);
+        EXPECT_EQ(result.exitCode, 2) << c.message;
+        EXPECT_THAT(result.err, HasSubstr(c.message));
+        EXPECT_EQ(result.out, "");
+    }
+}
+
 TEST_F(LaunchTest, StartsInASceneGivenByNameOrIndex) {
     for (const char* scene : {"MainMenu", "0"}) {
         const BinaryRun result =

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/GameObject.h"
 #include "core/ui/Colour.h"
 #include "tests/ByName.h"
@@ -19,15 +21,17 @@ TEST_P(CountdownFormatTest, MinutesAndWholeSeconds) {
     EXPECT_EQ(TimerScript::formatTimeLeft(GetParam().seconds), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(CountdownTimes, CountdownFormatTest,
-                         ::testing::Values(Format{"OverAMinute", 65.0f, "Time Left: 01:05"},
-                                           Format{"JustUnderAMinute", 59.9f, "Time Left: 00:59"},
-                                           Format{"JustUnderTwoMinutes", 119.99f,
-                                                  "Time Left: 01:59"},
-                                           Format{"TenMinutes", 600.0f, "Time Left: 10:00"},
-                                           Format{"UnderASecond", 0.3f, "Time Left: 00:00"},
-                                           Format{"PastZero", -0.2f, "Time Left: 00:00"}),
-                         byName);
+INSTANTIATE_TEST_SUITE_P(
+    CountdownTimes, CountdownFormatTest,
+    ::testing::Values(Format{"OverAMinute", 65.0f, "Time Left: 01:05"},
+                      Format{"JustUnderAMinute", 59.9f, "Time Left: 00:59"},
+                      Format{"JustUnderTwoMinutes", 119.99f, "Time Left: 01:59"},
+                      Format{"TenMinutes", 600.0f, "Time Left: 10:00"},
+                      Format{"UnderASecond", 0.3f, "Time Left: 00:00"},
+                      Format{"PastZero", -0.2f, "Time Left: 00:00"},
+                      Format{"NotANumber", std::nanf(""), "Time Left: 00:00"},
+                      Format{"BeyondAnyCountdown", 3e9f, "Time Left: 16666:39"}),
+    byName);
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,22 @@ TEST_F(OutcomeTest, EveryCompletionPaysAndEveryRestartMayRequestOneMoreInterstit
     EXPECT_EQ(prefs.getInt(kWorlds[0].unlockKey), 1);
     EXPECT_EQ(levelEndAdsRequested(), 2);
     EXPECT_EQ(levelStatusEvents().size(), 2u);
+}
+
+// Stored numbers anyone can edit, already at the top of the int range: the balance stays there
+// and the level number of the event too, instead of overflowing.
+TEST_F(OutcomeTest, NumbersAtTheTopOfTheIntRangeStayThere) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    enterLevel(0, 0);
+    bank().setTotalEarnedCoins(kMost - 10);
+    endAndWait(true);
+    EXPECT_EQ(bank().getTotalEarnedCoins(), kMost);
+
+    press("completeScreen/restartGame");
+    frames(2);
+    controller().selectedLevel = kMost;
+    endAndWait(false);
+    EXPECT_EQ(levelStatusEvents().back().value, kMost);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -70,10 +70,21 @@ TEST_F(JsonLinesAnalyticsTest, NamesThatNeedEscapingStayOneValidLine) {
     EXPECT_EQ(nlohmann::json::parse(lines[0]).at("event"), "quote \" and\nnewline");
 }
 
-TEST_F(JsonLinesAnalyticsTest, AFailedWriteIsOneErrorLineAndTheGameGoesOn) {
-    JsonLinesAnalytics analytics = analyticsAt(directory_.path() / "missing" / "analytics.jsonl");
+// An unwritable directory: one line for all the events it loses, and one when it works again.
+TEST_F(JsonLinesAnalyticsTest, AnUnwritableFileIsOneErrorLineAndTheGameGoesOn) {
+    const std::filesystem::path missing = directory_.path() / "missing";
+    JsonLinesAnalytics analytics = analyticsAt(missing / "analytics.jsonl");
     analytics.customEvent("Level Status", "User Failed Level No.: ", 1);
-    EXPECT_THAT(sink_.errors(), ElementsAre(HasSubstr("Level Status")));
+    analytics.customEvent("Level Status", "User Failed Level No.: ", 2);
+    analytics.customEvent("User ", "Level Paused: ", 2);
+    EXPECT_THAT(sink_.errors(), ElementsAre(HasSubstr("first lost: 'Level Status'")));
+
+    std::filesystem::create_directory(missing);
+    analytics.customEvent("User ", "Level Paused: ", 3);
+    analytics.customEvent("User ", "Level Paused: ", 4);
+    EXPECT_TRUE(
+        sink_.contains("usage events reach " + (missing / "analytics.jsonl").string() + " again"));
+    EXPECT_THAT(sink_.errors(), testing::SizeIs(1));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -112,6 +113,36 @@ TEST_F(PreferenceStoreOpenerTest, DamagedFileIsMovedAsideAndAFreshStoreStarted) 
         EXPECT_THAT(sink_.errors(), SizeIs(1));
         fs::remove_all(dataDir_);
     }
+}
+
+// Another program wrote rows the store never writes: a level as text, an int beyond 32 bits, a
+// blob. Each costs only itself, with a line naming it; the file stays where it is.
+TEST_F(PreferenceStoreOpenerTest, MistypedRowsAreDroppedAloneAndTheStoreKept) {
+    openPreferenceStore(dataDir_, log_)->setInt("TotalCoinsEarned", 300);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    const char* sql =
+        "PRAGMA ignore_check_constraints = ON;"
+        "INSERT INTO prefs VALUES ('SelectedLevel', 'three'), ('SelectedWorld', 4294967296),"
+        "  ('unlock', x'00ff'), ('Vol', 0.25);";
+    EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(other);
+    sqlite3_close(other);
+
+    auto store = openPreferenceStore(dataDir_, log_, kNow);
+
+    ASSERT_NE(dynamic_cast<SqlitePreferenceStore*>(store.get()), nullptr);
+    EXPECT_EQ(store->getInt("TotalCoinsEarned"), 300);
+    EXPECT_EQ(store->getFloat("Vol", 0.0f), 0.25f);
+    EXPECT_THAT(store->entries(), SizeIs(2));
+    EXPECT_THAT(sink_.errors(), ElementsAre(HasSubstr("dropped \"SelectedLevel\""),
+                                            HasSubstr("dropped \"SelectedWorld\""),
+                                            HasSubstr("dropped \"unlock\"")));
+    EXPECT_FALSE(fs::exists(file_.string() + ".damaged-" + kStamp));
+    sink_.clear();
+    store.reset();
+    EXPECT_THAT(openPreferenceStore(dataDir_, log_)->entries(), SizeIs(2));
+    EXPECT_THAT(sink_.errors(), IsEmpty());
 }
 
 TEST_F(PreferenceStoreOpenerTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {

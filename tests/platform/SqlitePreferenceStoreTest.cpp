@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,25 @@ Entries flatten(const std::vector<PreferenceStore::Entry>& entries) {
     for (const auto& entry : entries) result.emplace_back(entry.key, entry.value);
     return result;
 }
+
+// Another program's connection to the same file, e.g. a second game holding the write lock.
+class ForeignConnection {
+public:
+    explicit ForeignConnection(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &db_);
+    }
+    ~ForeignConnection() { sqlite3_close(db_); }
+    ForeignConnection(const ForeignConnection&) = delete;
+    ForeignConnection& operator=(const ForeignConnection&) = delete;
+
+    void exec(const char* sql) {
+        ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sql << ": " << sqlite3_errmsg(db_);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
 
 class SqlitePreferenceStoreTest : public testing::Test {
 protected:
@@ -108,6 +128,63 @@ TEST_F(SqlitePreferenceStoreTest, KilledProcessKeepsEveryCompletedWrite) {
     EXPECT_EQ(store->entries().size(), 51u);
     EXPECT_EQ(store->getInt("key49", -1), 49);
     EXPECT_EQ(store->getFloat("last", 0.0f), 9.5f);
+}
+
+// Another process holds the write lock for longer than a frame may wait: the game goes on with
+// what it wrote, hears once that saves stopped and once that they resumed, and loses nothing.
+TEST_F(SqlitePreferenceStoreTest, WritesABusyStoreRefusesStayVisibleAndReachTheDiskLater) {
+    auto store = open();
+    ASSERT_NE(store, nullptr);
+    store->setInt("TotalCoinsEarned", 100);
+    store->setInt("gone", 1);
+    ForeignConnection other(file_);
+    other.exec("BEGIN IMMEDIATE");
+
+    store->setInt("TotalCoinsEarned", 250);
+    store->setFloat("Vol", 0.5f);
+    store->deleteKey("gone");
+    EXPECT_EQ(store->getInt("TotalCoinsEarned"), 250);
+    EXPECT_EQ(store->getInt("gone", -1), -1);
+    EXPECT_EQ(flatten(store->entries()), (Entries{{"TotalCoinsEarned", 250}, {"Vol", 0.5f}}));
+    ASSERT_THAT(
+        sink_.errors(),
+        ElementsAre(testing::HasSubstr("saves are not reaching the disk (database is locked)")));
+    sink_.clear();
+
+    other.exec("ROLLBACK");
+    store->setInt("SelectedWorld", 2);
+    EXPECT_TRUE(
+        sink_.contains("preference store " + file_.string() + ": saves reach the disk again"));
+    store.reset();
+    EXPECT_EQ(flatten(open()->entries()),
+              (Entries{{"SelectedWorld", 2}, {"TotalCoinsEarned", 250}, {"Vol", 0.5f}}));
+}
+
+TEST_F(SqlitePreferenceStoreTest, FlushWritesWhatTheDiskRefusedAndSaysWhatStillCannotBeWritten) {
+    auto store = open();
+    ASSERT_NE(store, nullptr);
+    store->setInt("kept", 1);
+    {
+        ForeignConnection other(file_);
+        other.exec("BEGIN IMMEDIATE");
+        store->deleteAll();
+        store->setInt("TotalCoinsEarned", 40);
+        EXPECT_EQ(flatten(store->entries()), (Entries{{"TotalCoinsEarned", 40}}));
+    }
+    sink_.clear();
+    store->flush();
+    EXPECT_TRUE(
+        sink_.contains("preference store " + file_.string() + ": saves reach the disk again"));
+    EXPECT_EQ(flatten(open()->entries()), (Entries{{"TotalCoinsEarned", 40}}));
+
+    ForeignConnection other(file_);
+    other.exec("BEGIN IMMEDIATE");
+    store->setInt("TotalCoinsEarned", 41);
+    sink_.clear();
+    store->flush();
+    EXPECT_THAT(sink_.errors(),
+                ElementsAre(testing::HasSubstr("1 change(s) never reached the disk")));
+    sink_.clear();
 }
 
 TEST_F(SqlitePreferenceStoreTest, ReadEntriesLeavesTheFilesUntouched) {

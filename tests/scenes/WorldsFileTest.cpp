@@ -142,13 +142,28 @@ const BadLevel kBadLevels[] = {
     {"wrong type", [](json& level) { level["guards"] = spot(1, 2); },
      "field 'guards': expected an array of ground spots, found an object"},
     {"bad element", [](json& level) { level["guards"][1].erase("z"); },
-     "field 'guards[1].z': expected a number, found nothing"},
+     "field 'guards[1].z': expected a number of metres from -1000 to 1000, found nothing"},
     {"text of the wrong type", [](json& level) { level["objective"] = 5; },
      "field 'objective': expected a string, found 5"},
     {"switch of the wrong type", [](json& level) { level["check"] = "no"; },
      "field 'check': expected true or false, found \"no\""},
     {"bad nested field", [](json& level) { level["gun"]["min"] = "soon"; },
-     "field 'gun.min': expected a number, found \"soon\""},
+     "field 'gun.min': expected a number of seconds from 0 to 600, found \"soon\""},
+    // Numbers out of their ranges: each would overflow a conversion or show nonsense.
+    {"countdown of 3e9 seconds", [](json& level) { level["timeAloted"] = 3e9; },
+     "field 'timeAloted': expected a number of seconds from 1 to 3600, found 3000000000.0"},
+    {"countdown of nothing", [](json& level) { level["timeAloted"] = 0; },
+     "field 'timeAloted': expected a number of seconds from 1 to 3600, found 0"},
+    {"cut scene of 1e30 seconds", [](json& level) { level["cutSceneDuration"] = 1e30; },
+     "field 'cutSceneDuration': expected a number of seconds from 0 to 600, found 1e+30"},
+    {"negative cut scene", [](json& level) { level["cutSceneDuration"] = -1; },
+     "field 'cutSceneDuration': expected a number of seconds from 0 to 600, found -1"},
+    {"gun delay beyond a float", [](json& level) { level["gun"]["max"] = 1e300; },
+     "field 'gun.max': expected a number of seconds from 4 to 600, found 1e+300"},
+    {"gun delay ending before it starts", [](json& level) { level["gun"]["max"] = 1.0; },
+     "field 'gun.max': expected a number of seconds from 4 to 600, found 1.0"},
+    {"spot far away", [](json& level) { level["spawn"]["x"] = -1e6; },
+     "field 'spawn.x': expected a number of metres from -1000 to 1000, found -1000000.0"},
     {"not an object", [](json& level) { level = 3; }, "expected an object, found 3"},
 };
 
@@ -218,6 +233,15 @@ const BadEntry kBadEntries[] = {
      [](const WorldsContent& content) {
          ASSERT_THAT(content.targets, SizeIs(2));
          EXPECT_EQ(content.targets[0], (Colour{0.9f, 0.9f, 0.9f, 1.0f}));
+     }},
+    {"colour beyond full",
+     [](json& worlds) {
+         worlds["targets"][1]["colour"] = {0.5, 255, 0};
+     },
+     ": target 1: field 'colour[1]': expected a number from 0 to 1, found 255",
+     [](const WorldsContent& content) {
+         ASSERT_THAT(content.targets, SizeIs(2));
+         EXPECT_EQ(content.targets[1], (Colour{0.5f, 0.5f, 0.5f, 1.0f})) << "the stand-in";
      }},
     {"no worlds", [](json& worlds) { worlds.erase("worlds"); },
      ": field 'worlds': expected an array of worlds, found nothing",

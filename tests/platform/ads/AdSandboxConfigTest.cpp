@@ -84,7 +84,11 @@ const BadEntry kBadEntries[] = {
     {"latency of the wrong type", R"("adcolony": {"fill": "empty", "latencySeconds": "soon"})",
      R"(: network "adcolony": field 'latencySeconds': expected a number, found "soon")"},
     {"reward not whole", R"("admob": {"rewardAmount": 2.5})",
-     R"(: network "admob": field 'rewardAmount': expected a whole number, found 2.5)"},
+     R"(: network "admob": field 'rewardAmount': expected a whole number of coins from 0 to 1000000, found 2.5)"},
+    {"reward of 1e30", R"("admob": {"rewardAmount": 1e30})",
+     R"(: network "admob": field 'rewardAmount': expected a whole number of coins from 0 to 1000000, found 1e+30)"},
+    {"reward beyond the range", R"("plexa": {"rewardAmount": 2147483647})",
+     R"(: network "plexa": field 'rewardAmount': expected a whole number of coins from 0 to 1000000, found 2147483647)"},
     {"zones not a list of names", R"("adColonyRewardedZones": "z1")",
      R"(: field 'adColonyRewardedZones': expected an array of strings, found "z1")"},
 };
