@@ -91,7 +91,9 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
     controller.objText =
         addLabel(engine, objective, "objText", centred({0.0f, 30.0f}, {700.0f, 160.0f}), "");
     addButton(engine, objective, "displayTimerScript", centred({0.0f, -130.0f}, kButton), "Play",
-              closing(objective, [&controller] {
+              closing(objective, [&controller, &briefing] {
+                  // The briefing has been read by now; it would cover the play field.
+                  briefing.setActive(false);
                   controller.showButtons();
                   controller.displayTimerScript();
               }));
