@@ -31,7 +31,10 @@ std::string usageText() {
            "  --data-dir DIR     keep saves in DIR instead of the user's data directory\n"
            "  --offline          start with the network unreachable\n"
            "  --scene SCENE      start in SCENE (a name or a build index) instead of scene 0\n"
-           "  --script FILE      run scenario commands from FILE ('-' for standard input)\n";
+           "  --script FILE      run scenario commands from FILE ('-' for standard input)\n"
+           "  --fullscreen       fill the screen instead of a 1280x720 window\n"
+           "  --screenshot FILE  after --frames N frames, write the window's picture to FILE "
+           "(PNG)\n";
 }
 
 std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* const* argv) {
@@ -81,6 +84,12 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
             const auto text = value();
             if (!text || text->empty()) return missing();
             options.scene = std::string(*text);
+        } else if (flag == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (flag == "--screenshot") {
+            const auto text = value();
+            if (!text || text->empty()) return missing();
+            options.screenshot = std::string(*text);
         } else if (flag == "--script") {
             const auto text = value();
             if (!text || text->empty()) return missing();
@@ -88,6 +97,11 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
         } else {
             return CommandLineError{"unknown option '" + std::string(flag) + "'"};
         }
+    }
+    if (options.screenshot && (!options.frames || options.headless || options.script)) {
+        return CommandLineError{
+            "--screenshot takes its picture after --frames N in a window: give --frames, and "
+            "neither --headless nor --script (a script has its own screenshot command)"};
     }
     return options;
 }

@@ -207,6 +207,11 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
         out << text << "\n";
         return std::nullopt;
     });
+    runner.addCommand("screenshot", 1, [&app](const ScriptRunner::Args& args) -> Problem {
+        if (!app.window()) return "screenshot needs the window; this run has none";
+        if (!app.screenshot(args[0])) return "cannot write the screenshot '" + args[0] + "'";
+        return std::nullopt;
+    });
     runner.addCommand("quit", 0, [&runner](const ScriptRunner::Args&) -> Problem {
         runner.stop();
         return std::nullopt;

@@ -7,5 +7,5 @@ class ScriptRunner;
 
 // The engine-level scenario commands: frames, seconds, press, back, move, roll, print, where,
 // print-colour, print-anim, print-time-scale, print-prefs, set-pref, load, print-scene,
-// print-quality and quit. Their output goes to `out`.
+// print-quality, screenshot and quit. Their output goes to `out`.
 void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out);

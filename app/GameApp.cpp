@@ -47,10 +47,28 @@ AppSystemServices::Addresses addressMode(const Options& options) {
                                               : AppSystemServices::Addresses::Desktop;
 }
 
-// Scripted runs repeat exactly, so they run on fixed frames too.
-std::unique_ptr<FrameClock> openClock(const Options& options, std::int64_t frameNanos) {
+// Where nobody could see it (SDL fell back to its offscreen driver by itself), there is no
+// window, unless it is wanted for its picture.
+std::unique_ptr<GameWindow> openWindow(const Options& options, Log& log) {
+    if (options.headless) return nullptr;
+    auto window = std::make_unique<GameWindow>(
+        GameWindow::Settings{.width = 1280, .height = 720, .fullscreen = options.fullscreen}, log);
+    if (!window->isOpen()) return nullptr;
+    if (window->noDisplay() && !options.screenshot) {
+        log.info("no display (SDL fell back to its offscreen driver): running headless");
+        return nullptr;
+    }
+    return window;
+}
+
+// Scripted runs repeat exactly, so they run on fixed frames too (a window still shows them at
+// its display's pace).
+std::unique_ptr<FrameClock> openClock(const Options& options, const GameWindow* window,
+                                      std::int64_t frameNanos) {
     if (options.headless || options.script) return std::make_unique<FixedFrameClock>(frameNanos);
-    return std::make_unique<SteadyFrameClock>(frameNanos);
+    const bool vsync = window && window->pacedByDisplay();
+    return std::make_unique<SteadyFrameClock>(
+        frameNanos, vsync ? SteadyFrameClock::Pacing::Display : SteadyFrameClock::Pacing::Sleep);
 }
 
 }  // namespace
@@ -65,16 +83,31 @@ GameApp::GameApp(const Options& options, LogSink& sink)
       analytics_(openAnalytics(dataDir_, log_)),
       system_(content_->buildSettings.appIdentifier, !options.offline, addressMode(options), log_),
       ads_(AdSandboxConfig::load(kAssets / "ads_sandbox.json", log_), log_),
+      window_(openWindow(options, log_)),
       frameNanos_(std::llround(options.frameMs * 1e6)),
-      clock_(openClock(options, frameNanos_)) {
+      clock_(openClock(options, window_.get(), frameNanos_)) {
     engine_ = std::make_unique<Engine>(Services{*prefs_, log_, input_, random_, *audio_, physics_,
                                                 dialogs_, *analytics_, system_, ads_.networks()},
                                        makeGameBuildList(content_));
+    if (window_) {
+        windowFrame_ = std::make_unique<WindowFramePlatform>(
+            WindowFramePlatform::Devices{*window_, input_, ads_, dialogs_, system_, log_},
+            *engine_);
+        framePlatform_ = windowFrame_.get();
+    }
     const std::optional<int> scene =
         options.scene ? engine_->scenes().buildList().resolve(*options.scene) : 0;
     if (!scene) return;
     engine_->loadSceneNow(*scene);
     started_ = true;
+}
+
+bool GameApp::screenshot(const std::filesystem::path& file) {
+    if (!windowFrame_) {
+        log_.error("screenshot: this run has no window");
+        return false;
+    }
+    return windowFrame_->screenshot(file);
 }
 
 void GameApp::runFrames(std::int64_t count) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// One run of the game: the platform services, the engine and the game's scenes, wired together.
-// The loops, the script runner and the end-to-end tests drive it frame by frame.
+// One run of the game: the platform services, the engine and the game's scenes, wired together,
+// in a window unless --headless (or no display) says otherwise. The loops, the script runner and
+// the end-to-end tests drive it frame by frame.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,8 @@
 #include "platform/ScriptedInput.h"
 #include "platform/ads/AdSandbox.h"
 #include "platform/physics/BulletPhysicsWorld.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/WindowFramePlatform.h"
 
 class LogSink;
 struct GameContent;
@@ -39,7 +42,7 @@ public:
 
     // One frame on the run's clock: fixed headless and under a script, paced to real time
     // otherwise.
-    void runFrame() { engine_->runFrame(framePlatform_, *clock_); }
+    void runFrame() { engine_->runFrame(*framePlatform_, *clock_); }
     // Runs frames, stopping early once the game asks to quit.
     void runFrames(std::int64_t count);
     // The game asked to quit, or a stop signal came; the loop ends the run after the current
@@ -63,6 +66,11 @@ public:
     [[nodiscard]] HeadlessDialogs& dialogs() { return dialogs_; }
     [[nodiscard]] AppSystemServices& system() { return system_; }
     [[nodiscard]] AdSandbox& ads() { return ads_; }
+    // The window's frame phases, or nullptr in a run without a window.
+    [[nodiscard]] WindowFramePlatform* window() { return windowFrame_.get(); }
+    // Writes the current frame to `file` as PNG; false, with an error line, without a window or
+    // when the file cannot be written.
+    [[nodiscard]] bool screenshot(const std::filesystem::path& file);
 
 private:
     Log log_;
@@ -78,7 +86,10 @@ private:
     std::unique_ptr<Analytics> analytics_;
     AppSystemServices system_;
     AdSandbox ads_;
-    HeadlessFramePlatform framePlatform_{input_, ads_};
+    std::unique_ptr<GameWindow> window_;
+    HeadlessFramePlatform headlessFrame_{input_, ads_};
+    std::unique_ptr<WindowFramePlatform> windowFrame_;
+    FramePlatform* framePlatform_ = &headlessFrame_;
     std::int64_t frameNanos_;
     std::unique_ptr<FrameClock> clock_;
     std::unique_ptr<Engine> engine_;

@@ -17,4 +17,7 @@ struct Options {
     std::optional<std::string> scene;
     // A file of scenario commands, "-" for standard input.
     std::optional<std::string> script;
+    bool fullscreen = false;
+    // Where to write the window's picture after the last of --frames.
+    std::optional<std::string> screenshot;
 };

@@ -45,13 +45,16 @@ int runScript(GameApp& app, const std::string& path) {
     return runner.run(file, std::cerr);
 }
 
-// Until a frame limit, a stop signal or the game quits; the app's clock paces the frames.
-void runLoop(GameApp& app, const Options& options) {
+// Until a frame limit, a stop signal, the window closes or the game quits; the app's clock paces
+// the frames. After the last of them, the window's picture is written if one was asked for.
+int runLoop(GameApp& app, const Options& options) {
     for (std::int64_t frame = 0;
          !app.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
         app.runFrame();
     }
+    const bool pictured = !options.screenshot || app.screenshot(*options.screenshot);
     app.quit();
+    return pictured ? 0 : 1;
 }
 
 }  // namespace
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
     if (options.script) {
         result = runScript(app, *options.script);
     } else {
-        runLoop(app, options);
+        result = runLoop(app, options);
     }
     return StopSignal::received() ? StopSignal::exitCode() : result;
 }

@@ -78,7 +78,9 @@ public:
     void quit();
 
     [[nodiscard]] Time& time() { return time_; }
+    [[nodiscard]] const Time& time() const { return time_; }
     [[nodiscard]] GraphicsQuality& quality() { return quality_; }
+    [[nodiscard]] const GraphicsQuality& quality() const { return quality_; }
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
     [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
     [[nodiscard]] const Services& services() const { return services_; }

@@ -10,7 +10,9 @@
 #include "core/Component.h"
 #include "core/Material.h"
 
-enum class VisualShape { Box, Sphere, Capsule, Plane };
+// Figure: a character, drawn as the parts of its ragdoll (head, torso, arms, legs) posed from its
+// Animator's state; its feet are at the object's origin.
+enum class VisualShape { Box, Sphere, Capsule, Plane, Figure };
 
 class Visual final : public Component {
 public:
@@ -19,8 +21,8 @@ public:
         : shape(shape), size(size), material(std::move(material)) {}
 
     VisualShape shape;
-    // Box: edge lengths. Sphere: diameter in x. Capsule: diameter in x, full height in y.
-    // Plane: lying flat, x by z.
+    // Box: edge lengths. Sphere: diameter in x. Capsule and Figure: diameter in x, full height
+    // in y. Plane: lying flat, x by z. All but Figure are centred on the object's origin.
     glm::vec3 size;
     // Never null; several objects may share one.
     std::shared_ptr<Material> material;

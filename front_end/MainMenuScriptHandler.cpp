@@ -18,6 +18,7 @@
 #include "core/ui/ButtonImage.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
+#include "front_end/SelectionStoreHandler.h"
 #include "front_end/SoundManager.h"
 #include "monetisation/AdsManagerHandler.h"
 #include "saved_state/PreferenceKeys.h"
@@ -72,9 +73,13 @@ void MainMenuScriptHandler::update() {
         backFromLevel();
     } else if (WorldSelection && WorldSelection->activeSelf()) {
         BackFromWorlSelection();
+    } else if (inSelectionScene && selectionScene && !selectionScene->activeSelf()) {
+        // The store is hidden behind its not-enough-coins panel: back to the store.
+        if (auto* store = selectionScene->get<SelectionStoreHandler>()) {
+            if (store->notEnoughCoins) store->notEnoughCoins->setActive(false);
+        }
+        showSelectionScene();
     } else if (inSelectionScene) {
-        // The store hidden behind its not-enough-coins panel: that panel's button leads back.
-        if (!selectionScene || !selectionScene->activeSelf()) return;
         log().info("backfromlevel");
         backFromLevelSelection();
     } else if (AdsManagerHandler* ads =

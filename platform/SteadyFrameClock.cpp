@@ -5,7 +5,7 @@
 
 std::int64_t SteadyFrameClock::nextFrameNanos() {
     due_ += period_;
-    std::this_thread::sleep_until(due_);
+    if (pacing_ == Pacing::Sleep) std::this_thread::sleep_until(due_);
     const auto now = Clock::now();
     // Late by more than a frame: start pacing afresh rather than racing to catch up.
     if (now - due_ > period_) due_ = now;

@@ -49,13 +49,13 @@ std::shared_ptr<Material> paint(Colour colour) {
 
 glm::vec3 onGround(GroundSpot spot, float height = 0.0f) { return {spot.x, height, spot.z}; }
 
-// A standing figure: a capsule with its feet at the object's origin.
+// A standing figure, its feet at the object's origin, on a capsule collider.
 GameObject& addFigure(Engine& engine, GameObject& parent, std::string name, std::string tag,
                       Colour colour, GroundSpot spot) {
     GameObject& figure = engine.createObject(std::move(name), &parent);
     figure.setTag(std::move(tag));
     figure.transform().setPosition(onGround(spot));
-    figure.add<Visual>(VisualShape::Capsule,
+    figure.add<Visual>(VisualShape::Figure,
                        glm::vec3(2 * kFigureRadius, kFigureHeight, 2 * kFigureRadius),
                        paint(colour));
     figure.add<CapsuleCollider>(kFigureRadius, kFigureHeight,

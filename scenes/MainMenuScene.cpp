@@ -153,7 +153,7 @@ GameObject& addMenuFigure(Engine& engine, GameObject& parent, std::string name, 
     GameObject& figure = engine.createObject(std::move(name), &parent);
     auto material = std::make_shared<Material>();
     material->colour = colour;
-    figure.add<Visual>(VisualShape::Capsule, glm::vec3(0.8f, 1.9f, 0.8f), std::move(material));
+    figure.add<Visual>(VisualShape::Figure, glm::vec3(0.8f, 1.9f, 0.8f), std::move(material));
     return figure;
 }
 

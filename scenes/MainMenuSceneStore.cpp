@@ -20,7 +20,7 @@ constexpr glm::vec2 kButton{260.0f, 64.0f};
 GameObject& addCharacter(Engine& engine, GameObject& store, const FigureContent& character) {
     GameObject& figure = addMenuFigure(engine, store, character.name, character.colour);
     TextLabel& name =
-        addLabel(engine, figure, "name", centred({0.0f, -200.0f}, {400, 60}), character.name);
+        addLabel(engine, figure, "name", centred({0.0f, -130.0f}, {400, 60}), character.name);
     name.colour = character.colour;
     return figure;
 }
@@ -57,16 +57,16 @@ void buildCharacterStore(Engine& engine, GameObject& canvas, MainMenuScriptHandl
                       ">", menu, [&shop] { shop.leftRightState(true); })
             .gameObject();
     GameObject& cost =
-        addPanel(engine, store, "costOfPlayer", centred({0.0f, -170.0f}, {300.0f, 50.0f}));
+        addPanel(engine, store, "costOfPlayer", centred({0.0f, -185.0f}, {300.0f, 50.0f}));
     shop.costOfPlayerText =
         addLabel(engine, cost, "costOfPlayerText", centred({0.0f, 0.0f}, {300.0f, 50.0f}), "");
     shop.costOfPlayer = cost;
-    shop.buyPlayer = addMenuButton(engine, store, "buyProduct", centred({0.0f, -240.0f}, kButton),
+    shop.buyPlayer = addMenuButton(engine, store, "buyProduct", centred({0.0f, -255.0f}, kButton),
                                    "Buy", menu, [&shop] { shop.buyProduct(); })
                          .gameObject();
     // Choosing a character also moves on to the worlds.
     shop.selectPlayer = addMenuButton(engine, store, "selectedPlayer",
-                                      centred({0.0f, -240.0f}, kButton), "Select", menu,
+                                      centred({0.0f, -255.0f}, kButton), "Select", menu,
                                       [&shop, &menu] {
                                           shop.selectedPlayer();
                                           menu.selectedPlayer();

@@ -41,14 +41,10 @@ Button::Operation closing(GameObject& panel, Button::Operation operation) {
     };
 }
 
+// Restart and Home side by side, after a first button (Resume, Next) when the screen has one.
 void addOutcomeButtons(Engine& engine, GameObject& screen, GameplayScript_Handler& controller,
-                       bool withNext) {
-    float x = withNext ? -270.0f : -135.0f;
-    if (withNext) {
-        addButton(engine, screen, "next", centred({x, -120.0f}, kButton), "Next",
-                  [&controller] { controller.next(); });
-        x += 270.0f;
-    }
+                       bool afterFirst) {
+    const float x = afterFirst ? 0.0f : -135.0f;
     addButton(engine, screen, "restartGame", centred({x, -120.0f}, kButton), "Restart",
               [&controller] { controller.restartGame(); });
     addButton(engine, screen, "home", centred({x + 270.0f, -120.0f}, kButton), "Home",
@@ -95,7 +91,9 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
     controller.objText =
         addLabel(engine, objective, "objText", centred({0.0f, 30.0f}, {700.0f, 160.0f}), "");
     addButton(engine, objective, "displayTimerScript", centred({0.0f, -130.0f}, kButton), "Play",
-              closing(objective, [&controller] {
+              closing(objective, [&controller, &briefing] {
+                  // The briefing has been read by now; it would cover the play field.
+                  briefing.setActive(false);
                   controller.showButtons();
                   controller.displayTimerScript();
               }));
@@ -128,7 +126,7 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
     GameObject& pause = addScreen(engine, canvas, "pauseScreen", "Paused");
     addButton(engine, pause, "resumeGameplay", centred({-270.0f, -120.0f}, kButton), "Resume",
               [&controller] { controller.resumeGameplay(); });
-    addOutcomeButtons(engine, pause, controller, false);
+    addOutcomeButtons(engine, pause, controller, true);
     controller.pauseScreen = pause;
 
     GameObject& failed = addScreen(engine, canvas, "failedScreen", "Level failed");
@@ -138,6 +136,8 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
     GameObject& complete = addScreen(engine, canvas, "completeScreen", "Level complete");
     controller.totalCoinsEarned = addLabel(engine, complete, "totalCoinsEarned",
                                            centred({0.0f, 20.0f}, {400.0f, 80.0f}), "0");
+    addButton(engine, complete, "next", centred({-270.0f, -120.0f}, kButton), "Next",
+              [&controller] { controller.next(); });
     addOutcomeButtons(engine, complete, controller, true);
     controller.completeScreen = complete;
 }

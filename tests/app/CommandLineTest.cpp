@@ -16,7 +16,7 @@ std::variant<Options, CommandLineError> parse(std::vector<const char*> args) {
 TEST(CommandLineTest, ReadsEveryOption) {
     const auto parsed =
         parse({"--headless", "--frames", "60", "--frame-ms", "20", "--seed", "9", "--data-dir",
-               "/tmp/saves", "--offline", "--scene", "AdsTest", "--script", "-"});
+               "/tmp/saves", "--offline", "--scene", "AdsTest", "--script", "-", "--fullscreen"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed))
         << std::get<CommandLineError>(parsed).message;
     const Options& options = std::get<Options>(parsed);
@@ -28,6 +28,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_TRUE(options.offline);
     EXPECT_EQ(options.scene, "AdsTest");
     EXPECT_EQ(options.script, "-");
+    EXPECT_TRUE(options.fullscreen);
+    const auto pictured = parse({"--frames", "3", "--screenshot", "shot.png"});
+    ASSERT_TRUE(std::holds_alternative<Options>(pictured));
+    EXPECT_EQ(std::get<Options>(pictured).screenshot, "shot.png");
 
     const Options defaults = std::get<Options>(parse({}));
     EXPECT_FALSE(defaults.headless);
@@ -36,6 +40,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
 }
 
 TEST(CommandLineTest, RejectsBadInputWithAMessageNamingIt) {
+    const std::string kScreenshotNeeds =
+        "--screenshot takes its picture after --frames N in a window: give --frames, and neither "
+        "--headless nor --script (a script has its own screenshot command)";
     const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "-3"}, "--frames takes a whole number of frames, 0 or more, not '-3'"},
@@ -43,6 +50,10 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingIt) {
         {{"--seed", "-1"}, "--seed takes a whole number, 0 or more, not '-1'"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot", "a.png"}, kScreenshotNeeds},
+        {{"--screenshot", "a.png", "--frames", "5", "--headless"}, kScreenshotNeeds},
+        {{"--screenshot", "a.png", "--frames", "5", "--script", "-"}, kScreenshotNeeds},
     };
     for (const auto& [args, message] : cases) {
         const auto parsed = parse(args);

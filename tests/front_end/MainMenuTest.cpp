@@ -194,13 +194,23 @@ TEST_F(MainMenuTest, TheBackKeyGivesOneResponsePerScreen) {
     EXPECT_EQ(dialogs.openDialogs().size(), 0u);
 
     press("showSelectionScene");
+    frames(1);
+    press("leftRightState(true)");
+    press("buyProduct");
+    ASSERT_TRUE(shown("notEnoughCoins"));
+    back();
+    EXPECT_TRUE(shown("selectionScene")) << "not-enough-coins panel back to the store";
+    EXPECT_FALSE(shown("notEnoughCoins"));
+    press("leftRightState(false)");
+
     press("selectedPlayer");
     back();
     EXPECT_TRUE(shown("selectionScene")) << "world selection back to the store";
     EXPECT_FALSE(shown("WorldSelection"));
+    const int toggle = AdsManagerHandler::crosspromotionToggle;
     back();
     EXPECT_TRUE(shown("mainMenu")) << "store back to the main menu";
-    EXPECT_EQ(AdsManagerHandler::crosspromotionToggle, 1);
+    EXPECT_NE(AdsManagerHandler::crosspromotionToggle, toggle) << "with its cross-promotion";
 
     menu().showLevelSelection();
     back();

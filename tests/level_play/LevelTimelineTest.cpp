@@ -21,8 +21,10 @@ TEST_F(LevelTimelineTest, WithoutACutSceneTheObjectiveFollowsTheLoadingOverlay) 
     EXPECT_FALSE(shown("buttons")) << "the controls wait for a control to show them";
     EXPECT_FALSE(shown("skipCutScene"));
 
+    EXPECT_TRUE(shown("briefing"));
     press("displayTimerScript");
     EXPECT_FALSE(shown("objDialoug"));
+    EXPECT_FALSE(shown("briefing")) << "play starts on a clear field";
     EXPECT_TRUE(shown("buttons"));
     EXPECT_TRUE(shown("buttons1"));
     EXPECT_TRUE(shown("timerScript"));

@@ -1,0 +1,24 @@
+#pragma once
+
+// A ShapeMesh uploaded to the GPU: attribute 0 the position, 1 the normal, 2 the side.
+
+#include <epoxy/gl.h>
+
+#include "platform/render/ShapeMesh.h"
+
+class GlMesh {
+public:
+    explicit GlMesh(const ShapeMesh& mesh);
+    GlMesh(const GlMesh&) = delete;
+    GlMesh& operator=(const GlMesh&) = delete;
+    ~GlMesh();
+
+    void draw() const;
+    [[nodiscard]] int triangles() const { return indexCount_ / 3; }
+
+private:
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    GLsizei indexCount_ = 0;
+};

@@ -1,0 +1,132 @@
+#pragma once
+
+// The shaders of the 3D scene, in the GLSL that GL 3.3 core and GLES 3.0 share (GlProgram adds
+// the version line).
+
+#include <string_view>
+
+namespace scene_shaders {
+
+// Shapes are unit meshes: scaled per axis, capsules stretched along y by `side`; the model
+// matrix holds only the pose, so it turns normals as it is.
+inline constexpr std::string_view kShapeVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in float aSide;
+uniform mat4 uModel;
+uniform vec3 uScale;
+uniform float uStretch;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition * uScale + vec3(0.0, aSide * uStretch, 0.0), 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(uModel) * aNormal;
+    vLight = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr std::string_view kDepthFragment = R"(
+void main() {}
+)";
+
+// Sky and ground light from above and below, the sun with its shadow, and haze far away; with
+// POINT_LIGHTS defined, up to four point lights too (muzzle flashes). Lights are a variant of
+// their own because a software renderer runs the loop over them even when there are none.
+inline constexpr std::string_view kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vLight;
+uniform vec4 uColour;
+uniform float uEmissive;
+uniform float uTextured;
+uniform sampler2D uTexture;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadows;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColour;
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+uniform vec3 uCameraPosition;
+uniform vec3 uHaze;
+uniform int uLightCount;
+uniform vec4 uLightPlaces[4];
+uniform vec3 uLightColours[4];
+out vec4 fragColour;
+
+float sunVisible() {
+    if (uShadows < 0.5) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.z > 1.0 || p.x < 0.0 || p.y < 0.0 || p.x > 1.0 || p.y > 1.0) return 1.0;
+    // A linear-filtered depth comparison: four neighbours blended in one look-up.
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.002));
+}
+
+vec3 albedo(vec3 n) {
+    if (uTextured < 0.5) return uColour.rgb;
+    vec3 facing = abs(n);
+    vec2 uv = facing.y > 0.5 ? vWorld.xz : (facing.x > 0.5 ? vWorld.zy : vWorld.xy);
+    return uColour.rgb * texture(uTexture, uv * 0.25).rgb;
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 base = albedo(n);
+    if (uEmissive > 0.5) {
+        fragColour = vec4(base, uColour.a);
+        return;
+    }
+    float sun = max(dot(n, uSunDirection), 0.0) * sunVisible();
+    vec3 light = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) + uSunColour * sun;
+#ifdef POINT_LIGHTS
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uLightCount) break;
+        vec3 towards = uLightPlaces[i].xyz - vWorld;
+        float distance = length(towards);
+        float falloff = clamp(1.0 - distance / uLightPlaces[i].w, 0.0, 1.0);
+        light += uLightColours[i] * falloff * falloff *
+                 max(dot(n, towards / max(distance, 0.0001)), 0.0);
+    }
+#endif
+    // By squared distance, which needs no square root: from 35 m out, at most 0.7 by 115 m.
+    vec3 away = vWorld - uCameraPosition;
+    float haze = clamp((dot(away, away) - 1225.0) / 12000.0, 0.0, 0.7);
+    fragColour = vec4(mix(base * light, uHaze, haze), uColour.a);
+}
+)";
+
+// One triangle over the whole screen; each pixel looks up its view ray.
+inline constexpr std::string_view kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vRay;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    // Kept homogeneous: that interpolates linearly across the screen, a divided point does not.
+    vRay = far.xyz - uCameraPosition * far.w;
+    // On the far plane: drawn after the shapes, only the pixels they left empty are shaded.
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+inline constexpr std::string_view kSkyFragment = R"(
+in vec3 vRay;
+uniform vec3 uSunDirection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+out vec4 fragColour;
+void main() {
+    vec3 ray = normalize(vRay);
+    vec3 colour = mix(uHorizon, uZenith, smoothstep(-0.05, 0.6, ray.y));
+    float sun = max(dot(ray, uSunDirection), 0.0);
+    colour += vec3(1.0, 0.9, 0.7) * pow(sun, 12.0) * 0.3;
+    fragColour = vec4(colour, 1.0);
+}
+)";
+
+}  // namespace scene_shaders

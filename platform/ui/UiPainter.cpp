@@ -1,0 +1,148 @@
+#include "platform/ui/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace {
+
+constexpr float kSmallestText = 11.0f;
+
+constexpr std::string_view kVertex = R"(
+uniform vec4 uBox;
+uniform vec2 uWindow;
+out vec2 vLocal;
+out vec2 vUnit;
+void main() {
+    vec2 unit = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    vec2 pixel = uBox.xy + unit * uBox.zw;
+    vLocal = (unit - 0.5) * uBox.zw;
+    vUnit = unit;
+    gl_Position = vec4(pixel.x / uWindow.x * 2.0 - 1.0, 1.0 - pixel.y / uWindow.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// One source, three programs (BOX, TEXT, RING): a software renderer runs every branch of a
+// shader, so each kind of shape gets only its own code.
+constexpr std::string_view kFragment = R"(
+in vec2 vLocal;
+in vec2 vUnit;
+uniform vec4 uBox;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+uniform vec4 uBorder;
+uniform float uBorderWidth;
+uniform float uRadius;
+uniform float uFill;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+    vec2 halfSize = uBox.zw * 0.5;
+#if defined(TEXT)
+    fragColour = vec4(uTop.rgb, uTop.a * texture(uTexture, vUnit).a);
+#elif defined(RING)
+    float outer = min(halfSize.x, halfSize.y);
+    float distance = length(vLocal);
+    float inside = clamp(outer - distance, 0.0, 1.0) * clamp(distance - outer * 0.68, 0.0, 1.0);
+    float turn = fract(atan(vLocal.x, -vLocal.y) / 6.2831853 + 1.0);
+    vec4 colour = turn <= uFill ? uTop : uBottom;
+    fragColour = vec4(colour.rgb, colour.a * inside);
+#else
+    vec2 q = abs(vLocal) - halfSize + uRadius;
+    float edge = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
+    vec4 fill = mix(uTop, uBottom, vUnit.y);
+    vec4 colour = mix(uBorder, fill, clamp(-edge - uBorderWidth + 0.5, 0.0, 1.0));
+    fragColour = vec4(colour.rgb, colour.a * clamp(0.5 - edge, 0.0, 1.0));
+#endif
+}
+)";
+
+}  // namespace
+
+UiPainter::UiPainter(Log& log)
+    : boxes_(kVertex, kFragment, "#define BOX\n"),
+      rings_(kVertex, kFragment, "#define RING\n"),
+      letters_(kVertex, kFragment, "#define TEXT\n"),
+      texts_(log) {
+    glGenVertexArrays(1, &vertexArray_);
+}
+
+UiPainter::~UiPainter() { glDeleteVertexArrays(1, &vertexArray_); }
+
+void UiPainter::begin(glm::ivec2 window) {
+    drawCalls_ = 0;
+    glViewport(0, 0, window.x, window.y);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const GlProgram* program : {&boxes_, &rings_, &letters_}) {
+        program->use();
+        glUniform2f(program->uniform("uWindow"), static_cast<float>(window.x),
+                    static_cast<float>(window.y));
+        glUniform1i(program->uniform("uTexture"), 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vertexArray_);
+}
+
+void UiPainter::box(const PixelBox& where, const BoxStyle& style) {
+    boxes_.use();
+    glUniform4fv(boxes_.uniform("uTop"), 1, glm::value_ptr(style.top));
+    glUniform4fv(boxes_.uniform("uBottom"), 1, glm::value_ptr(style.bottom));
+    glUniform4fv(boxes_.uniform("uBorder"), 1, glm::value_ptr(style.border));
+    glUniform1f(boxes_.uniform("uBorderWidth"), style.borderWidth);
+    const float radius = std::min(style.radius, std::min(where.size.x, where.size.y) / 2);
+    glUniform1f(boxes_.uniform("uRadius"), radius);
+    quad(boxes_, where);
+}
+
+void UiPainter::ring(const PixelBox& where, float fill, glm::vec4 filled, glm::vec4 empty) {
+    rings_.use();
+    glUniform4fv(rings_.uniform("uTop"), 1, glm::value_ptr(filled));
+    glUniform4fv(rings_.uniform("uBottom"), 1, glm::value_ptr(empty));
+    glUniform1f(rings_.uniform("uFill"), fill);
+    quad(rings_, where);
+}
+
+void UiPainter::text(const PixelBox& where, const std::string& text, glm::vec4 colour,
+                     float largest) {
+    if (text.empty() || where.size.x < 1.0f) return;
+    float size = std::max(largest, kSmallestText);
+    int wrap = 0;
+    // Shrink until the text fits: on one line in a box one line high (a button), wrapped onto
+    // as many lines as a taller box holds (a message).
+    for (;; size *= 0.9f) {
+        const glm::vec2 line = texts_.measure(text, static_cast<int>(size));
+        if (line.x <= where.size.x) break;
+        const bool tall = where.size.y >= 2.5f * line.y;
+        const float lines = std::ceil(line.x / (where.size.x * 0.9f));
+        if ((tall && lines * line.y <= where.size.y) || size * 0.9f < kSmallestText) {
+            wrap = static_cast<int>(where.size.x);
+            break;
+        }
+    }
+    const TextTextures::Text* rendered = texts_.get(text, static_cast<int>(size), wrap);
+    if (!rendered) return;
+    const glm::vec2 corner = glm::round(where.centre() - rendered->size * 0.5f);
+    glBindTexture(GL_TEXTURE_2D, rendered->texture);
+    letters_.use();
+    const float drop = std::max(1.0f, size / 16.0f);
+    glUniform4f(letters_.uniform("uTop"), 0.0f, 0.0f, 0.0f, 0.45f * colour.a);
+    quad(letters_, {corner + glm::vec2(drop), rendered->size});
+    glUniform4fv(letters_.uniform("uTop"), 1, glm::value_ptr(colour));
+    quad(letters_, {corner, rendered->size});
+}
+
+void UiPainter::end() {
+    texts_.endFrame();
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void UiPainter::quad(const GlProgram& program, const PixelBox& where) {
+    glUniform4f(program.uniform("uBox"), where.min.x, where.min.y, where.size.x, where.size.y);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++drawCalls_;
+}

@@ -1,0 +1,74 @@
+#include "platform/window/GameWindow.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "core/Log.h"
+
+namespace {
+
+constexpr const char* kTitle = "Bullet Guard";
+
+}  // namespace
+
+GameWindow::GameWindow(Settings settings, Log& log) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log.error(std::string("window: no video: ") + SDL_GetError());
+        return;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver()) driver_ = driver;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               settings.width, settings.height, flags);
+    if (!window_) {
+        log.error(std::string("window: cannot open one: ") + SDL_GetError());
+        return;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        // No desktop GL 3.3: the same renderer runs on OpenGL ES 3.0.
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        context_ = SDL_GL_CreateContext(window_);
+    }
+    if (!context_) {
+        log.error(std::string("window: no OpenGL 3.3 or OpenGL ES 3.0 context: ") + SDL_GetError());
+        return;
+    }
+    pacedByDisplay_ = SDL_GL_SetSwapInterval(1) == 0 && driver_ != "offscreen";
+}
+
+GameWindow::~GameWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (!driver_.empty()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool GameWindow::noDisplay() const {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return driver_ == "offscreen" && !(asked && std::string(asked) == "offscreen");
+}
+
+glm::ivec2 GameWindow::pixelSize() const {
+    glm::ivec2 size{0};
+    if (window_) SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+glm::vec2 GameWindow::pixelsPerPoint() const {
+    glm::ivec2 points{0};
+    if (window_) SDL_GetWindowSize(window_, &points.x, &points.y);
+    if (points.x <= 0 || points.y <= 0) return glm::vec2(1.0f);
+    return glm::vec2(pixelSize()) / glm::vec2(points);
+}
+
+void GameWindow::swap() {
+    if (context_) SDL_GL_SwapWindow(window_);
+}

@@ -1,0 +1,197 @@
+#include "platform/window/WindowFramePlatform.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <glm/geometric.hpp>
+#include <string>
+#include <vector>
+
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/ui/Button.h"
+#include "platform/AppSystemServices.h"
+#include "platform/HeadlessDialogs.h"
+#include "platform/ScriptedInput.h"
+#include "platform/ads/AdSandbox.h"
+#include "platform/ui/CanvasPainter.h"
+#include "platform/ui/ModalOverlays.h"
+#include "platform/ui/UiTheme.h"
+#include "platform/window/GameWindow.h"
+
+WindowFramePlatform::WindowFramePlatform(Devices devices, const Engine& engine)
+    : devices_(devices), engine_(engine), ui_(devices.log) {}
+
+void WindowFramePlatform::pollInput() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    glm::vec2 move{static_cast<float>(held_.right - held_.left),
+                   static_cast<float>(held_.up - held_.down)};
+    if (glm::length(move) > 1.0f) move = glm::normalize(move);
+    if (const auto stick = touch_.stick()) move = *stick;
+    if (move != deviceMove_) {
+        devices_.input.setMove(move);
+        deviceMove_ = move;
+    }
+}
+
+void WindowFramePlatform::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            devices_.system.quit();
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            onKey(event.key);
+            break;
+        case SDL_WINDOWEVENT:
+            // Keys let go while the window was not listening would stay held.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) held_ = {};
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                onPress(toPixels(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            pointer_ = toPixels(event.motion.x, event.motion.y);
+            touch_.drag(pointer_);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) touch_.release();
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowFramePlatform::onKey(const SDL_KeyboardEvent& key) {
+    const bool down = key.type == SDL_KEYDOWN;
+    switch (key.keysym.scancode) {
+        case SDL_SCANCODE_A:
+        case SDL_SCANCODE_LEFT:
+            held_.left = down;
+            break;
+        case SDL_SCANCODE_D:
+        case SDL_SCANCODE_RIGHT:
+            held_.right = down;
+            break;
+        case SDL_SCANCODE_W:
+        case SDL_SCANCODE_UP:
+            held_.up = down;
+            break;
+        case SDL_SCANCODE_S:
+        case SDL_SCANCODE_DOWN:
+            held_.down = down;
+            break;
+        default:
+            break;
+    }
+    // An ad takes no keys; a dialog takes the back key as its dismissal.
+    if (!down || key.repeat || devices_.ads.shownAd()) return;
+    if (key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
+        if (devices_.dialogs.top()) {
+            static_cast<void>(devices_.dialogs.dismiss());
+        } else {
+            devices_.input.pressBack();
+        }
+    } else if (key.keysym.scancode == SDL_SCANCODE_SPACE && !devices_.dialogs.top()) {
+        devices_.input.pressRoll();
+    }
+}
+
+void WindowFramePlatform::onPress(glm::vec2 point) {
+    pointer_ = point;
+    const glm::vec2 window = windowSize();
+    if (devices_.ads.shownAd()) {
+        // Closed before its time is up, an ad counts as skipped: a rewarded one pays nothing.
+        if (layOutAd(window).close.contains(point))
+            static_cast<void>(devices_.ads.finishShownAd(AdOutcome::Skipped));
+        return;
+    }
+    if (const Dialog* dialog = devices_.dialogs.top()) {
+        const int pressed = layOutDialog(*dialog, window).buttonAt(point);
+        if (pressed < 0) return;
+        // Pressing closes the dialog, and its label with it.
+        const std::string label = dialog->buttons[static_cast<std::size_t>(pressed)].label;
+        static_cast<void>(devices_.dialogs.press(label));
+        return;
+    }
+    if (const Button* button = buttonAt(layOutCanvases(engine_, window), point)) {
+        button->press();
+        return;
+    }
+    if (touch_.press(point) == TouchControls::Press::Roll) devices_.input.pressRoll();
+}
+
+void WindowFramePlatform::deliverAnswers(std::int64_t unscaledNanos) {
+    realNanos_ += unscaledNanos;
+    devices_.ads.pump(unscaledNanos);
+}
+
+void WindowFramePlatform::render() {
+    const glm::ivec2 size = devices_.window.pixelSize();
+    const glm::vec2 window(size);
+    // The quality level may change any frame (the settings dialog); all of it applies at once.
+    const QualityLevel& quality = engine_.quality().settings();
+    scene_.setSettings({quality.shadowMapSize > 0, quality.shadowMapSize});
+    scene_.draw(engine_, sceneTarget_.begin(size, quality.resolutionScale, quality.antiAliasing));
+    sceneTarget_.finish(size);
+    std::vector<UiItem> items = layOutCanvases(engine_, window);
+    touch_.layOut(items, window);
+    std::erase_if(items, [this](const UiItem& item) { return touch_.replaces(item); });
+    const AdStage::ShownAd* ad = devices_.ads.shownAd();
+    const Dialog* dialog = devices_.dialogs.top();
+    if (!ad) adShownAt_ = -1;
+    if (ad && adShownAt_ < 0) adShownAt_ = realNanos_;
+
+    ui_.begin(size);
+    paintCanvases(ui_, items, window, ad || dialog ? nullptr : buttonAt(items, pointer_));
+    touch_.paint(ui_);
+    if (dialog && !ad) {
+        ui_.box({{0.0f, 0.0f}, window}, ui_theme::kScrim);
+        const DialogLayout layout = layOutDialog(*dialog, window);
+        paintDialog(ui_, *dialog, layout, layout.buttonAt(pointer_));
+    }
+    if (ad) {
+        const auto watched =
+            static_cast<float>(realNanos_ - adShownAt_) / static_cast<float>(AdStage::kShowNanos);
+        paintAd(ui_, *ad, layOutAd(window), watched);
+    }
+    ui_.end();
+}
+
+void WindowFramePlatform::endFrame() {
+    devices_.input.endFrame();
+    devices_.window.swap();
+}
+
+bool WindowFramePlatform::screenshot(const std::filesystem::path& file) {
+    render();
+    const glm::ivec2 size = devices_.window.pixelSize();
+    const auto row = static_cast<std::size_t>(size.x) * 4;
+    std::vector<unsigned char> pixels(row * static_cast<std::size_t>(size.y));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL reads bottom row first; PNG starts at the top. The picture is opaque.
+    std::vector<unsigned char> image(pixels.size());
+    for (int y = 0; y < size.y; ++y) {
+        const auto from = pixels.begin() + static_cast<std::ptrdiff_t>(row * (size.y - 1 - y));
+        std::copy(from, from + static_cast<std::ptrdiff_t>(row),
+                  image.begin() + static_cast<std::ptrdiff_t>(row * y));
+    }
+    for (std::size_t i = 3; i < image.size(); i += 4) image[i] = 255;
+    if (size.x <= 0 || size.y <= 0 ||
+        !stbi_write_png(file.c_str(), size.x, size.y, 4, image.data(), static_cast<int>(row))) {
+        devices_.log.error("screenshot: cannot write " + file.string());
+        return false;
+    }
+    return true;
+}
+
+glm::vec2 WindowFramePlatform::windowSize() const { return glm::vec2(devices_.window.pixelSize()); }
+
+glm::vec2 WindowFramePlatform::toPixels(int x, int y) const {
+    return glm::vec2(static_cast<float>(x), static_cast<float>(y)) *
+           devices_.window.pixelsPerPoint();
+}

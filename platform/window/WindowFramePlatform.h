@@ -1,0 +1,79 @@
+#pragma once
+
+// The frame phases of the game in a window. Input: keys, mouse and touch become the same
+// controls the scripts use (the back key, the movement stick, the roll control, button presses)
+// or answer what covers the game (a dialog's buttons, an ad's close button). Render: the scene,
+// the canvases, the on-screen controls, then the top dialog and a shown ad over everything.
+// End of frame: presses are released and the picture is shown.
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+
+#include "core/FramePlatform.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/SceneTarget.h"
+#include "platform/ui/UiPainter.h"
+#include "platform/window/TouchControls.h"
+
+class AdSandbox;
+class AppSystemServices;
+class Engine;
+class GameWindow;
+class HeadlessDialogs;
+class Log;
+class ScriptedInput;
+union SDL_Event;
+struct SDL_KeyboardEvent;
+
+class WindowFramePlatform final : public FramePlatform {
+public:
+    struct Devices {
+        GameWindow& window;
+        ScriptedInput& input;
+        AdSandbox& ads;
+        HeadlessDialogs& dialogs;
+        // Closing the window asks it to quit.
+        AppSystemServices& system;
+        Log& log;
+    };
+
+    WindowFramePlatform(Devices devices, const Engine& engine);
+
+    void pollInput() override;
+    void deliverAnswers(std::int64_t unscaledNanos) override;
+    void render() override;
+    void endFrame() override;
+
+    // Draws the current frame again and writes it to `file` as PNG; false, with an error line,
+    // when it cannot be written.
+    [[nodiscard]] bool screenshot(const std::filesystem::path& file);
+
+    [[nodiscard]] SceneRenderer& scene() { return scene_; }
+    [[nodiscard]] int drawCalls() const { return scene_.stats().drawCalls + ui_.drawCalls(); }
+
+private:
+    void handle(const SDL_Event& event);
+    void onKey(const SDL_KeyboardEvent& key);
+    void onPress(glm::vec2 point);
+    [[nodiscard]] glm::vec2 windowSize() const;
+    [[nodiscard]] glm::vec2 toPixels(int x, int y) const;
+
+    Devices devices_;
+    const Engine& engine_;
+    SceneRenderer scene_;
+    SceneTarget sceneTarget_;
+    UiPainter ui_;
+    TouchControls touch_;
+    // The movement keys held down.
+    struct HeldKeys {
+        bool left = false, right = false, up = false, down = false;
+    };
+
+    HeldKeys held_;
+    glm::vec2 pointer_{-1.0f};
+    // The stick position the devices last set: a script's stays until a device moves it.
+    glm::vec2 deviceMove_{0.0f};
+    std::int64_t realNanos_ = 0;
+    std::int64_t adShownAt_ = -1;
+};

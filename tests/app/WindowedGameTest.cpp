@@ -1,0 +1,265 @@
+// The game in a window on SDL's offscreen driver (Mesa's software GL, no display needed): what
+// it draws, and the mouse and keys reaching the same controls the scripts use.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <glm/geometric.hpp>
+#include <set>
+
+#include "app/GameApp.h"
+#include "core/CaptureLogSink.h"
+#include "core/GameObject.h"
+#include "core/ObjectLookup.h"
+#include "core/Visual.h"
+#include "core/ui/Button.h"
+#include "core/ui/TextLabel.h"
+#include "level_play/GameplayScript_Handler.h"
+#include "platform/render/SceneView.h"
+#include "platform/ui/ModalOverlays.h"
+#include "platform/ui/UiLayout.h"
+#include "tests/platform/TempDirectory.h"
+
+namespace {
+
+constexpr glm::vec2 kWindow{1280.0f, 720.0f};
+// Long frames: software GL takes milliseconds a frame, and the game's waits are in seconds.
+constexpr double kFrameMs = 50.0;
+
+// A screenshot read back from its PNG file.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    [[nodiscard]] glm::ivec3 at(glm::vec2 pixel) const {
+        const auto x =
+            static_cast<std::size_t>(std::clamp(static_cast<int>(pixel.x), 0, width - 1));
+        const auto y =
+            static_cast<std::size_t>(std::clamp(static_cast<int>(pixel.y), 0, height - 1));
+        const unsigned char* p = &rgba[(y * static_cast<std::size_t>(width) + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    [[nodiscard]] std::size_t colours() const {
+        std::set<std::uint32_t> seen;
+        for (std::size_t i = 0; i < rgba.size(); i += 4 * 97)
+            seen.insert(rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2]);
+        return seen.size();
+    }
+};
+
+// How far apart two colours are, summed over the channels.
+int difference(glm::ivec3 a, glm::ivec3 b) {
+    const glm::ivec3 d = glm::abs(a - b);
+    return d.x + d.y + d.z;
+}
+
+}  // namespace
+
+class WindowedGameTest : public ::testing::Test {
+protected:
+    // A scripted run: fixed frames, in a window, as `--script` without `--headless` runs.
+    void start(const char* scene) {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Options options;
+        options.script = "-";
+        options.frameMs = kFrameMs;
+        options.dataDir = (directory.path() / "saves").string();
+        options.scene = scene;
+        app = std::make_unique<GameApp>(options, sink);
+        ASSERT_NE(app->window(), nullptr) << "no window on the offscreen driver";
+    }
+
+    void frames(int count) { app->runFrames(count); }
+    void seconds(double duration) {
+        frames(static_cast<int>(std::ceil(duration * 1000.0 / kFrameMs)));
+    }
+
+    Picture shot(const std::string& name) {
+        const auto file = directory.path() / (name + ".png");
+        EXPECT_TRUE(app->screenshot(file));
+        Picture picture;
+        int channels = 0;
+        unsigned char* data =
+            stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);
+        if (!data) return picture;
+        picture.rgba.assign(data, data + picture.width * picture.height * 4);
+        stbi_image_free(data);
+        return picture;
+    }
+
+    // A left click at `pixel`, seen by the next frame.
+    void click(glm::vec2 pixel) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = static_cast<int>(pixel.x);
+            event.button.y = static_cast<int>(pixel.y);
+            SDL_PushEvent(&event);
+        }
+        frames(1);
+    }
+
+    void key(SDL_Scancode code, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = code;
+        SDL_PushEvent(&event);
+        frames(1);
+    }
+
+    GameObject& object(const std::string& name) {
+        GameObject* found = findObject(app->engine(), name).object;
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+
+    // Where the widget of the object `name` is drawn.
+    PixelBox boxOf(const std::string& name) {
+        for (const UiItem& item : layOutCanvases(app->engine(), kWindow)) {
+            if (item.widget->gameObject().path() == object(name).path()) return item.box;
+        }
+        ADD_FAILURE() << name << " is not on screen";
+        return {};
+    }
+
+    std::string label(const std::string& name) { return object(name).get<TextLabel>()->text; }
+
+    TempDirectory directory;
+    CaptureLogSink sink;
+    std::unique_ptr<GameApp> app;
+};
+
+TEST_F(WindowedGameTest, AdsTestScreenTakesClicksOnItsDialogButtonsAndAds) {
+    start("AdsTest");
+    frames(2);
+    ASSERT_NE(app->dialogs().top(), nullptr) << "the consent dialog opens at launch";
+    const Picture consent = shot("consent");
+    ASSERT_EQ(consent.width, 1280);
+    ASSERT_EQ(consent.height, 720);
+    EXPECT_GT(consent.colours(), 20u);
+    const DialogLayout dialog = layOutDialog(*app->dialogs().top(), kWindow);
+    EXPECT_GT(difference(consent.at(dialog.buttons[0].centre() - glm::vec2(60.0f, 0.0f)),
+                         consent.at({4.0f, 4.0f})),
+              100)
+        << "the Ok button stands out";
+
+    click(dialog.buttons[0].centre());
+    EXPECT_EQ(app->dialogs().top(), nullptr) << "Ok was pressed";
+    click(boxOf("recordLogs").centre());
+    EXPECT_EQ(label("text"), "Recorded Logs: 1");
+    seconds(1.5);  // the networks start and load their ads
+
+    const Picture screen = shot("ads-test");
+    const PixelBox rewarded = boxOf("showRewardedVideoAd");
+    EXPECT_GT(difference(screen.at(rewarded.min + glm::vec2(8.0f)), screen.at({4.0f, 4.0f})), 100);
+
+    // A rewarded video closed early pays nothing; one watched to its end pays.
+    click(rewarded.centre());
+    frames(2);
+    ASSERT_NE(app->ads().shownAd(), nullptr);
+    const Picture ad = shot("ad");
+    EXPECT_GT(difference(ad.at(rewarded.centre()), screen.at(rewarded.centre())), 60)
+        << "the ad covers the screen";
+    click(layOutAd(kWindow).close.centre());
+    frames(2);
+    EXPECT_EQ(app->ads().shownAd(), nullptr);
+    EXPECT_EQ(label("demoReward"), "Rewarded = 0");
+    seconds(1.5);
+    click(rewarded.centre());
+    seconds(2.5);
+    EXPECT_EQ(label("demoReward"), "Rewarded = 50");
+}
+
+TEST_F(WindowedGameTest, GameplayShowsThePlayerWhereItStandsAndTakesKeysAndClicks) {
+    start("USA");
+    app->prefs().setInt("SelectedLevel", 1);
+    seconds(2.0);
+    click(boxOf("displayTimerScript").centre());
+    seconds(0.5);
+    ASSERT_TRUE(GameplayScript_Handler::gsh->gameObject().activeInHierarchy());
+
+    const Picture play = shot("play");
+    EXPECT_GT(play.colours(), 50u);
+    GameObject* player = nullptr;
+    for (const auto& candidate : app->engine().objects()) {
+        if (candidate->compareTag("Player") && candidate->activeInHierarchy())
+            player = candidate.get();
+    }
+    ASSERT_NE(player, nullptr);
+    const glm::vec2 chest =
+        SceneView::of(app->engine(), kWindow.x / kWindow.y)
+            .toPixel(player->transform().position() + glm::vec3(0, 1.2f, 0), kWindow);
+    player->setActive(false);
+    const Picture empty = shot("no-player");
+    player->setActive(true);
+    EXPECT_GT(difference(play.at(chest), empty.at(chest)), 60) << "the figure stands at its object";
+
+    const glm::vec3 start = player->transform().position();
+    key(SDL_SCANCODE_D, true);
+    EXPECT_EQ(app->input().move(), glm::vec2(1.0f, 0.0f));
+    seconds(0.3);
+    EXPECT_GT(glm::distance(player->transform().position(), start), 0.3f) << "D runs the player";
+    key(SDL_SCANCODE_UP, true);
+    EXPECT_NEAR(app->input().move().y, 0.7071f, 1e-3f);
+    key(SDL_SCANCODE_D, false);
+    key(SDL_SCANCODE_UP, false);
+    EXPECT_EQ(app->input().move(), glm::vec2(0.0f));
+
+    key(SDL_SCANCODE_ESCAPE, true);
+    key(SDL_SCANCODE_ESCAPE, false);
+    ASSERT_TRUE(object("pauseScreen").activeInHierarchy()) << "Escape is the back key";
+    const Picture pause = shot("pause");
+    const PixelBox resume = boxOf("resumeGameplay");
+    EXPECT_GT(
+        difference(pause.at(resume.min + glm::vec2(8.0f)), play.at(resume.min + glm::vec2(8.0f))),
+        60);
+    click(resume.centre());
+    EXPECT_FALSE(object("pauseScreen").activeInHierarchy());
+
+    GameplayScript_Handler::gsh->levelFail_CompleteStatusEvent(true);
+    seconds(2.2);
+    ASSERT_TRUE(object("completeScreen").activeInHierarchy());
+    const Picture complete = shot("complete");
+    const PixelBox next = boxOf("next");
+    const PixelBox panel = boxOf("completeScreen");
+    EXPECT_GT(difference(complete.at(next.min + glm::vec2(8.0f)),
+                         complete.at(panel.min + glm::vec2(30.0f, 120.0f))),
+              100)
+        << "the Next button stands out on its screen";
+}
+
+TEST_F(WindowedGameTest, MenuAndStoreShowTheirButtonsAndTheCharacterOnSale) {
+    start("MainMenu");
+    frames(2);
+    ASSERT_NE(app->dialogs().top(), nullptr);
+    click(layOutDialog(*app->dialogs().top(), kWindow).buttons[0].centre());
+    seconds(2.5);  // the loading picture
+    const Picture menu = shot("menu");
+    const PixelBox play = boxOf("showSelectionScene");
+    EXPECT_GT(difference(menu.at(play.min + glm::vec2(8.0f)), menu.at({20.0f, 360.0f})), 100);
+
+    // The cheapest quality level draws the scene at half the size, stretched to the window.
+    app->engine().quality().setLevel(0);
+    click(play.centre());
+    ASSERT_TRUE(object("selectionScene").activeInHierarchy());
+    const Picture store = shot("store");
+    EXPECT_EQ(store.width, 1280);
+    const GameObject* figure = nullptr;
+    for (const GameObject* child : object("selectionScene").children()) {
+        if (child->activeInHierarchy() && child->get<Visual>()) figure = child;
+    }
+    ASSERT_NE(figure, nullptr);
+    const glm::vec2 chest =
+        SceneView::of(app->engine(), kWindow.x / kWindow.y)
+            .toPixel(figure->transform().position() + glm::vec3(0, 1.2f, 0), kWindow);
+    EXPECT_GT(difference(store.at(chest), store.at(chest - glm::vec2(150.0f, 0.0f))), 60)
+        << "the character for sale stands in the store";
+}

@@ -1,0 +1,54 @@
+// The real binary with its window, on SDL's offscreen driver, and where there is no display.
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+
+#include "tests/e2e/BinaryRun.h"
+#include "tests/platform/TempDirectory.h"
+
+class WindowRunTest : public ::testing::Test {
+protected:
+    BinaryRun run(const std::string& arguments) {
+        return runBinary("--data-dir " + (scratch.path() / "saves").string() + " " + arguments, "",
+                         scratch.path());
+    }
+
+    TempDirectory scratch;
+};
+
+TEST_F(WindowRunTest, ScreenshotIsWrittenAfterItsFrames) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto file = scratch.path() / "ads test.png";
+    const BinaryRun result = run("--scene AdsTest --frames 3 --screenshot '" + file.string() + "'");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "no PNG written";
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 720);
+    int differing = 0;
+    for (int i = 3; i < width * height * 3; i += 3 * 101) differing += pixels[i] != pixels[0];
+    stbi_image_free(pixels);
+    EXPECT_GT(differing, 100) << "the picture is all one colour";
+
+    const BinaryRun unwritable = run("--frames 1 --screenshot /no/such/dir/shot.png");
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.err.find("screenshot: cannot write /no/such/dir/shot.png"),
+              std::string::npos)
+        << unwritable.err;
+}
+
+TEST_F(WindowRunTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) ::unsetenv(name);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const BinaryRun result = run("--frames 2");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(
+        result.err.find("no display (SDL fell back to its offscreen driver): running headless"),
+        std::string::npos)
+        << result.err;
+}
