@@ -146,10 +146,9 @@ void Engine::runPhysicsStep() {
     // The world takes up what the hooks did to transforms, moves the bodies, writes poses back.
     PhysicsWorld& world = services_.physics;
     world.step(kPhysicsStepSeconds);
-    // Handlers may switch objects off or spawn bodies: the list is a copy, and each side is
-    // asked again whether it is still active.
-    // Both lists are taken before any handler runs: a pair parted in this step is reported even
-    // when a handler switches one side off first, as a begun pair is.
+    // Handlers may switch objects off or spawn bodies: both lists are copies taken before any
+    // handler runs, and each side is asked again whether it is still active. So a pair parted in
+    // this step is reported even when a handler switched one side off first, as a begun pair is.
     const std::vector<ContactBegin> begun = world.takeBegunContacts();
     const std::vector<ContactEnd> ended = world.takeEndedContacts();
     for (const ContactBegin& pair : begun) {

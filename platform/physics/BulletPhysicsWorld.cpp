@@ -51,9 +51,6 @@ void BulletPhysicsWorld::detach(const GameObject& object) {
     simulation_->joints.release(*found->second);
     simulation_->bodies.erase(found);
     simulation_->contacts.forget(object);
-    std::erase_if(simulation_->ended, [&](const ContactEnd& end) {
-        return end.first == &object || end.second == &object;
-    });
 }
 
 void BulletPhysicsWorld::detachAll() {
