@@ -27,6 +27,7 @@ std::vector<glm::vec3> pointsOf(const btPersistentManifold& manifold) {
 void ContactTracker::collect(btDispatcher& dispatcher, std::vector<ContactBegin>& begun,
                              std::vector<ContactEnd>& ended) {
     now_.clear();
+    nowReported_.clear();
     const std::size_t firstNew = begun.size();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -44,21 +45,29 @@ void ContactTracker::collect(btDispatcher& dispatcher, std::vector<ContactBegin>
                         [&](const ContactBegin& c) { return ordered(c.first, c.second) == pair; });
         if (!reported) begun.push_back({first, second, pointsOf(manifold), trigger});
     }
+    // One entry a pair, in the world's order.
+    for (const Touch& touch : now_) {
+        if (std::ranges::find(nowReported_, touch.pair, &Touch::pair) == nowReported_.end())
+            nowReported_.push_back(touch);
+    }
     std::ranges::sort(now_, {}, &Touch::pair);
     const auto [last, end] = std::ranges::unique(now_, {}, &Touch::pair);
     now_.erase(last, end);
-    for (const Touch& before : touching_) {
+    for (const Touch& before : reported_) {
         if (!std::ranges::binary_search(now_, before.pair, {}, &Touch::pair)) {
             ended.push_back({before.pair.first, before.pair.second, before.trigger});
         }
     }
     std::swap(touching_, now_);
+    std::swap(reported_, nowReported_);
 }
 
 void ContactTracker::forget(const GameObject& object) {
-    std::erase_if(touching_, [&](const Touch& touch) {
+    const auto involves = [&](const Touch& touch) {
         return touch.pair.first == &object || touch.pair.second == &object;
-    });
+    };
+    std::erase_if(touching_, involves);
+    std::erase_if(reported_, involves);
 }
 
 int ContactTracker::touchingManifolds(const btCollisionDispatcher& dispatcher) {

@@ -23,7 +23,10 @@ public:
     // The object left the world: its contacts end unreported, and touching it after it comes
     // back is a new contact.
     void forget(const GameObject& object);
-    void clear() { touching_.clear(); }
+    void clear() {
+        touching_.clear();
+        reported_.clear();
+    }
 
     // Manifolds with points after the last step: one per touching part of each touching pair.
     [[nodiscard]] static int touchingManifolds(const btCollisionDispatcher& dispatcher);
@@ -35,6 +38,10 @@ private:
         bool trigger;
     };
 
-    std::vector<Touch> touching_;  // sorted by pair
-    std::vector<Touch> now_;       // kept to reuse its memory
+    std::vector<Touch> touching_;  // sorted by pair, for look-ups
+    // The same pairs in the order the world reported them, so ends come in an order that does
+    // not depend on where objects happen to sit in memory: runs repeat exactly.
+    std::vector<Touch> reported_;
+    std::vector<Touch> now_;  // kept to reuse its memory
+    std::vector<Touch> nowReported_;
 };
