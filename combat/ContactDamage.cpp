@@ -12,28 +12,76 @@ namespace {
 
 constexpr float kCooldownSeconds = 10.0f;
 
+void hit(GameObject& target, float damage) {
+    if (auto* health = target.get<CharacterHealth>()) health->takeDamage(damage);
+}
+
 }  // namespace
 
 bool ContactDamage::lists(const std::string& tag) const {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
-void ContactDamage::onCollisionEnter(const Contact& contact) {
-    if (!useCollisions || continuousDamage) return;
-    if (!lists(contact.tag())) return;
-    if (durationActive) return;
+bool ContactDamage::mayHit() const {
+    if (durationActive) return false;
     if (itspresident) {
         RunnerController* runner = RunnerController::instance.get();
-        if (runner && runner->moveforwd) return;
+        if (runner && runner->moveforwd) return false;
     }
     PlayerCollision* handler = PlayerCollision::pc.get();
-    if (handler && handler->win) return;
-    if (auto* health = contact.gameObject().get<CharacterHealth>()) health->takeDamage(damage);
+    return !(handler && handler->win);
+}
+
+void ContactDamage::onCollisionEnter(const Contact& contact) {
+    if (useCollisions) begin(contact.gameObject());
+}
+
+void ContactDamage::onCollisionExit(GameObject& other) {
+    if (useCollisions) part(other);
+}
+
+void ContactDamage::onTriggerEnter(const Contact& contact) {
+    if (useTriggers) begin(contact.gameObject());
+}
+
+void ContactDamage::onTriggerExit(GameObject& other) {
+    if (useTriggers) part(other);
+}
+
+void ContactDamage::begin(GameObject& other) {
+    if (!lists(other.tag())) return;
+    const bool known = std::ranges::any_of(
+        touching_, [&](const Ref<GameObject>& touched) { return touched.refersTo(other); });
+    if (continuousDamage && !known) touching_.emplace_back(other);
+    if (!mayHit()) return;
+    hit(other, damage);
     durationActive = true;
     startSequence(durationResume());
 }
 
+void ContactDamage::part(const GameObject& other) {
+    std::erase_if(touching_,
+                  [&](const Ref<GameObject>& touched) { return touched.refersTo(other); });
+}
+
+bool ContactDamage::hitTouching() {
+    // A body that left the world (switched off or destroyed) hears no parting.
+    std::erase_if(touching_, [](const Ref<GameObject>& touched) {
+        return !touched || !touched->activeInHierarchy();
+    });
+    if (!continuousDamage || touching_.empty() || !mayHit()) return false;
+    // A dying body may switch objects off, so hit from a copy.
+    const std::vector<Ref<GameObject>> targets = touching_;
+    for (const Ref<GameObject>& target : targets) {
+        if (GameObject* body = target.get(); body && body->activeInHierarchy()) hit(*body, damage);
+    }
+    durationActive = true;
+    return true;
+}
+
 Sequence ContactDamage::durationResume() {
-    co_await seconds(kCooldownSeconds);
-    durationActive = false;
+    do {
+        co_await seconds(kCooldownSeconds);
+        durationActive = false;
+    } while (hitTouching());
 }

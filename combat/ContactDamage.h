@@ -1,32 +1,46 @@
 #pragma once
 
-// Deals damage to the bodies it touches whose tag is listed. One hit starts a 10-second cooldown
-// during which the component deals none, to any body. On the target character (`itspresident`)
-// it spares the player while the player dashes into it, and no component deals damage once the
-// finishing sequence has passed its first second. A component added by code starts with no tags
-// and collisions off, so it deals nothing until configured.
+// Deals damage to the bodies it touches whose tag is listed: on a collision, on an overlap with a
+// trigger (its own or theirs), or both. One hit starts a 10-second cooldown during which the
+// component deals none, to any body; in continuous mode the bodies still touching when it ends
+// are hit again. On the target character (`itspresident`) it spares the player while the player
+// dashes into it, and no component deals damage once the finishing sequence has passed its first
+// second. A component added by code starts with no tags and both kinds of contact off, so it
+// deals nothing until configured.
 
 #include <string>
 #include <vector>
 
 #include "core/Behaviour.h"
+#include "core/Ref.h"
 #include "core/Sequence.h"
 
 class ContactDamage : public Behaviour {
 public:
     std::vector<std::string> tags;
-    // Collision contacts deal the damage.
     bool useCollisions = false;
-    // The mode that deals damage over time while touching: contacts deal none in it (no level
-    // of the game uses it, and over-time damage is not built).
+    bool useTriggers = false;
     bool continuousDamage = false;
     float damage = 0.0f;
     bool durationActive = false;
     bool itspresident = false;
 
     void onCollisionEnter(const Contact& contact) override;
+    void onCollisionExit(GameObject& other) override;
+    void onTriggerEnter(const Contact& contact) override;
+    void onTriggerExit(GameObject& other) override;
+    // The object's body left the world, and with it every touch, unreported.
+    void onDisable() override { touching_.clear(); }
     Sequence durationResume();
 
 private:
     [[nodiscard]] bool lists(const std::string& tag) const;
+    [[nodiscard]] bool mayHit() const;
+    void begin(GameObject& other);
+    void part(const GameObject& other);
+    // Hits the listed bodies still touching, in continuous mode; says whether it hit.
+    bool hitTouching();
+
+    // Listed bodies touching now, kept in continuous mode only.
+    std::vector<Ref<GameObject>> touching_;
 };

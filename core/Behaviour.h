@@ -13,6 +13,9 @@
 // onCollisionEnter  when the object's body starts touching another, after the physics step
 //             that brought them together (after start, unless the behaviour was created
 //             during this frame's physics steps)
+// onCollisionExit   when they stop touching, after the physics step that parted them; not
+//             when either object left the world (switched off or destroyed) before that
+// onTriggerEnter / onTriggerExit  the same for a body overlapping a trigger (either side's)
 // onDisable   each time the object stops being active (also before destruction)
 // onDestroy   when the object is destroyed, at the end of the frame
 // onApplicationQuit  when the app quits
@@ -26,6 +29,7 @@
 
 class AudioService;
 class Contact;
+class GameObject;
 class InputSource;
 class Log;
 class PhysicsWorld;
@@ -43,6 +47,9 @@ public:
     virtual void lateUpdate() { skipHook(Hook::LateUpdate); }
     virtual void fixedUpdate() { skipHook(Hook::FixedUpdate); }
     virtual void onCollisionEnter(const Contact& /*contact*/) {}
+    virtual void onCollisionExit(GameObject& /*other*/) {}
+    virtual void onTriggerEnter(const Contact& /*contact*/) {}
+    virtual void onTriggerExit(GameObject& /*other*/) {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationQuit() {}

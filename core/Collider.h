@@ -3,6 +3,7 @@
 // The shape of an object's body, centred at `center` in the object's own space. Shapes are
 // fixed when the collider is made, so a body never disagrees with its colliders. Several
 // colliders on one object make one body; colliders on other objects make bodies of their own.
+// A trigger collider makes its whole body a trigger: it reports overlaps and pushes nothing.
 
 #include <glm/vec3.hpp>
 
@@ -11,10 +12,14 @@
 class Collider : public PhysicsComponent {
 public:
     [[nodiscard]] glm::vec3 center() const { return center_; }
+    [[nodiscard]] bool isTrigger() const { return trigger_; }
+    // A body already in the world is rebuilt to take it up.
+    void setTrigger(bool trigger);
 
 protected:
     explicit Collider(glm::vec3 center) : center_(center) {}
 
 private:
     glm::vec3 center_;
+    bool trigger_ = false;
 };

@@ -146,19 +146,31 @@ void Engine::runPhysicsStep() {
     // The world takes up what the hooks did to transforms, moves the bodies, writes poses back.
     PhysicsWorld& world = services_.physics;
     world.step(kPhysicsStepSeconds);
-    // Handlers may switch objects off or spawn bodies: the list is a copy, and each side is
-    // asked again whether it is still active.
-    for (const ContactBegin& begun : world.takeBegunContacts()) {
-        notifyContact(*begun.first, Contact(*begun.second, begun.points));
-        notifyContact(*begun.second, Contact(*begun.first, begun.points));
+    // Handlers may switch objects off or spawn bodies: both lists are copies taken before any
+    // handler runs, and each side is asked again whether it is still active. So a pair parted in
+    // this step is reported even when a handler switched one side off first, as a begun pair is.
+    const std::vector<ContactBegin> begun = world.takeBegunContacts();
+    const std::vector<ContactEnd> ended = world.takeEndedContacts();
+    for (const ContactBegin& pair : begun) {
+        const auto hook = pair.trigger ? &Behaviour::onTriggerEnter : &Behaviour::onCollisionEnter;
+        const Contact toFirst(*pair.second, pair.points);
+        const Contact toSecond(*pair.first, pair.points);
+        notifyContact(*pair.first, hook, toFirst);
+        notifyContact(*pair.second, hook, toSecond);
+    }
+    for (const ContactEnd& pair : ended) {
+        const auto hook = pair.trigger ? &Behaviour::onTriggerExit : &Behaviour::onCollisionExit;
+        notifyContact(*pair.first, hook, *pair.second);
+        notifyContact(*pair.second, hook, *pair.first);
     }
 }
 
-void Engine::notifyContact(GameObject& object, const Contact& contact) {
+template <class Event>
+void Engine::notifyContact(GameObject& object, void (Behaviour::*hook)(Event&), Event& event) {
     // Handlers may add components, so walk by index.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
-        if (behaviour && behaviour->enabled_) behaviour->onCollisionEnter(contact);
+        if (behaviour && behaviour->enabled_) (behaviour->*hook)(event);
     }
 }
 

@@ -117,7 +117,8 @@ private:
 
     void runPhysicsSteps();
     void runPhysicsStep();
-    void notifyContact(GameObject& object, const Contact& contact);
+    template <class Event>
+    void notifyContact(GameObject& object, void (Behaviour::*hook)(Event&), Event& event);
     void runStartups();
     template <void (Behaviour::*hook)()>
     void runHook(HookList& list);

@@ -8,13 +8,15 @@
 //
 // One step, in order: bodies take up their objects' transforms (kinematic bodies follow them,
 // others are moved only when game code moved the transform), the world simulates, dynamic bodies
-// write their pose back to their transforms, and the pairs that started touching are collected.
+// write their pose back to their transforms, and the pairs that started and stopped touching are
+// collected.
 
 #include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
 
 #include "core/ContactBegin.h"
+#include "core/ContactEnd.h"
 #include "core/ForceMode.h"
 #include "core/RaycastHit.h"
 
@@ -50,6 +52,8 @@ public:
     virtual void step(float seconds) = 0;
     // The pairs that started touching in the last step; a second call gives none.
     [[nodiscard]] virtual std::vector<ContactBegin> takeBegunContacts() = 0;
+    // The pairs that stopped touching in the last step; a second call gives none.
+    [[nodiscard]] virtual std::vector<ContactEnd> takeEndedContacts() = 0;
 
     // The nearest body along the ray, however far; rays starting inside a body pass out of it.
     [[nodiscard]] virtual std::optional<RaycastHit> raycast(glm::vec3 origin,

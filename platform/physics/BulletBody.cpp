@@ -26,6 +26,10 @@ std::vector<const Collider*> collidersOf(const GameObject& object) {
     return colliders;
 }
 
+bool anyTrigger(const std::vector<const Collider*>& colliders) {
+    return std::ranges::any_of(colliders, &Collider::isTrigger);
+}
+
 std::unique_ptr<btCollisionShape> shapeOf(const Collider& collider) {
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
         return std::make_unique<btBoxShape>(toBullet(box->size() * 0.5f));
@@ -46,6 +50,7 @@ BulletBody::BulletBody(GameObject& object, btDiscreteDynamicsWorld& world)
     : object_(&object),
       rigidbody_(object.get<Rigidbody>()),
       colliders_(collidersOf(object)),
+      trigger_(anyTrigger(colliders_)),
       world_(&world),
       sharedPosition_(object.transform().position()),
       sharedRotation_(object.transform().rotation()) {
@@ -76,7 +81,9 @@ BulletBody::BulletBody(GameObject& object, btDiscreteDynamicsWorld& world)
 BulletBody::~BulletBody() { world_->removeRigidBody(body_.get()); }
 
 bool BulletBody::matches(const GameObject& object) const {
-    return rigidbody_ == object.get<Rigidbody>() && colliders_ == collidersOf(object);
+    const std::vector<const Collider*> colliders = collidersOf(object);
+    return rigidbody_ == object.get<Rigidbody>() && colliders_ == colliders &&
+           trigger_ == anyTrigger(colliders);
 }
 
 bool BulletBody::isDynamic() const { return rigidbody_ && !rigidbody_->isKinematic(); }
@@ -95,7 +102,9 @@ void BulletBody::applySettings() {
 
     constexpr int kKinematic = btCollisionObject::CF_KINEMATIC_OBJECT;
     constexpr int kStatic = btCollisionObject::CF_STATIC_OBJECT;
-    int collisionFlags = body_->getCollisionFlags() & ~(kKinematic | kStatic);
+    constexpr int kTrigger = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    int collisionFlags = body_->getCollisionFlags() & ~(kKinematic | kStatic | kTrigger);
+    if (trigger_) collisionFlags |= kTrigger;
     if (!rigidbody_) collisionFlags |= kStatic;
     if (rigidbody_ && rigidbody_->isKinematic()) collisionFlags |= kKinematic;
     body_->setCollisionFlags(collisionFlags);

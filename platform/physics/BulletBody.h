@@ -1,8 +1,9 @@
 #pragma once
 
 // One object's part in the Bullet world: a body shaped by the object's colliders, dynamic or
-// kinematic as its Rigidbody says (static without one), and the pose last exchanged with the
-// object's transform, which is how the body notices that game code moved the transform.
+// kinematic as its Rigidbody says (static without one), a trigger when a collider is, and the pose
+// last exchanged with the object's transform, which is how the body notices that game code moved
+// the transform.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -24,7 +25,7 @@ public:
     // Leaves the world.
     ~BulletBody();
 
-    // Whether the body was built from the object's present Rigidbody and colliders.
+    // Whether the body was built from the object's present Rigidbody and colliders, as they are.
     [[nodiscard]] bool matches(const GameObject& object) const;
     [[nodiscard]] bool belongsTo(const Rigidbody& rigidbody) const {
         return rigidbody_ == &rigidbody;
@@ -46,6 +47,7 @@ private:
     GameObject* object_;
     Rigidbody* rigidbody_;
     std::vector<const Collider*> colliders_;
+    bool trigger_;
     btDiscreteDynamicsWorld* world_;
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     std::unique_ptr<btRigidBody> body_;

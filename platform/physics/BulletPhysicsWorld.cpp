@@ -25,6 +25,7 @@ struct BulletPhysicsWorld::Simulation {
     BulletJoints joints{world};
     ContactTracker contacts;
     std::vector<ContactBegin> begun;
+    std::vector<ContactEnd> ended;
 };
 
 BulletPhysicsWorld::BulletPhysicsWorld() : simulation_(std::make_unique<Simulation>()) {
@@ -57,6 +58,7 @@ void BulletPhysicsWorld::detachAll() {
     simulation_->bodies.clear();
     simulation_->contacts.clear();
     simulation_->begun.clear();
+    simulation_->ended.clear();
 }
 
 BulletBody* BulletPhysicsWorld::bodyOf(const Rigidbody& rigidbody) const {
@@ -107,11 +109,15 @@ void BulletPhysicsWorld::step(float seconds) {
     });
     simulation_->world.stepSimulation(seconds, 0);
     for (auto& [object, body] : simulation_->bodies) body->giveTransform();
-    simulation_->contacts.collect(simulation_->dispatcher, simulation_->begun);
+    simulation_->contacts.collect(simulation_->dispatcher, simulation_->begun, simulation_->ended);
 }
 
 std::vector<ContactBegin> BulletPhysicsWorld::takeBegunContacts() {
     return std::exchange(simulation_->begun, {});
+}
+
+std::vector<ContactEnd> BulletPhysicsWorld::takeEndedContacts() {
+    return std::exchange(simulation_->ended, {});
 }
 
 std::optional<RaycastHit> BulletPhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction) {

@@ -31,6 +31,7 @@ public:
     void removeJoint(const Joint& joint) override;
     void step(float seconds) override;
     [[nodiscard]] std::vector<ContactBegin> takeBegunContacts() override;
+    [[nodiscard]] std::vector<ContactEnd> takeEndedContacts() override;
 
     [[nodiscard]] std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction) override;
 

@@ -1,13 +1,14 @@
 #pragma once
 
-// Finds the pairs of objects that started touching: after each step, the pairs that have a
-// contact manifold with points are compared with those of the step before. (Contact distances
-// flicker around zero while bodies rest on each other; manifolds keep their points.)
+// Finds the pairs of objects that started and stopped touching: after each step, the pairs that
+// have a contact manifold with points are compared with those of the step before. (Contact
+// distances flicker around zero while bodies rest on each other; manifolds keep their points.)
 
 #include <utility>
 #include <vector>
 
 #include "core/ContactBegin.h"
+#include "core/ContactEnd.h"
 
 class btCollisionDispatcher;
 class btDispatcher;
@@ -15,18 +16,32 @@ class GameObject;
 
 class ContactTracker {
 public:
-    // Appends the pairs that touch now and did not at the previous call.
-    void collect(btDispatcher& dispatcher, std::vector<ContactBegin>& begun);
-    // The object left the world: touching it after it comes back is a new contact.
+    // Appends the pairs that touch now and did not at the previous call, and those that did and
+    // do not.
+    void collect(btDispatcher& dispatcher, std::vector<ContactBegin>& begun,
+                 std::vector<ContactEnd>& ended);
+    // The object left the world: its contacts end unreported, and touching it after it comes
+    // back is a new contact.
     void forget(const GameObject& object);
-    void clear() { touching_.clear(); }
+    void clear() {
+        touching_.clear();
+        reported_.clear();
+    }
 
     // Manifolds with points after the last step: one per touching part of each touching pair.
     [[nodiscard]] static int touchingManifolds(const btCollisionDispatcher& dispatcher);
 
 private:
-    using Pair = std::pair<const GameObject*, const GameObject*>;
+    using Pair = std::pair<GameObject*, GameObject*>;
+    struct Touch {
+        Pair pair;
+        bool trigger;
+    };
 
-    std::vector<Pair> touching_;  // sorted
-    std::vector<Pair> now_;       // kept to reuse its memory
+    std::vector<Touch> touching_;  // sorted by pair, for look-ups
+    // The same pairs in the order the world reported them, so ends come in an order that does
+    // not depend on where objects happen to sit in memory: runs repeat exactly.
+    std::vector<Touch> reported_;
+    std::vector<Touch> now_;  // kept to reuse its memory
+    std::vector<Touch> nowReported_;
 };

@@ -69,9 +69,18 @@ SceneView SceneView::of(const Engine& engine, float aspect) {
     view.projection = glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 5.0f, 150.0f)),
                                             std::max(aspect, 0.01f), kNear, kFar);
     view.position = position;
+    view.forward = forward;
     view.focus = focus;
     view.fromCamera = cameras.shown != nullptr;
     return view;
+}
+
+glm::vec2 SceneView::groundDirection(glm::vec2 stick) const {
+    glm::vec2 ahead{forward.x, forward.z};
+    // Looking straight down, the screen's up is the world's forward.
+    ahead = glm::length(ahead) < 1e-3f ? glm::vec2(0.0f, 1.0f) : glm::normalize(ahead);
+    const glm::vec2 right{ahead.y, -ahead.x};
+    return right * stick.x + ahead * stick.y;
 }
 
 glm::vec2 SceneView::toPixel(glm::vec3 world, glm::vec2 window) const {

@@ -19,6 +19,8 @@ struct SceneView {
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     glm::vec3 position{0.0f};
+    // The direction the view looks in.
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};
     // The ground point the view centres on: where the sun's shadows are sharpest.
     glm::vec3 focus{0.0f};
     // False for a scene without a camera (a screen of widgets only), seen from the default place.
@@ -29,6 +31,9 @@ struct SceneView {
     [[nodiscard]] static SceneView of(const Engine& engine, float aspect);
 
     [[nodiscard]] glm::mat4 viewProjection() const { return projection * view; }
+    // A stick held on the screen as a direction on the ground (world x, z): up runs away from
+    // the viewer, right runs to the viewer's right.
+    [[nodiscard]] glm::vec2 groundDirection(glm::vec2 stick) const;
     // The window pixel (from the top-left corner) a world point is drawn at.
     [[nodiscard]] glm::vec2 toPixel(glm::vec3 world, glm::vec2 window) const;
 };

@@ -15,6 +15,7 @@
 #include "platform/HeadlessDialogs.h"
 #include "platform/ScriptedInput.h"
 #include "platform/ads/AdSandbox.h"
+#include "platform/render/SceneView.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/ModalOverlays.h"
 #include "platform/ui/UiTheme.h"
@@ -30,6 +31,8 @@ void WindowFramePlatform::pollInput() {
                    static_cast<float>(held_.up - held_.down)};
     if (glm::length(move) > 1.0f) move = glm::normalize(move);
     if (const auto stick = touch_.stick()) move = *stick;
+    // The player steers by what the screen shows, whichever way the camera looks.
+    if (move != glm::vec2(0.0f)) move = SceneView::of(engine_, 1.0f).groundDirection(move);
     if (move != deviceMove_) {
         devices_.input.setMove(move);
         deviceMove_ = move;

@@ -203,12 +203,18 @@ TEST_F(WindowedGameTest, GameplayShowsThePlayerWhereItStandsAndTakesKeysAndClick
     EXPECT_GT(difference(play.at(chest), empty.at(chest)), 60) << "the figure stands at its object";
 
     const glm::vec3 start = player->transform().position();
+    // Seen from where the camera stood: it follows the player, who stays in the middle.
+    const SceneView before = SceneView::of(app->engine(), kWindow.x / kWindow.y);
+    const auto onScreen = [&](glm::vec3 at) { return before.toPixel(at, kWindow); };
+    const glm::vec2 startPixel = onScreen(start);
     key(SDL_SCANCODE_D, true);
-    EXPECT_EQ(app->input().move(), glm::vec2(1.0f, 0.0f));
+    EXPECT_NEAR(glm::length(app->input().move()), 1.0f, 1e-3f);
     seconds(0.3);
     EXPECT_GT(glm::distance(player->transform().position(), start), 0.3f) << "D runs the player";
+    EXPECT_GT(onScreen(player->transform().position()).x, startPixel.x + 10.0f)
+        << "to the right of the screen, whichever way the camera looks";
     key(SDL_SCANCODE_UP, true);
-    EXPECT_NEAR(app->input().move().y, 0.7071f, 1e-3f);
+    EXPECT_NEAR(glm::length(app->input().move()), 1.0f, 1e-3f) << "diagonals are no faster";
     key(SDL_SCANCODE_D, false);
     key(SDL_SCANCODE_UP, false);
     EXPECT_EQ(app->input().move(), glm::vec2(0.0f));

@@ -1,5 +1,6 @@
-// Contact damage: the tags, the ten-second cooldown, the target sparing a dashing player, and
-// no damage at all once the finishing sequence has passed its first second.
+// Contact damage: the tags, the ten-second cooldown, collision, trigger and continuous modes, the
+// target sparing a dashing player, and no damage at all once the finishing sequence has passed
+// its first second.
 
 #include <algorithm>
 
@@ -65,7 +66,6 @@ public:
 const NoDamage kNoDamage[] = {
     {"tagNotListed", [](ContactDamageTest&, ContactDamage& d) { d.tags = {"box"}; }},
     {"collisionsOff", [](ContactDamageTest&, ContactDamage& d) { d.useCollisions = false; }},
-    {"continuousMode", [](ContactDamageTest&, ContactDamage& d) { d.continuousDamage = true; }},
     {"targetTouchedByADashingPlayer",
      [](ContactDamageTest& test, ContactDamage& d) {
          d.itspresident = true;
@@ -85,6 +85,78 @@ TEST_P(ContactDamageRefusalTest, DealsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContactDamageRefusalTest, testing::ValuesIn(kNoDamage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// How a body starts and stops touching in each mode.
+struct Touching {
+    const char* name;
+    bool collisions;
+    void (ContactDamage::*enter)(const Contact&);
+    void (ContactDamage::*exit)(GameObject&);
+};
+
+class ContactDamageModeTest : public ContactDamageTest,
+                              public testing::WithParamInterface<Touching> {
+protected:
+    ContactDamageModeTest() {
+        damage.useCollisions = GetParam().collisions;
+        damage.useTriggers = !GetParam().collisions;
+    }
+    void enter() { (damage.*GetParam().enter)(Contact(victim, {})); }
+    void leave() { (damage.*GetParam().exit)(victim); }
+    // The other kind of contact, which this mode ignores.
+    void enterTheOtherWay() {
+        if (GetParam().collisions) {
+            damage.onTriggerEnter(Contact(victim, {}));
+        } else {
+            touch();
+        }
+    }
+};
+
+const Touching kTouching[] = {
+    {"collision", true, &ContactDamage::onCollisionEnter, &ContactDamage::onCollisionExit},
+    {"trigger", false, &ContactDamage::onTriggerEnter, &ContactDamage::onTriggerExit},
+};
+
+TEST_P(ContactDamageModeTest, HurtsOnItsOwnKindOfContactOnly) {
+    enterTheOtherWay();
+    EXPECT_FLOAT_EQ(health(), 100.0f);
+    enter();
+    EXPECT_FLOAT_EQ(health(), 90.0f);
+    leave();
+    runFor(10.1);
+    EXPECT_FLOAT_EQ(health(), 90.0f) << "one hit, without continuous damage";
+}
+
+TEST_P(ContactDamageModeTest, ContinuousDamageRepeatsEachCooldownUntilParting) {
+    damage.continuousDamage = true;
+    enter();
+    EXPECT_FLOAT_EQ(health(), 90.0f);
+    runFor(9.9);
+    EXPECT_FLOAT_EQ(health(), 90.0f);
+    runFor(0.2);
+    EXPECT_FLOAT_EQ(health(), 80.0f);
+    enter();
+    runFor(10.0);
+    EXPECT_FLOAT_EQ(health(), 70.0f) << "touching again while touching is no extra hit";
+    leave();
+    runFor(30.0);
+    EXPECT_FLOAT_EQ(health(), 70.0f);
+    EXPECT_FALSE(damage.durationActive);
+}
+
+TEST_P(ContactDamageModeTest, ContinuousDamageSparesABodyThatLeftTheWorld) {
+    damage.continuousDamage = true;
+    enter();
+    victim.setActive(false);
+    runFor(10.1);
+    victim.setActive(true);
+    runFor(20.0);
+    EXPECT_FLOAT_EQ(health(), 90.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ContactDamageModeTest, testing::ValuesIn(kTouching),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactDamageTest, TheTargetHurtsAPlayerWhoIsNotDashing) {

@@ -26,6 +26,15 @@ public:
         heard.push_back(
             {&contact.gameObject(), contact.tag(), contact.rigidbody(), contact.points()});
     }
+    // What the other hooks heard, in order: "exit other", "triggerEnter other", ...
+    std::vector<std::string> events;
+    void onCollisionExit(GameObject& other) override { events.push_back("exit " + other.name()); }
+    void onTriggerEnter(const Contact& contact) override {
+        events.push_back("triggerEnter " + contact.gameObject().name());
+    }
+    void onTriggerExit(GameObject& other) override {
+        events.push_back("triggerExit " + other.name());
+    }
 };
 
 // Like a bullet: switches its own object off at the first contact.
@@ -179,4 +188,52 @@ TEST_F(CollisionEventTest, InactiveAndDestroyedObjectsTouchNothing) {
     engine->destroy(doomed);
     steps(100);
     EXPECT_TRUE(groundEars->heard.empty());
+}
+
+TEST_F(CollisionEventTest, PartingIsHeardOnceByBothSides) {
+    GameObject& crate = dropped(0.0f);
+    auto& crateEars = crate.add<ContactRecorder>();
+    steps(50);
+    EXPECT_TRUE(crateEars.events.empty()) << "a resting box keeps touching";
+    crate.transform().setPosition({0.0f, 3.0f, 0.0f});
+    steps(2);
+    EXPECT_THAT(crateEars.events, testing::ElementsAre("exit ground"));
+    EXPECT_THAT(groundEars->events, testing::ElementsAre("exit crate"));
+}
+
+TEST_F(CollisionEventTest, ATriggerLetsAFallingBodyThroughAndHearsItComeAndGo) {
+    GameObject& gate = object("gate");
+    gate.transform().setPosition({0.0f, 3.0f, 0.0f});
+    gate.add<BoxCollider>(glm::vec3(3.0f, 0.5f, 3.0f)).setTrigger(true);
+    auto& gateEars = gate.add<ContactRecorder>();
+    GameObject& crate = dropped(4.0f);
+    auto& crateEars = crate.add<ContactRecorder>();
+    steps(150);
+
+    EXPECT_NEAR(crate.transform().position().y, 1.0f, 0.05f) << "fell through onto the ground";
+    EXPECT_THAT(gateEars.events, testing::ElementsAre("triggerEnter crate", "triggerExit crate"));
+    EXPECT_THAT(crateEars.events, testing::ElementsAre("triggerEnter gate", "triggerExit gate"));
+    EXPECT_TRUE(gateEars.heard.empty()) << "an overlap is no collision";
+    ASSERT_EQ(crateEars.heard.size(), 1u);
+    EXPECT_EQ(crateEars.heard[0].other, &ground);
+}
+
+TEST_F(CollisionEventTest, ABodyMadeATriggerStopsHoldingWhatRestsOnIt) {
+    GameObject& crate = dropped(0.0f);
+    steps(20);
+    ground.get<BoxCollider>()->setTrigger(true);
+    steps(30);
+    EXPECT_LT(crate.transform().position().y, 0.5f);
+}
+
+TEST_F(CollisionEventTest, BodiesThatLeftTheWorldWhileTouchingPartUnheard) {
+    GameObject& hidden = dropped(0.0f, "hidden");
+    GameObject& doomed = dropped(0.0f, "doomed");
+    doomed.transform().setPosition({5.0f, 1.0f, 0.0f});
+    steps(20);
+    ASSERT_EQ(groundEars->heard.size(), 2u);
+    hidden.setActive(false);
+    engine->destroy(doomed);
+    steps(20);
+    EXPECT_TRUE(groundEars->events.empty());
 }
