@@ -56,7 +56,7 @@ void ContactDamage::begin(GameObject& other) {
     if (!mayHit()) return;
     hit(other, damage);
     durationActive = true;
-    startSequence(durationResume());
+    if (!cooling_) startSequence(durationResume());
 }
 
 void ContactDamage::part(const GameObject& other) {
@@ -64,12 +64,16 @@ void ContactDamage::part(const GameObject& other) {
                   [&](const Ref<GameObject>& touched) { return touched.refersTo(other); });
 }
 
-bool ContactDamage::hitTouching() {
+bool ContactDamage::stillTouching() {
     // A body that left the world (switched off or destroyed) hears no parting.
     std::erase_if(touching_, [](const Ref<GameObject>& touched) {
         return !touched || !touched->activeInHierarchy();
     });
-    if (!continuousDamage || touching_.empty() || !mayHit()) return false;
+    return continuousDamage && !touching_.empty();
+}
+
+bool ContactDamage::hitTouching() {
+    if (!mayHit()) return false;
     // A dying body may switch objects off, so hit from a copy.
     const std::vector<Ref<GameObject>> targets = touching_;
     for (const Ref<GameObject>& target : targets) {
@@ -80,8 +84,14 @@ bool ContactDamage::hitTouching() {
 }
 
 Sequence ContactDamage::durationResume() {
+    cooling_ = true;
     do {
-        co_await seconds(kCooldownSeconds);
-        durationActive = false;
-    } while (hitTouching());
+        if (durationActive) {
+            co_await seconds(kCooldownSeconds);
+            durationActive = false;
+        }
+        // A hit refused now (a dash, the win) is tried again each frame while they touch.
+        if (stillTouching() && !hitTouching()) co_await nextFrame();
+    } while (stillTouching());
+    cooling_ = false;
 }

@@ -30,7 +30,10 @@ public:
     void onTriggerEnter(const Contact& contact) override;
     void onTriggerExit(GameObject& other) override;
     // The object's body left the world, and with it every touch, unreported.
-    void onDisable() override { touching_.clear(); }
+    void onDisable() override {
+        touching_.clear();
+        cooling_ = false;
+    }
     Sequence durationResume();
 
 private:
@@ -38,9 +41,13 @@ private:
     [[nodiscard]] bool mayHit() const;
     void begin(GameObject& other);
     void part(const GameObject& other);
-    // Hits the listed bodies still touching, in continuous mode; says whether it hit.
+    // In continuous mode, whether listed bodies still touch (forgetting those gone).
+    bool stillTouching();
+    // Hits the listed bodies still touching, unless a hit is refused now; says whether it hit.
     bool hitTouching();
 
     // Listed bodies touching now, kept in continuous mode only.
     std::vector<Ref<GameObject>> touching_;
+    // The cooldown sequence is running; a second one would hit twice per cooldown.
+    bool cooling_ = false;
 };

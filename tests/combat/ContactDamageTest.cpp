@@ -146,6 +146,22 @@ TEST_P(ContactDamageModeTest, ContinuousDamageRepeatsEachCooldownUntilParting) {
     EXPECT_FALSE(damage.durationActive);
 }
 
+TEST_P(ContactDamageModeTest, ContinuousDamageRefusedForAWhileHitsOnceItMayAgain) {
+    damage.continuousDamage = true;
+    damage.itspresident = true;
+    enter();
+    runner->moveforwd = true;
+    runFor(12.0);
+    EXPECT_FLOAT_EQ(health(), 90.0f) << "spared while dashing";
+    runner->moveforwd = false;
+    frames(2);
+    EXPECT_FLOAT_EQ(health(), 80.0f) << "hit as soon as the dash is over";
+    runFor(9.9);
+    EXPECT_FLOAT_EQ(health(), 80.0f) << "and then a whole cooldown again";
+    runFor(0.2);
+    EXPECT_FLOAT_EQ(health(), 70.0f);
+}
+
 TEST_P(ContactDamageModeTest, ContinuousDamageSparesABodyThatLeftTheWorld) {
     damage.continuousDamage = true;
     enter();
