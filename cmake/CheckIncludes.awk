@@ -12,21 +12,21 @@ BEGIN {
 }
 
 /^[ \t]*#[ \t]*include/ {
-    spec = $0
-    sub(/^[ \t]*#[ \t]*include[ \t]*/, "", spec)
+    written = $0
+    sub(/^[ \t]*#[ \t]*include[ \t]*/, "", written)
     ok = 0
-    if (spec ~ /^"[^"]+"/) {
-        name = substr(spec, 2, index(substr(spec, 2), "\"") - 1)
+    if (written ~ /^"[^"]+"/) {
+        name = substr(written, 2, index(substr(written, 2), "\"") - 1)
         slash = index(name, "/")
         ok = slash > 1 && (substr(name, 1, slash - 1) in allowed)
         shown = "\"" name "\""
-    } else if (spec ~ /^<[^>]+>/) {
-        name = substr(spec, 2, index(spec, ">") - 2)
+    } else if (written ~ /^<[^>]+>/) {
+        name = substr(written, 2, index(written, ">") - 2)
         ok = name ~ headers
         shown = "<" name ">"
     } else {
-        name = spec
-        shown = spec
+        name = written
+        shown = written
     }
     if (name ~ /(^|\/)\.\.(\/|$)/) ok = 0
     if (!ok) {
