@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <functional>
 #include <random>
@@ -122,14 +123,19 @@ std::string winBlock(const std::string& scenario) {
     return block;
 }
 
-// The last whole line of the binary's output that shows the balance.
+// The last whole line of the binary's output that shows the balance. A line the kill cut short
+// is ended by the next run's first newline; whatever digits it kept are at most what was stored.
 Progress lastPrintedBalance(const fs::path& output) {
     std::istringstream lines(TempDirectory::read(output));
     Progress progress;
     for (std::string line; std::getline(lines, line);) {
-        if (lines.eof()) break;  // cut short by the kill
-        if (line.starts_with(kBalanceLine))
-            progress.coins = std::stoi(line.substr(kBalanceLine.size()));
+        if (lines.eof()) break;  // cut short by the last kill
+        if (!line.starts_with(kBalanceLine)) continue;
+        const std::string_view digits = std::string_view(line).substr(kBalanceLine.size());
+        int coins = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), coins);
+        if (error == std::errc() && end == digits.data() + digits.size()) progress.coins = coins;
     }
     return progress;
 }
@@ -139,6 +145,8 @@ pid_t launchBinary(const fs::path& saves, const fs::path& script, const fs::path
     const pid_t child = ::fork();
     if (child != 0) return child;
     const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    // Ends a line the previous run's kill cut short, so this run's output never joins it.
+    if (::write(out, "\n", 1) != 1) ::_exit(5);
     const int null = ::open("/dev/null", O_WRONLY);
     ::dup2(out, STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
