@@ -12,10 +12,6 @@ class Engine;
 class GameObject;
 class MainMenuScriptHandler;
 
-// A rectangle `offset` from the middle of its parent.
-[[nodiscard]] inline UiRect centred(glm::vec2 offset, glm::vec2 size) {
-    return {{0.5f, 0.5f}, offset, size};
-}
 // A standing figure in `colour`, its feet at the object's origin: the store's characters and the
 // worlds' targets beside the main menu.
 GameObject& addMenuFigure(Engine& engine, GameObject& parent, std::string name, Colour colour);

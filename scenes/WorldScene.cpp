@@ -21,7 +21,6 @@ constexpr glm::vec2 kButton{240.0f, 64.0f};
 constexpr glm::vec2 kDialog{840.0f, 420.0f};
 
 UiRect at(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) { return {anchor, offset, size}; }
-UiRect centred(glm::vec2 offset, glm::vec2 size) { return at({0.5f, 0.5f}, offset, size); }
 
 std::vector<Texture> stageTextures() {
     return {

@@ -105,8 +105,9 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::draw(const Engine& engine, glm::ivec2 size) {
     stats_ = {};
     collect(engine);
-    const SceneView view =
+    view_ =
         SceneView::of(engine, static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1)));
+    const SceneView& view = view_;
     const glm::mat4 sun = sunViewProjection(view);
     if (settings_.shadows) drawShadowMap(sun);
     glViewport(0, 0, size.x, size.y);

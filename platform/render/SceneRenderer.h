@@ -16,6 +16,7 @@
 
 #include "core/Texture.h"
 #include "core/Visual.h"
+#include "platform/render/SceneView.h"
 #include "platform/render/GlMesh.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/SceneView.h"
@@ -57,6 +58,8 @@ public:
     void draw(const Engine& engine, glm::ivec2 size);
     void setSettings(Settings settings) { settings_ = settings; }
     [[nodiscard]] Stats stats() const { return stats_; }
+    // Where the last drawn frame was seen from (before the first, the default view).
+    [[nodiscard]] const SceneView& lastView() const { return view_; }
     // The shapes of the last frame drawn, in drawing order.
     [[nodiscard]] const std::vector<Item>& items() const { return items_; }
 
@@ -82,6 +85,7 @@ private:
 
     Settings settings_;
     Stats stats_;
+    SceneView view_;
     GlProgram lit_;
     // The same with the point lights, for the frames that have any.
     GlProgram litWithLights_;

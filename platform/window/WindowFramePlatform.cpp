@@ -15,7 +15,6 @@
 #include "platform/HeadlessDialogs.h"
 #include "platform/ScriptedInput.h"
 #include "platform/ads/AdSandbox.h"
-#include "platform/render/SceneView.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/ModalOverlays.h"
 #include "platform/ui/UiTheme.h"
@@ -32,7 +31,7 @@ void WindowFramePlatform::pollInput() {
     if (glm::length(move) > 1.0f) move = glm::normalize(move);
     if (const auto stick = touch_.stick()) move = *stick;
     // The player steers by what the screen shows, whichever way the camera looks.
-    if (move != glm::vec2(0.0f)) move = SceneView::of(engine_, 1.0f).groundDirection(move);
+    if (move != glm::vec2(0.0f)) move = scene_.lastView().groundDirection(move);
     if (move != deviceMove_) {
         devices_.input.setMove(move);
         deviceMove_ = move;

@@ -10,6 +10,7 @@
 #include "app/MonetisationScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "core/CaptureLogSink.h"
+#include "tests/ByName.h"
 #include "tests/platform/TempDirectory.h"
 
 namespace {
@@ -154,13 +155,7 @@ TEST_P(BadMonetisationLineTest, EndsTheRunNamingTheLine) {
     EXPECT_THAT(out.str(), IsEmpty()) << "ran on after the bad line";
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, BadMonetisationLineTest, testing::ValuesIn(kBadLines),
-                         [](const testing::TestParamInfo<BadLine>& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, ' ');
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Lines, BadMonetisationLineTest, testing::ValuesIn(kBadLines), byName);
 
 TEST_F(MonetisationScriptCommandsTest, PressingALabelTheTopDialogLacksNamesItsButtons) {
     showDialog("Rate Us", {"Sure", "Not interested"});

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "core/BoxCollider.h"
+#include "core/ObjectLookup.h"
 #include "core/Rigidbody.h"
 #include "tests/EngineFixture.h"
 #include "tests/core/Probe.h"
@@ -99,10 +100,7 @@ private:
 };
 
 GameObject* find(const Engine& engine, const std::string& path) {
-    for (const auto& object : engine.objects()) {
-        if (object->path() == path) return object.get();
-    }
-    return nullptr;
+    return findObject(engine, path).object;
 }
 
 enum class Request { LoadScene, Reparent, RemoveComponent, DestroyObject };

@@ -8,6 +8,7 @@
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
 #include "scenes/BuildSettingsFile.h"
+#include "tests/ByName.h"
 #include "tests/platform/TempDirectory.h"
 
 namespace {
@@ -126,12 +127,7 @@ TEST_P(BadSettingTest, GivesOneLineNamingItAndCostsOnlyItself) {
     EXPECT_EQ(settings, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, BadSettingTest, testing::ValuesIn(kBadSettings),
-                         [](const testing::TestParamInfo<BadSetting>& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Edits, BadSettingTest, testing::ValuesIn(kBadSettings), byName);
 
 TEST_F(BuildSettingsFileTest, AFileThatIsNotSettingsGivesOneErrorLineAndEmptySettings) {
     for (const char* text : {"{{", "[1, 2]"}) {

@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "saved_state/WorldTable.h"
 #include "scenes/WorldsFile.h"
+#include "tests/ByName.h"
 #include "tests/platform/TempDirectory.h"
 
 namespace {
@@ -181,12 +182,7 @@ TEST_P(BadLevelTest, IsLeftOutWithOneLineSayingWhereAndTheRestLoad) {
     EXPECT_THAT(content.characters, SizeIs(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, BadLevelTest, testing::ValuesIn(kBadLevels),
-                         [](const testing::TestParamInfo<BadLevel>& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Edits, BadLevelTest, testing::ValuesIn(kBadLevels), byName);
 
 struct BadEntry {
     const char* name;
@@ -269,12 +265,7 @@ TEST_P(BadWorldsEntryTest, GivesOneLineSayingWhereAndCostsOnlyItself) {
     GetParam().check(content);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, BadWorldsEntryTest, testing::ValuesIn(kBadEntries),
-                         [](const testing::TestParamInfo<BadEntry>& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Edits, BadWorldsEntryTest, testing::ValuesIn(kBadEntries), byName);
 
 TEST_F(WorldsFileTest, AFileThatCannotBeReadGivesOneLineAndNoWorlds) {
     for (const char* text : {"", "{\"worlds\": ["}) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/ByName.h"
 #include "tests/platform/ads/SandboxFixture.h"
 
 namespace {
@@ -107,12 +108,7 @@ TEST_P(AdLoadingTest, TheFillAtTheMomentOfTheAnswerDecides) {
     EXPECT_TRUE(filled()) << "a load in flight when the network filled";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryNetwork, AdLoadingTest, testing::ValuesIn(kLoadCases),
-                         [](const testing::TestParamInfo<LoadCase>& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryNetwork, AdLoadingTest, testing::ValuesIn(kLoadCases), byName);
 
 // Networks that are asked rather than calling back stop offering a loaded ad while empty.
 TEST_F(SandboxFixture, PolledNetworksOfferNothingWhileEmptyAndAgainWhenFilled) {

@@ -6,6 +6,7 @@
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
 #include "platform/ads/AdSandboxConfig.h"
+#include "tests/ByName.h"
 #include "tests/platform/TempDirectory.h"
 
 namespace {
@@ -113,12 +114,7 @@ TEST_P(BadAdSandboxEntryTest, GivesOneLineNamingItAndCostsOnlyItself) {
     EXPECT_THAT(config.adColonyRewardedZones, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, BadAdSandboxEntryTest, testing::ValuesIn(kBadEntries),
-                         [](const testing::TestParamInfo<BadEntry>& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Entries, BadAdSandboxEntryTest, testing::ValuesIn(kBadEntries), byName);
 
 TEST_F(AdSandboxConfigTest, AMissingFileGivesOneErrorLineAndTheDefaults) {
     const AdSandboxConfig config = AdSandboxConfig::load(directory_.path() / "absent.json", log_);
