@@ -269,3 +269,33 @@ TEST_F(WindowedGameTest, MenuAndStoreShowTheirButtonsAndTheCharacterOnSale) {
     EXPECT_GT(difference(store.at(chest), store.at(chest - glm::vec2(150.0f, 0.0f))), 60)
         << "the character for sale stands in the store";
 }
+
+TEST_F(WindowedGameTest, TheSunCastsShadowsOnTheGroundAtTheQualityLevelsThatHaveThem) {
+    start("USA");
+    app->prefs().setInt("SelectedLevel", 1);
+    seconds(2.0);
+    click(boxOf("displayTimerScript").centre());
+    // A box held in the air beside the player, where the camera looks: its shadow falls on open
+    // ground along the sun's rays, well apart from the box itself on screen.
+    const glm::vec3 held = object("Player").transform().position() + glm::vec3(-2.0f, 4.0f, 0.0f);
+    GameObject& box = app->engine().createObject("floating box");
+    box.transform().setPosition(held);
+    box.add<Visual>(VisualShape::Box, glm::vec3(0.8f), std::make_shared<Material>());
+    const glm::vec3 sun = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.35f));
+    const glm::vec3 shadow = held - sun * (held.y / sun.y);
+    frames(1);
+    const SceneView view = SceneView::of(app->engine(), kWindow.x / kWindow.y);
+    const glm::vec2 shadowPixel = view.toPixel(shadow, kWindow);
+    ASSERT_GT(glm::distance(shadowPixel, view.toPixel(held, kWindow)), 60.0f);
+
+    const auto darkening = [&](int quality) {
+        app->engine().quality().setLevel(quality);
+        box.setActive(true);
+        const glm::ivec3 shaded = shot("with box").at(shadowPixel);
+        box.setActive(false);
+        const glm::ivec3 open = shot("without box").at(shadowPixel);
+        return (open.x + open.y + open.z) - (shaded.x + shaded.y + shaded.z);
+    };
+    for (const int quality : {4, 6}) EXPECT_GT(darkening(quality), 60) << "quality " << quality;
+    EXPECT_LT(std::abs(darkening(0)), 12) << "the cheapest level draws no shadows";
+}

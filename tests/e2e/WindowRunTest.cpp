@@ -43,7 +43,8 @@ TEST_F(WindowRunTest, ScreenshotIsWrittenAfterItsFrames) {
 }
 
 TEST_F(WindowRunTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
-    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) ::unsetenv(name);
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+        ::unsetenv(name);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     const BinaryRun result = run("--frames 2");
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -51,4 +52,6 @@ TEST_F(WindowRunTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
         result.err.find("no display (SDL fell back to its offscreen driver): running headless"),
         std::string::npos)
         << result.err;
+    EXPECT_EQ(result.err.find("XDG_RUNTIME_DIR"), std::string::npos)
+        << "no warning from a display server nobody runs: " << result.err;
 }
