@@ -1,6 +1,7 @@
 #include "platform/window/GameWindow.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <string>
@@ -90,5 +91,10 @@ glm::vec2 GameWindow::pixelsPerPoint() const {
 }
 
 void GameWindow::swap() {
-    if (context_) SDL_GL_SwapWindow(window_);
+    if (!context_) return;
+    // The offscreen driver draws into a pbuffer, whose swap does nothing: unless the frame is
+    // finished here, the software renderer keeps every frame's commands, and its memory grows
+    // without end.
+    if (driver_ == "offscreen") glFinish();
+    SDL_GL_SwapWindow(window_);
 }
