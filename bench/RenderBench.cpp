@@ -14,7 +14,9 @@
 #include "app/GameApp.h"
 #include "combat/Shooting.h"
 #include "core/CaptureLogSink.h"
-#include "level_play/GameplayScript_Handler.h"
+#include "core/GameObject.h"
+#include "core/ObjectLookup.h"
+#include "core/ui/Button.h"
 #include "level_play/LevelModel_Handler.h"
 #include "level_play/TimerScript.h"
 #include "platform/render/GlProgram.h"
@@ -39,7 +41,8 @@ struct PlayingLevel {
         app->runFrames(150);  // through the loading overlay to the objective
         LevelModel_Handler::lvl->timerScript->time = 1e9f;
         Shooting::sh->delaytime = 1e9f;
-        GameplayScript_Handler::gsh->displayTimerScript();
+        // As a player starts it: the objective and the briefing close, the controls show.
+        findObject(app->engine(), "displayTimerScript").object->get<Button>()->press();
         app->runFrames(30);
     }
 
