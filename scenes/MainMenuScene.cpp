@@ -27,6 +27,7 @@ namespace {
 constexpr glm::vec2 kMenuButton{300.0f, 64.0f};
 constexpr const char* kOnPicture = "ui/toggle-on";
 constexpr const char* kOffPicture = "ui/toggle-off";
+constexpr float kMenuPlaneDistance = 10.0f;
 
 void buildSoundManager(Engine& engine) {
     GameObject& root = engine.createObject("_SoundManager");
@@ -189,7 +190,10 @@ void buildMainMenuScene(Engine& engine, const GameContent& content) {
         *descriptions[w] = content.menu.worlds[w].descriptions;
 
     GameObject& canvas = engine.createObject("myCanvas");
-    menu.myCanvas = canvas.add<Canvas>();
+    auto& menuCanvas = canvas.add<Canvas>();
+    // Behind the figures, about 6 m from the camera: they stand in front of the menu.
+    menuCanvas.planeDistance = kMenuPlaneDistance;
+    menu.myCanvas = menuCanvas;
     buildMainMenu(engine, canvas, menu, content);
     buildCharacterStore(engine, canvas, menu, content);
     buildWorldSelection(engine, canvas, menu, content);

@@ -11,6 +11,7 @@ constexpr float kSmallestText = 11.0f;
 constexpr std::string_view kVertex = R"(
 uniform vec4 uBox;
 uniform vec2 uWindow;
+uniform float uDepth;
 out vec2 vLocal;
 out vec2 vUnit;
 void main() {
@@ -18,7 +19,7 @@ void main() {
     vec2 pixel = uBox.xy + unit * uBox.zw;
     vLocal = (unit - 0.5) * uBox.zw;
     vUnit = unit;
-    gl_Position = vec4(pixel.x / uWindow.x * 2.0 - 1.0, 1.0 - pixel.y / uWindow.y * 2.0, 0.0, 1.0);
+    gl_Position = vec4(pixel.x / uWindow.x * 2.0 - 1.0, 1.0 - pixel.y / uWindow.y * 2.0, uDepth, 1.0);
 }
 )";
 
@@ -69,22 +70,34 @@ UiPainter::UiPainter(Log& log)
 
 UiPainter::~UiPainter() { glDeleteVertexArrays(1, &vertexArray_); }
 
-void UiPainter::begin(glm::ivec2 window) {
-    drawCalls_ = 0;
-    glViewport(0, 0, window.x, window.y);
-    glDisable(GL_DEPTH_TEST);
+void UiPainter::begin(glm::vec2 window, glm::ivec2 target) {
+    glViewport(0, 0, target.x, target.y);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const GlProgram* program : {&boxes_, &rings_, &letters_}) {
+    for (const GlProgram* program : programs()) {
         program->use();
-        glUniform2f(program->uniform("uWindow"), static_cast<float>(window.x),
-                    static_cast<float>(window.y));
+        glUniform2f(program->uniform("uWindow"), window.x, window.y);
         glUniform1i(program->uniform("uTexture"), 0);
     }
+    setPlane(std::nullopt);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
+}
+
+void UiPainter::setPlane(std::optional<float> depth) {
+    if (depth) {
+        glEnable(GL_DEPTH_TEST);
+        // A plane at the far end still covers the sky, which lies on it.
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    for (const GlProgram* program : programs()) {
+        program->use();
+        glUniform1f(program->uniform("uDepth"), depth.value_or(0.0f));
+    }
 }
 
 void UiPainter::box(const PixelBox& where, const BoxStyle& style) {
@@ -136,9 +149,16 @@ void UiPainter::text(const PixelBox& where, const std::string& text, glm::vec4 c
 }
 
 void UiPainter::end() {
-    texts_.endFrame();
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
+}
+
+void UiPainter::endFrame() {
+    texts_.endFrame();
+    frameDrawCalls_ = drawCalls_;
+    drawCalls_ = 0;
 }
 
 void UiPainter::quad(const GlProgram& program, const PixelBox& where) {

@@ -17,11 +17,13 @@
 #include "core/ObjectLookup.h"
 #include "core/Visual.h"
 #include "core/ui/Button.h"
+#include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "platform/render/SceneView.h"
 #include "platform/ui/ModalOverlays.h"
 #include "platform/ui/UiLayout.h"
+#include "scenes/UiBuilder.h"
 #include "tests/platform/TempDirectory.h"
 
 namespace {
@@ -131,6 +133,27 @@ protected:
     }
 
     std::string label(const std::string& name) { return object(name).get<TextLabel>()->text; }
+
+    // The main menu once its consent dialog is answered and its loading picture is gone.
+    void startMenu() {
+        start("MainMenu");
+        frames(2);
+        ASSERT_NE(app->dialogs().top(), nullptr);
+        click(layOutDialog(*app->dialogs().top(), kWindow).buttons[0].centre());
+        seconds(2.5);
+    }
+
+    // Where the chest of the one active child figure of `parent` is drawn.
+    glm::vec2 chestOfFigureIn(const std::string& parent) {
+        for (const GameObject* child : object(parent).children()) {
+            if (child->activeInHierarchy() && child->get<Visual>()) {
+                return SceneView::of(app->engine(), kWindow.x / kWindow.y)
+                    .toPixel(child->transform().position() + glm::vec3(0, 1.2f, 0), kWindow);
+            }
+        }
+        ADD_FAILURE() << "no figure shows in " << parent;
+        return {};
+    }
 
     TempDirectory directory;
     CaptureLogSink sink;
@@ -243,11 +266,7 @@ TEST_F(WindowedGameTest, GameplayShowsThePlayerWhereItStandsAndTakesKeysAndClick
 }
 
 TEST_F(WindowedGameTest, MenuAndStoreShowTheirButtonsAndTheCharacterOnSale) {
-    start("MainMenu");
-    frames(2);
-    ASSERT_NE(app->dialogs().top(), nullptr);
-    click(layOutDialog(*app->dialogs().top(), kWindow).buttons[0].centre());
-    seconds(2.5);  // the loading picture
+    startMenu();
     const Picture menu = shot("menu");
     const PixelBox play = boxOf("showSelectionScene");
     EXPECT_GT(difference(menu.at(play.min + glm::vec2(8.0f)), menu.at({20.0f, 360.0f})), 100);
@@ -258,14 +277,55 @@ TEST_F(WindowedGameTest, MenuAndStoreShowTheirButtonsAndTheCharacterOnSale) {
     ASSERT_TRUE(object("selectionScene").activeInHierarchy());
     const Picture store = shot("store");
     EXPECT_EQ(store.width, 1280);
-    const GameObject* figure = nullptr;
-    for (const GameObject* child : object("selectionScene").children()) {
-        if (child->activeInHierarchy() && child->get<Visual>()) figure = child;
-    }
-    ASSERT_NE(figure, nullptr);
-    const glm::vec2 chest =
-        SceneView::of(app->engine(), kWindow.x / kWindow.y)
-            .toPixel(figure->transform().position() + glm::vec3(0, 1.2f, 0), kWindow);
+    const glm::vec2 chest = chestOfFigureIn("selectionScene");
     EXPECT_GT(difference(store.at(chest), store.at(chest - glm::vec2(150.0f, 0.0f))), 60)
         << "the character for sale stands in the store";
+}
+
+TEST_F(WindowedGameTest, ACameraCanvasIsCoveredByWhatStandsBeforeItsPlaneAndPressedThroughIt) {
+    startMenu();
+    const glm::vec2 chest = chestOfFigureIn("Presidents");
+    // A button of the menu's canvas right where the figure beside the menu stands, 6 m away.
+    int presses = 0;
+    Button& button = addButton(app->engine(), object("myCanvas"), "behindTheFigure",
+                               {{0.0f, 0.0f}, {chest.x, kWindow.y - chest.y}, {200.0f, 90.0f}}, "",
+                               [&presses] { ++presses; });
+    Canvas& canvas = *object("myCanvas").get<Canvas>();
+    const glm::vec2 besideFigure{boxOf("behindTheFigure").min.x + 10.0f, chest.y};
+
+    const struct {
+        const char* what;
+        CanvasRenderMode mode;
+        float planeDistance;
+        bool figureShows;
+    } cases[] = {
+        {"camera canvas behind the figure", CanvasRenderMode::Camera, 10.0f, true},
+        {"camera canvas before the figure", CanvasRenderMode::Camera, 3.0f, false},
+        {"camera canvas at the far end", CanvasRenderMode::Camera, 1000.0f, true},
+        {"overlay canvas", CanvasRenderMode::Overlay, 10.0f, false},
+    };
+    // Full resolution, and half of it: the canvas lands on the smaller picture where it belongs.
+    for (const int quality : {4, 0}) {
+        app->engine().quality().setLevel(quality);
+        for (const auto& test : cases) {
+            SCOPED_TRACE(std::string(test.what) + " at quality " + std::to_string(quality));
+            canvas.renderMode = test.mode;
+            canvas.planeDistance = test.planeDistance;
+            button.gameObject().setActive(false);
+            const Picture bare = shot("bare");
+            button.gameObject().setActive(true);
+            const Picture covered = shot("covered");
+            if (test.figureShows) {
+                EXPECT_LT(difference(covered.at(chest), bare.at(chest)), 30);
+            } else {
+                EXPECT_GT(difference(covered.at(chest), bare.at(chest)), 60);
+                EXPECT_LT(difference(covered.at(chest), covered.at(besideFigure)), 30);
+            }
+            EXPECT_GT(difference(covered.at(besideFigure), bare.at(besideFigure)), 60)
+                << "the button shows beside the figure";
+            const int before = presses;
+            click(chest);
+            EXPECT_EQ(presses, before + 1) << "the figure does not take the press";
+        }
+    }
 }
