@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/GameClips.h"
 #include "core/GameObject.h"
+#include "core/GamePictures.h"
 #include "core/GraphicsQuality.h"
 #include "core/Light.h"
 #include "core/Visual.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr glm::vec2 kMenuButton{300.0f, 64.0f};
-constexpr const char* kOnPicture = "ui/toggle-on";
-constexpr const char* kOffPicture = "ui/toggle-off";
 constexpr float kMenuPlaneDistance = 10.0f;
 
 void buildSoundManager(Engine& engine) {
@@ -118,7 +117,7 @@ ButtonImage& addToggle(Engine& engine, GameObject& dialog, std::string name, glm
                       std::move(caption), menu, [&menu, operation] { (menu.*operation)(); });
     auto& image = button.gameObject().add<ButtonImage>();
     image.rect = button.rect;
-    image.picture = on ? kOnPicture : kOffPicture;
+    image.picture = on ? GamePictures::ToggleOn : GamePictures::ToggleOff;
     return image;
 }
 
@@ -177,8 +176,8 @@ void buildMainMenuScene(Engine& engine, const GameContent& content) {
     auto& menu = engine.createObject("mmsh").add<MainMenuScriptHandler>();
     menu.loadingDelayTime = content.menu.loadingDelayTime;
     menu.letterPause = content.menu.letterPause;
-    menu.soundOn = kOnPicture;
-    menu.SoundOff = kOffPicture;
+    menu.soundOn = GamePictures::ToggleOn;
+    menu.SoundOff = GamePictures::ToggleOff;
     menu.TypeWritter = GameClips::TypewriterKey;
     menu.AS = typing;
     menu.socialPage = content.buildSettings.socialPage;

@@ -6,6 +6,7 @@
 
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/GamePictures.h"
 #include "core/ui/ButtonImage.h"
 #include "core/ui/TextLabel.h"
 #include "front_end/MainMenuScriptHandler.h"
@@ -106,7 +107,7 @@ void buildLevelList(Engine& engine, GameObject& canvas, MainMenuScriptHandler& m
         // The lock overlay comes first: the menu finds it as the button's first child.
         addPanel(engine, button, "lock", {{0.5f, 0.5f}, {0.0f, 0.0f}, rect.size})
             .get<ButtonImage>()
-            ->picture = "ui/lock";
+            ->picture = GamePictures::Lock;
         addLabel(engine, button, "label", {{0.5f, 0.5f}, {0.0f, 0.0f}, rect.size},
                  std::to_string(i + 1));
         auto& press = button.add<Button>();

@@ -1,7 +1,6 @@
 #include "platform/ui/CanvasPainter.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "core/GameObject.h"
 #include "core/ui/Button.h"
@@ -10,23 +9,10 @@
 #include "core/ui/FillImage.h"
 #include "core/ui/TextLabel.h"
 #include "platform/render/SceneView.h"
+#include "platform/ui/PictureArt.h"
 #include "platform/ui/UiTheme.h"
 
 namespace {
-
-// A named picture drawn as a tile of its own colour: pictures that swap look different.
-UiPainter::BoxStyle pictureStyle(const std::string& picture) {
-    const std::size_t hash = std::hash<std::string>{}(picture);
-    const auto channel = [hash](int shift) {
-        return 0.35f + 0.5f * static_cast<float>((hash >> shift) & 0xff) / 255.0f;
-    };
-    const glm::vec4 colour{channel(0), channel(8), channel(16), 1.0f};
-    return {colour,
-            colour * glm::vec4(0.75f, 0.75f, 0.75f, 1.0f),
-            {1.0f, 1.0f, 1.0f, 0.6f},
-            2.0f,
-            12.0f};
-}
 
 glm::vec4 toVec4(Colour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
 
@@ -35,10 +21,12 @@ void paintItem(UiPainter& painter, const UiItem& item, glm::vec2 window, const B
     if (const auto* button = dynamic_cast<const Button*>(widget)) {
         painter.box(item.box, button == hovered ? ui_theme::kButtonHover : ui_theme::kButton);
     } else if (const auto* image = dynamic_cast<const ButtonImage*>(widget)) {
-        const bool wholeScreen = item.box.size.x >= window.x && item.box.size.y >= window.y;
-        painter.box(item.box, !image->picture.empty() ? pictureStyle(image->picture)
-                              : wholeScreen           ? ui_theme::kScreen
-                                                      : ui_theme::kPanel);
+        if (!image->picture.empty()) {
+            paintPicture(painter, item.box, image->picture);
+        } else {
+            const bool wholeScreen = item.box.size.x >= window.x && item.box.size.y >= window.y;
+            painter.box(item.box, wholeScreen ? ui_theme::kScreen : ui_theme::kPanel);
+        }
     } else if (const auto* fill = dynamic_cast<const FillImage*>(widget)) {
         painter.ring(item.box, fill->fillAmount(), ui_theme::kSpinner, ui_theme::kSpinnerTrack);
     } else if (const auto* label = dynamic_cast<const TextLabel*>(widget)) {

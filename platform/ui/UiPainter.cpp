@@ -23,8 +23,9 @@ void main() {
 }
 )";
 
-// One source, three programs (BOX, TEXT, RING): a software renderer runs every branch of a
-// shader, so each kind of shape gets only its own code.
+// One source, five programs (BOX, TEXT, RING, TICK, PADLOCK): a software renderer runs every
+// branch of a shader, so each kind of shape gets only its own code. Boxes and icons are distance
+// fields, edged and bordered alike.
 constexpr std::string_view kFragment = R"(
 in vec2 vLocal;
 in vec2 vUnit;
@@ -37,6 +38,15 @@ uniform float uRadius;
 uniform float uFill;
 uniform sampler2D uTexture;
 out vec4 fragColour;
+float roundedBox(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+float segment(vec2 p, vec2 a, vec2 b) {
+    vec2 pa = p - a;
+    vec2 ba = b - a;
+    return length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0));
+}
 void main() {
     vec2 halfSize = uBox.zw * 0.5;
 #if defined(TEXT)
@@ -49,8 +59,25 @@ void main() {
     vec4 colour = turn <= uFill ? uTop : uBottom;
     fragColour = vec4(colour.rgb, colour.a * inside);
 #else
-    vec2 q = abs(vLocal) - halfSize + uRadius;
-    float edge = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
+    // Icons are drawn in units of the box's shorter side, +y down, centred.
+    float unit = min(uBox.z, uBox.w);
+    vec2 p = vLocal / unit;
+#if defined(TICK)
+    float stroke = min(segment(p, vec2(-0.3, 0.0), vec2(-0.1, 0.2)),
+                       segment(p, vec2(-0.1, 0.2), vec2(0.3, -0.22)));
+    float edge = (stroke - 0.08) * unit;
+#elif defined(PADLOCK)
+    float body = roundedBox(p - vec2(0.0, 0.14), vec2(0.32, 0.24), 0.07);
+    // The shackle: a half ring over two legs that run down into the body.
+    vec2 s = p - vec2(0.0, -0.12);
+    float bend = s.y < 0.0 ? abs(length(s) - 0.2)
+                           : length(vec2(abs(s.x) - 0.2, max(s.y - 0.14, 0.0)));
+    float keyhole = min(length(p - vec2(0.0, 0.1)) - 0.055,
+                        segment(p, vec2(0.0, 0.1), vec2(0.0, 0.23)) - 0.025);
+    float edge = max(min(body, bend - 0.06), -keyhole) * unit;
+#else
+    float edge = roundedBox(vLocal, halfSize, uRadius);
+#endif
     vec4 fill = mix(uTop, uBottom, vUnit.y);
     vec4 colour = mix(uBorder, fill, clamp(-edge - uBorderWidth + 0.5, 0.0, 1.0));
     fragColour = vec4(colour.rgb, colour.a * clamp(0.5 - edge, 0.0, 1.0));
@@ -64,6 +91,8 @@ UiPainter::UiPainter(Log& log)
     : boxes_(kVertex, kFragment, "#define BOX\n"),
       rings_(kVertex, kFragment, "#define RING\n"),
       letters_(kVertex, kFragment, "#define TEXT\n"),
+      ticks_(kVertex, kFragment, "#define TICK\n"),
+      padlocks_(kVertex, kFragment, "#define PADLOCK\n"),
       texts_(log) {
     glGenVertexArrays(1, &vertexArray_);
 }
@@ -101,14 +130,24 @@ void UiPainter::setPlane(std::optional<float> depth) {
 }
 
 void UiPainter::box(const PixelBox& where, const BoxStyle& style) {
-    boxes_.use();
-    glUniform4fv(boxes_.uniform("uTop"), 1, glm::value_ptr(style.top));
-    glUniform4fv(boxes_.uniform("uBottom"), 1, glm::value_ptr(style.bottom));
-    glUniform4fv(boxes_.uniform("uBorder"), 1, glm::value_ptr(style.border));
-    glUniform1f(boxes_.uniform("uBorderWidth"), style.borderWidth);
     const float radius = std::min(style.radius, std::min(where.size.x, where.size.y) / 2);
+    useStyle(boxes_, style);
     glUniform1f(boxes_.uniform("uRadius"), radius);
     quad(boxes_, where);
+}
+
+void UiPainter::icon(const PixelBox& where, Icon icon, const BoxStyle& style) {
+    const GlProgram& program = icon == Icon::Tick ? ticks_ : padlocks_;
+    useStyle(program, style);
+    quad(program, where);
+}
+
+void UiPainter::useStyle(const GlProgram& program, const BoxStyle& style) {
+    program.use();
+    glUniform4fv(program.uniform("uTop"), 1, glm::value_ptr(style.top));
+    glUniform4fv(program.uniform("uBottom"), 1, glm::value_ptr(style.bottom));
+    glUniform4fv(program.uniform("uBorder"), 1, glm::value_ptr(style.border));
+    glUniform1f(program.uniform("uBorderWidth"), style.borderWidth);
 }
 
 void UiPainter::ring(const PixelBox& where, float fill, glm::vec4 filled, glm::vec4 empty) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // Draws the flat shapes the user interface is made of, in window pixels from the top-left corner:
-// rounded boxes with a gradient and a border, rings filled part way, and texts. Needs a current GL
-// context; begin() and end() frame each batch, endFrame() the frame's last.
+// rounded boxes with a gradient and a border, icons drawn the same way, rings filled part way, and
+// texts. Needs a current GL context; begin() and end() frame each batch, endFrame() the frame's
+// last.
 
 #include <array>
 #include <glm/vec2.hpp>
@@ -26,6 +27,8 @@ public:
         float radius = 0.0f;
     };
 
+    enum class Icon { Tick, Padlock };
+
     explicit UiPainter(Log& log);
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
@@ -38,6 +41,9 @@ public:
     // depth buffer holds nothing nearer; without a depth they cover everything (the default).
     void setPlane(std::optional<float> depth);
     void box(const PixelBox& where, const BoxStyle& style);
+    // `icon` as large as fits in the middle of `where`, filled and bordered as a box is (its
+    // radius unused).
+    void icon(const PixelBox& where, Icon icon, const BoxStyle& style);
     // A ring filled clockwise from the top up to `fill` (0 to 1).
     void ring(const PixelBox& where, float fill, glm::vec4 filled, glm::vec4 empty);
     // `text` centred in `where`, as large as `largest` pixels allows while it fits, wrapped onto
@@ -51,14 +57,17 @@ public:
     [[nodiscard]] int drawCalls() const { return frameDrawCalls_; }
 
 private:
+    void useStyle(const GlProgram& program, const BoxStyle& style);
     void quad(const GlProgram& program, const PixelBox& where);
-    [[nodiscard]] std::array<const GlProgram*, 3> programs() const {
-        return {&boxes_, &rings_, &letters_};
+    [[nodiscard]] std::array<const GlProgram*, 5> programs() const {
+        return {&boxes_, &rings_, &letters_, &ticks_, &padlocks_};
     }
 
     GlProgram boxes_;
     GlProgram rings_;
     GlProgram letters_;
+    GlProgram ticks_;
+    GlProgram padlocks_;
     TextTextures texts_;
     unsigned vertexArray_ = 0;
     int drawCalls_ = 0;

@@ -17,6 +17,7 @@
 #include "core/ObjectLookup.h"
 #include "core/Visual.h"
 #include "core/ui/Button.h"
+#include "core/ui/ButtonImage.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
 #include "level_play/GameplayScript_Handler.h"
@@ -142,6 +143,9 @@ protected:
         click(layOutDialog(*app->dialogs().top(), kWindow).buttons[0].centre());
         seconds(2.5);
     }
+
+    // A click on the widget of the object `name`, which must be on screen.
+    void clickOn(const std::string& name) { click(boxOf(name).centre()); }
 
     // Where the chest of the one active child figure of `parent` is drawn.
     glm::vec2 chestOfFigureIn(const std::string& parent) {
@@ -328,4 +332,85 @@ TEST_F(WindowedGameTest, ACameraCanvasIsCoveredByWhatStandsBeforeItsPlaneAndPres
             EXPECT_EQ(presses, before + 1) << "the figure does not take the press";
         }
     }
+}
+
+// Where a toggle's switch sits: at the right end of its button.
+glm::vec2 switchOf(const PixelBox& button) {
+    return button.min + glm::vec2(button.size.x * 0.85f, button.size.y * 0.5f);
+}
+// A point of a button clear of its caption and its switch.
+glm::vec2 leftEndOf(const PixelBox& button) {
+    return button.min + glm::vec2(button.size.x * 0.08f, button.size.y * 0.5f);
+}
+
+TEST_F(WindowedGameTest, SettingsTogglesShowASwitchThatIsOnForTheChosenOnes) {
+    startMenu();
+    clickOn("settingButton");
+    ASSERT_TRUE(object("settingsDialoug").activeInHierarchy());
+    const Picture before = shot("settings");
+    const auto switchPixel = [&](const Picture& picture, const char* toggle) {
+        return picture.at(switchOf(boxOf(toggle)));
+    };
+    const glm::ivec3 plain = switchPixel(before, "settingBack");
+    const glm::ivec3 on = switchPixel(before, "QualityMeduim");
+    const glm::ivec3 off = switchPixel(before, "QualityLow");
+    for (const char* toggle : {"SoundToggle", "QualityLow", "QualityMeduim", "QualityHigh"}) {
+        SCOPED_TRACE(toggle);
+        EXPECT_GT(difference(switchPixel(before, toggle), plain), 60) << "a switch, not a button";
+        EXPECT_GT(difference(switchPixel(before, toggle), before.at(leftEndOf(boxOf(toggle)))), 60)
+            << "the switch stands out on its button";
+    }
+    EXPECT_GT(difference(on, off), 60);
+    EXPECT_LT(difference(switchPixel(before, "SoundToggle"), on), 30) << "the sound starts on";
+    EXPECT_LT(difference(switchPixel(before, "QualityHigh"), off), 30);
+    EXPECT_GT(difference(before.at(leftEndOf(boxOf("QualityLow"))),
+                         before.at(leftEndOf(boxOf("QualityMeduim")))),
+              60)
+        << "a button that is off is dimmed";
+
+    clickOn("QualityLow");
+    clickOn("SoundToggle");
+    const Picture after = shot("settings-low");
+    EXPECT_LT(difference(switchPixel(after, "QualityLow"), on), 30);
+    EXPECT_LT(difference(switchPixel(after, "QualityMeduim"), off), 30);
+    EXPECT_LT(difference(switchPixel(after, "SoundToggle"), off), 30);
+
+    // A picture without art of its own is a plain tile: no switch on it.
+    object("QualityHigh").get<ButtonImage>()->swap("ui/no-such-picture");
+    const Picture unknown = shot("settings-unknown");
+    const PixelBox high = boxOf("QualityHigh");
+    EXPECT_LT(difference(unknown.at(switchOf(high)), unknown.at(leftEndOf(high))), 30);
+    EXPECT_GT(difference(unknown.at(switchOf(high)), off), 60);
+}
+
+TEST_F(WindowedGameTest, ALockedLevelShowsAPadlockOverItsDimmedButton) {
+    startMenu();
+    clickOn("showSelectionScene");
+    clickOn("selectedPlayer");
+    clickOn("ShowWorldSelection(0)");
+    // The description types itself out, a letter a frame at most; then OK shows.
+    for (int frame = 0; frame < 2000 && !object("OkButton").activeSelf(); ++frame) frames(1);
+    clickOn("OkButton");
+    frames(2);
+    if (app->ads().shownAd()) static_cast<void>(app->ads().finishShownAd(AdOutcome::Skipped));
+    frames(2);
+    ASSERT_TRUE(object("levelSelection").activeInHierarchy());
+    ASSERT_FALSE(object("selectLevel(0)/lock").activeSelf()) << "the first level is open";
+    ASSERT_TRUE(object("selectLevel(1)/lock").activeSelf());
+
+    const Picture levels = shot("levels");
+    const PixelBox open = boxOf("selectLevel(0)");
+    const PixelBox locked = boxOf("selectLevel(1)");
+    const auto at = [&levels](const PixelBox& box, glm::vec2 part) {
+        return levels.at(box.min + box.size * part);
+    };
+    // The padlock's badge on the top-right corner, and the button's face beside its number.
+    for (const glm::vec2 part : {glm::vec2(0.84f, 0.16f), glm::vec2(0.15f, 0.75f)}) {
+        EXPECT_GT(difference(at(open, part), at(locked, part)), 60) << part.x << ", " << part.y;
+    }
+    EXPECT_GT(difference(at(locked, {0.84f, 0.16f}), at(locked, {0.15f, 0.75f})), 60)
+        << "the padlock stands out on the button";
+    EXPECT_LT(difference(at(locked, {0.15f, 0.75f}), at(boxOf("selectLevel(5)"), {0.15f, 0.75f})),
+              30)
+        << "every locked level looks the same";
 }
