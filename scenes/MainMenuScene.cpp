@@ -122,7 +122,8 @@ ButtonImage& addToggle(Engine& engine, GameObject& dialog, std::string name, glm
 }
 
 void buildSettings(Engine& engine, GameObject& canvas, MainMenuScriptHandler& menu) {
-    GameObject& dialog = addMenuScreen(engine, canvas, "settingsDialoug", "Settings");
+    GameObject& dialog =
+        addMenuDialog(engine, canvas, "settingsDialoug", "Settings", {1060.0f, 470.0f});
     menu.settingsDialoug = dialog;
     menu.soundButton = addToggle(engine, dialog, "SoundToggle", {0.0f, 100.0f}, "Sound", menu,
                                  &MainMenuScriptHandler::SoundToggle, true);
@@ -136,6 +137,17 @@ void buildSettings(Engine& engine, GameObject& canvas, MainMenuScriptHandler& me
                           &MainMenuScriptHandler::QualityHigh, marked(6));
     addMenuButton(engine, dialog, "settingBack", centred({0.0f, -140.0f}, kMenuButton), "Back",
                   menu, [&menu] { menu.settingBack(); });
+}
+
+// The picture up while the menu starts and while a level loads: it hides every screen.
+GameObject& addLoadingPicture(Engine& engine, GameObject& canvas) {
+    GameObject& loading =
+        addPanel(engine, canvas, "loadingImage", centred({0.0f, 0.0f}, {1280, 720}));
+    loading.get<ButtonImage>()->picture = GamePictures::Backdrop;
+    addLabel(engine, loading, "name", centred({0.0f, 50.0f}, {900.0f, 130.0f}), "Bullet Guard");
+    addLabel(engine, loading, "title", centred({0.0f, -70.0f}, {600.0f, 60.0f}), "Loading...");
+    loading.setActive(false);
+    return loading;
 }
 
 }  // namespace
@@ -155,6 +167,19 @@ GameObject& addMenuFigure(Engine& engine, GameObject& parent, std::string name, 
     material->colour = colour;
     figure.add<Visual>(VisualShape::Figure, glm::vec3(0.8f, 1.9f, 0.8f), std::move(material));
     return figure;
+}
+
+GameObject& addMenuDialog(Engine& engine, GameObject& canvas, std::string name, std::string title,
+                          glm::vec2 size) {
+    GameObject& dialog =
+        addPanel(engine, canvas, std::move(name), centred({0.0f, 0.0f}, {1280, 720}));
+    dialog.get<ButtonImage>()->picture = GamePictures::Shade;
+    // The panel is the dialog's first child, so everything after it is drawn on it.
+    addPanel(engine, dialog, "panel", centred({0.0f, 0.0f}, size));
+    addLabel(engine, dialog, "title", centred({0.0f, size.y / 2 - 55.0f}, {size.x - 100.0f, 70.0f}),
+             std::move(title));
+    dialog.setActive(false);
+    return dialog;
 }
 
 GameObject& addMenuScreen(Engine& engine, GameObject& canvas, std::string name, std::string title) {
@@ -199,6 +224,5 @@ void buildMainMenuScene(Engine& engine, const GameContent& content) {
     buildLevelList(engine, canvas, menu, content);
     buildSettings(engine, canvas, menu);
     // Last, so it covers every screen while it is up.
-    GameObject& loading = addMenuScreen(engine, canvas, "loadingImage", "Loading...");
-    menu.loadingImage = loading;
+    menu.loadingImage = addLoadingPicture(engine, canvas);
 }

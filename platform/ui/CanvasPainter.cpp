@@ -30,7 +30,11 @@ void paintItem(UiPainter& painter, const UiItem& item, glm::vec2 window, const B
     } else if (const auto* fill = dynamic_cast<const FillImage*>(widget)) {
         painter.ring(item.box, fill->fillAmount(), ui_theme::kSpinner, ui_theme::kSpinnerTrack);
     } else if (const auto* label = dynamic_cast<const TextLabel*>(widget)) {
-        painter.text(item.box, label->text, toVec4(label->colour),
+        // Kept clear of the sides: a caption fills its button's rectangle.
+        const float margin = std::min(10.0f * item.scale, item.box.size.x / 8);
+        const PixelBox inside{item.box.min + glm::vec2(margin, 0.0f),
+                              item.box.size - glm::vec2(2 * margin, 0.0f)};
+        painter.text(inside, label->text, toVec4(label->colour),
                      std::min(item.box.size.y * 0.48f, 44.0f * item.scale));
     }
 }

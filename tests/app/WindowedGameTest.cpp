@@ -32,6 +32,8 @@ namespace {
 constexpr glm::vec2 kWindow{1280.0f, 720.0f};
 // Long frames: software GL takes milliseconds a frame, and the game's waits are in seconds.
 constexpr double kFrameMs = 50.0;
+// Metres above a figure's feet.
+constexpr float kChest = 1.2f;
 
 // A screenshot read back from its PNG file.
 struct Picture {
@@ -147,12 +149,12 @@ protected:
     // A click on the widget of the object `name`, which must be on screen.
     void clickOn(const std::string& name) { click(boxOf(name).centre()); }
 
-    // Where the chest of the one active child figure of `parent` is drawn.
-    glm::vec2 chestOfFigureIn(const std::string& parent) {
+    // Where the one active child figure of `parent` is drawn, `height` metres above its feet.
+    glm::vec2 figureIn(const std::string& parent, float height = kChest) {
         for (const GameObject* child : object(parent).children()) {
             if (child->activeInHierarchy() && child->get<Visual>()) {
                 return SceneView::of(app->engine(), kWindow.x / kWindow.y)
-                    .toPixel(child->transform().position() + glm::vec3(0, 1.2f, 0), kWindow);
+                    .toPixel(child->transform().position() + glm::vec3(0, height, 0), kWindow);
             }
         }
         ADD_FAILURE() << "no figure shows in " << parent;
@@ -281,14 +283,14 @@ TEST_F(WindowedGameTest, MenuAndStoreShowTheirButtonsAndTheCharacterOnSale) {
     ASSERT_TRUE(object("selectionScene").activeInHierarchy());
     const Picture store = shot("store");
     EXPECT_EQ(store.width, 1280);
-    const glm::vec2 chest = chestOfFigureIn("selectionScene");
+    const glm::vec2 chest = figureIn("selectionScene");
     EXPECT_GT(difference(store.at(chest), store.at(chest - glm::vec2(150.0f, 0.0f))), 60)
         << "the character for sale stands in the store";
 }
 
 TEST_F(WindowedGameTest, ACameraCanvasIsCoveredByWhatStandsBeforeItsPlaneAndPressedThroughIt) {
     startMenu();
-    const glm::vec2 chest = chestOfFigureIn("Presidents");
+    const glm::vec2 chest = figureIn("Presidents");
     // A button of the menu's canvas right where the figure beside the menu stands, 6 m away.
     int presses = 0;
     Button& button = addButton(app->engine(), object("myCanvas"), "behindTheFigure",
@@ -332,6 +334,38 @@ TEST_F(WindowedGameTest, ACameraCanvasIsCoveredByWhatStandsBeforeItsPlaneAndPres
             EXPECT_EQ(presses, before + 1) << "the figure does not take the press";
         }
     }
+}
+
+// Red, green and blue summed: how bright a colour is.
+int brightness(glm::ivec3 colour) { return colour.x + colour.y + colour.z; }
+
+TEST_F(WindowedGameTest, TheLoadingPictureAndTheSettingsDialogHideTheMenuUnderThem) {
+    start("MainMenu");
+    frames(2);
+    ASSERT_NE(app->dialogs().top(), nullptr);
+    click(layOutDialog(*app->dialogs().top(), kWindow).buttons[0].centre());
+    ASSERT_TRUE(object("loadingImage").activeInHierarchy());
+    const Picture loading = shot("loading");
+    seconds(2.5);
+    const Picture menu = shot("menu");
+    const PixelBox play = boxOf("showSelectionScene");
+    const glm::vec2 playCorner = play.min + glm::vec2(8.0f);
+    EXPECT_LT(difference(loading.at(playCorner), loading.at({20.0f, playCorner.y})), 30)
+        << "no button shows through the loading picture";
+
+    const glm::vec2 head = figureIn("Presidents", 1.75f);
+    clickOn("settingButton");
+    const Picture settings = shot("settings");
+    const PixelBox panel = boxOf("settingsDialoug/panel");
+    const auto panelAt = [&](float y) { return settings.at({panel.min.x + 30.0f, y}); };
+    EXPECT_GT(difference(settings.at(playCorner), menu.at(playCorner)), 60);
+    EXPECT_LT(difference(settings.at(playCorner), panelAt(playCorner.y)), 30)
+        << "the menu's Play button does not peek out behind the dialog";
+    EXPECT_LT(difference(settings.at(head), panelAt(head.y)), 30) << "the dialog hides the figure";
+    const glm::vec2 outside{20.0f, 360.0f};
+    ASSERT_FALSE(panel.contains(outside));
+    EXPECT_LT(brightness(settings.at(outside)), brightness(menu.at(outside)) - 60)
+        << "the menu darkens around the dialog";
 }
 
 // Where a toggle's switch sits: at the right end of its button.
