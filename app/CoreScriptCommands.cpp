@@ -200,9 +200,9 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
         const QualityLevel& settings = quality.settings();
         char text[160];
         std::snprintf(text, sizeof text,
-                      "quality: %d %.*s (resolution scale %.2f, shadows %d, anti-aliasing %dx)",
+                      "quality: %d %.*s (resolution scale %.2f, shadows %s, anti-aliasing %dx)",
                       quality.level(), static_cast<int>(settings.name.size()), settings.name.data(),
-                      static_cast<double>(settings.resolutionScale), settings.shadowMapSize,
+                      static_cast<double>(settings.resolutionScale), settings.shadows ? "on" : "off",
                       settings.antiAliasing);
         out << text << "\n";
         return std::nullopt;

@@ -1,5 +1,5 @@
 // One rendered frame of a level in its play phase at 1280 x 720 on SDL's offscreen driver (the
-// scene with its shadow pass and sky, the canvases) at each quality level, beside a bare GL
+// scene with its shadows and sky, the canvases) at each quality level, beside a bare GL
 // baseline in the same context: a clear and the same triangles, in world space, in one draw call
 // with one lit shader.
 

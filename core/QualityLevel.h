@@ -10,21 +10,22 @@ struct QualityLevel {
     std::string_view name;
     // Fraction of the window's size the scene is rendered at.
     float resolutionScale;
-    // Edge of the shadow map in texels; 0 draws no shadows.
-    int shadowMapSize;
+    // Whether the sun casts shadows on the ground.
+    bool shadows;
     // Samples per pixel; 1 is no anti-aliasing.
     int antiAliasing;
 
     bool operator==(const QualityLevel&) const = default;
 };
 
-// From cheapest (0) to finest (6).
+// From cheapest (0) to finest (6). Anti-aliasing is left to the finest levels: a software
+// renderer pays for every sample, where the full resolution and the shadows cost little.
 inline constexpr std::array<QualityLevel, 7> kQualityLevels{{
-    {"Lowest", 0.5f, 0, 1},
-    {"Low", 0.6f, 0, 1},
-    {"Reduced", 0.75f, 512, 1},
-    {"Standard", 0.85f, 1024, 2},
-    {"Medium", 1.0f, 1024, 2},
-    {"Fine", 1.0f, 2048, 4},
-    {"High", 1.0f, 4096, 8},
+    {"Lowest", 0.5f, false, 1},
+    {"Low", 0.6f, false, 1},
+    {"Reduced", 0.75f, true, 1},
+    {"Standard", 0.85f, true, 1},
+    {"Medium", 1.0f, true, 1},
+    {"Fine", 1.0f, true, 2},
+    {"High", 1.0f, true, 4},
 }};

@@ -50,8 +50,10 @@ void addOutcomeButtons(Engine& engine, GameObject& screen, GameplayScript_Handle
               [&controller] { controller.home(); });
 }
 
-GameObject& addScreen(Engine& engine, GameObject& canvas, std::string name, std::string title) {
-    GameObject& screen = addPanel(engine, canvas, std::move(name), centred({0.0f, 0.0f}, kDialog));
+// A dialog `offset` from the middle of the window.
+GameObject& addScreen(Engine& engine, GameObject& canvas, std::string name, std::string title,
+                      glm::vec2 offset = {0.0f, 0.0f}) {
+    GameObject& screen = addPanel(engine, canvas, std::move(name), centred(offset, kDialog));
     addLabel(engine, screen, "title", centred({0.0f, 140.0f}, {700.0f, 80.0f}), std::move(title));
     screen.setActive(false);
     return screen;
@@ -85,7 +87,8 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
     ok.gameObject().setActive(false);
     controller.ok = ok.gameObject();
 
-    GameObject& objective = addScreen(engine, canvas, "objDialoug", "Objective");
+    // Above the briefing, which is still being typed below it.
+    GameObject& objective = addScreen(engine, canvas, "objDialoug", "Objective", {0.0f, 70.0f});
     controller.objDialoug = objective;
     controller.objText =
         addLabel(engine, objective, "objText", centred({0.0f, 30.0f}, {700.0f, 160.0f}), "");

@@ -24,8 +24,11 @@ constexpr std::size_t kMaxPointLights = 4;
 constexpr float kSunRange = 50.0f;
 // Faster than this over the ground, a figure with no animation state runs.
 constexpr float kRunningSpeed = 0.5f;
-constexpr float kShadowReach = 24.0f;
+// Shapes reaching no higher than this lie in the ground and cast nothing.
 constexpr float kGroundLevel = 0.01f;
+// Where shadows are drawn: just above the ground's top, far enough for the depth test to tell
+// them from it across the level.
+constexpr float kShadowHeight = 0.02f;
 
 const glm::vec3 kSunDirection = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.35f));
 const glm::vec3 kZenith{0.25f, 0.48f, 0.85f};
@@ -75,13 +78,22 @@ void setMatrix(GLint location, const glm::mat4& matrix) {
     glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
 }
 
+// Moves every point along the sun's rays down (or up) to the plane y = kShadowHeight.
+glm::mat4 flattenOntoGround() {
+    const glm::vec2 slope = glm::vec2(kSunDirection.x, kSunDirection.z) / kSunDirection.y;
+    glm::mat4 flatten(1.0f);
+    flatten[1] = glm::vec4(-slope.x, 0.0f, -slope.y, 0.0f);
+    flatten[3] = glm::vec4(slope.x * kShadowHeight, kShadowHeight, slope.y * kShadowHeight, 1.0f);
+    return flatten;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer()
     : lit_(scene_shaders::kShapeVertex, scene_shaders::kLitFragment),
       litWithLights_(scene_shaders::kShapeVertex, scene_shaders::kLitFragment,
                      "#define POINT_LIGHTS\n"),
-      depth_(scene_shaders::kShapeVertex, scene_shaders::kDepthFragment),
+      shadow_(scene_shaders::kShapeVertex, scene_shaders::kLitFragment, "#define SHADOW\n"),
       sky_(scene_shaders::kSkyVertex, scene_shaders::kSkyFragment),
       cube_(ShapeMesh::cube()),
       capsule_(ShapeMesh::capsule()) {
@@ -97,8 +109,6 @@ SceneRenderer::SceneRenderer()
 
 SceneRenderer::~SceneRenderer() {
     for (const auto& [texture, name] : textures_) glDeleteTextures(1, &name);
-    glDeleteFramebuffers(1, &shadowFramebuffer_);
-    glDeleteTextures(1, &shadowTexture_);
     glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
@@ -107,14 +117,13 @@ void SceneRenderer::draw(const Engine& engine, glm::ivec2 size) {
     collect(engine);
     view_ =
         SceneView::of(engine, static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1)));
-    const SceneView& view = view_;
-    const glm::mat4 sun = sunViewProjection(view);
-    if (settings_.shadows) drawShadowMap(sun);
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    drawItems(view, sun);
-    drawSky(view);
+    glStencilMask(0xff);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    drawItems(view_);
+    if (settings_.shadows) drawShadows(view_);
+    drawSky(view_);
 }
 
 void SceneRenderer::collect(const Engine& engine) {
@@ -220,56 +229,32 @@ GLuint SceneRenderer::textureFor(const Material& material) {
     return name;
 }
 
-glm::mat4 SceneRenderer::sunViewProjection(const SceneView& view) const {
-    const glm::vec3 eye = view.focus + kSunDirection * 40.0f;
-    return glm::orthoLH_NO(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1.0f, 90.0f) *
-           glm::lookAtLH(eye, view.focus, glm::vec3(0.0f, 0.0f, 1.0f));
-}
-
-void SceneRenderer::prepareShadowMap() {
-    if (shadowSize_ == settings_.shadowMapSize) return;
-    shadowSize_ = settings_.shadowMapSize;
-    if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    if (!shadowFramebuffer_) glGenFramebuffers(1, &shadowFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void SceneRenderer::drawShadowMap(const glm::mat4& sun) {
-    prepareShadowMap();
-    GLint screen = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-    glViewport(0, 0, shadowSize_, shadowSize_);
+void SceneRenderer::drawShadows(const SceneView& view) {
+    // Over the ground already drawn, hidden where something stands in front of it; each pixel
+    // is darkened by the first shadow to reach it only.
     glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    // Back faces cast the shadow: lit faces then never shadow themselves.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);
-    glFrontFace(GL_CW);
-    depth_.use();
-    setMatrix(depth_.uniform("uViewProjection"), sun);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    // Flattening turns some triangles over: both sides must be drawn.
+    glDisable(GL_CULL_FACE);
+    shadow_.use();
+    setMatrix(shadow_.uniform("uViewProjection"), view.viewProjection());
+    glUniform3fv(shadow_.uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
+    // What is left of the ground's light without the sun's share.
+    const glm::vec3 shade = kSkyLight / (kSkyLight + sunColour_ * kSunDirection.y);
+    glUniform3fv(shadow_.uniform("uShade"), 1, glm::value_ptr(shade));
+    const glm::mat4 flatten = flattenOntoGround();
     for (const Item& item : items_) {
-        // The ground and what lies flat in it have nothing below them to shadow.
         const bool aboveGround = item.pose[3].y + item.scale.y / 2 > kGroundLevel;
-        if (!item.emissive && aboveGround) drawItem(depth_, item);
+        if (!item.emissive && aboveGround) drawItem(shadow_, item, flatten * item.pose);
     }
-    glCullFace(GL_BACK);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::drawSky(const SceneView& view) {
@@ -293,7 +278,7 @@ void SceneRenderer::drawSky(const SceneView& view) {
     ++stats_.triangles;
 }
 
-void SceneRenderer::drawItems(const SceneView& view, const glm::mat4& sun) {
+void SceneRenderer::drawItems(const SceneView& view) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
@@ -303,9 +288,6 @@ void SceneRenderer::drawItems(const SceneView& view, const glm::mat4& sun) {
     const GlProgram& lit = lights_.empty() ? lit_ : litWithLights_;
     lit.use();
     setMatrix(lit.uniform("uViewProjection"), view.viewProjection());
-    // Shadow-map coordinates run from 0 to 1; the shader maps them itself.
-    setMatrix(lit.uniform("uLightViewProjection"), sun);
-    glUniform1f(lit.uniform("uShadows"), settings_.shadows ? 1.0f : 0.0f);
     glUniform3fv(lit.uniform("uSunDirection"), 1, glm::value_ptr(kSunDirection));
     glUniform3fv(lit.uniform("uSunColour"), 1, glm::value_ptr(sunColour_));
     glUniform3fv(lit.uniform("uSkyLight"), 1, glm::value_ptr(kSkyLight));
@@ -318,10 +300,6 @@ void SceneRenderer::drawItems(const SceneView& view, const glm::mat4& sun) {
         glUniform3fv(lightColours_[i], 1, glm::value_ptr(lights_[i].colour));
     }
     glUniform1i(lit.uniform("uTexture"), 0);
-    glUniform1i(lit.uniform("uShadowMap"), 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, settings_.shadows ? shadowTexture_ : 0);
-    glActiveTexture(GL_TEXTURE0);
     const GLint colour = lit.uniform("uColour");
     const GLint textured = lit.uniform("uTextured");
     const GLint emissive = lit.uniform("uEmissive");
@@ -330,14 +308,14 @@ void SceneRenderer::drawItems(const SceneView& view, const glm::mat4& sun) {
         glUniform1f(textured, item.texture ? 1.0f : 0.0f);
         glUniform1f(emissive, item.emissive ? 1.0f : 0.0f);
         if (item.texture) glBindTexture(GL_TEXTURE_2D, item.texture);
-        drawItem(lit, item);
+        drawItem(lit, item, item.pose);
     }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
 }
 
-void SceneRenderer::drawItem(const GlProgram& program, const Item& item) {
-    setMatrix(program.uniform("uModel"), item.pose);
+void SceneRenderer::drawItem(const GlProgram& program, const Item& item, const glm::mat4& place) {
+    setMatrix(program.uniform("uModel"), place);
     glUniform3fv(program.uniform("uScale"), 1, glm::value_ptr(item.scale));
     glUniform1f(program.uniform("uStretch"), item.stretch);
     const GlMesh& mesh = item.mesh == Item::Mesh::Cube ? cube_ : capsule_;

@@ -2,7 +2,8 @@
 
 // Draws the 3D scene from the objects' visual data: shapes in their materials, figures posed
 // from their animation state, line renderers (the laser sight), lights (the muzzle flash), the
-// sun with its shadows and a sky. Needs a current GL context.
+// sun with the shadows it casts on the ground, and a sky. Needs a current GL context, and a
+// stencil buffer for shadows that overlap to darken the ground only once.
 
 #include <epoxy/gl.h>
 
@@ -16,7 +17,6 @@
 
 #include "core/Texture.h"
 #include "core/Visual.h"
-#include "platform/render/SceneView.h"
 #include "platform/render/GlMesh.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/SceneView.h"
@@ -30,7 +30,6 @@ public:
     // What the graphics quality level turns on.
     struct Settings {
         bool shadows = true;
-        int shadowMapSize = 1024;
     };
     // Of the last frame drawn.
     struct Stats {
@@ -76,12 +75,10 @@ private:
     void add(VisualShape shape, glm::vec3 size, const glm::mat4& pose, glm::vec4 colour,
              GLuint texture, bool emissive = false);
     [[nodiscard]] GLuint textureFor(const Material& material);
-    [[nodiscard]] glm::mat4 sunViewProjection(const SceneView& view) const;
-    void drawShadowMap(const glm::mat4& sun);
+    void drawShadows(const SceneView& view);
     void drawSky(const SceneView& view);
-    void drawItems(const SceneView& view, const glm::mat4& sun);
-    void drawItem(const GlProgram& program, const Item& item);
-    void prepareShadowMap();
+    void drawItems(const SceneView& view);
+    void drawItem(const GlProgram& program, const Item& item, const glm::mat4& place);
 
     Settings settings_;
     Stats stats_;
@@ -89,14 +86,11 @@ private:
     GlProgram lit_;
     // The same with the point lights, for the frames that have any.
     GlProgram litWithLights_;
-    GlProgram depth_;
+    GlProgram shadow_;
     GlProgram sky_;
     GlMesh cube_;
     GlMesh capsule_;
     GLuint emptyVertexArray_ = 0;
-    GLuint shadowTexture_ = 0;
-    GLuint shadowFramebuffer_ = 0;
-    int shadowSize_ = 0;
     // Of litWithLights_.
     std::array<GLint, 4> lightPlaces_{};
     std::array<GLint, 4> lightColours_{};

@@ -17,36 +17,29 @@ uniform mat4 uModel;
 uniform vec3 uScale;
 uniform float uStretch;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vLight;
 void main() {
     vec4 world = uModel * vec4(aPosition * uScale + vec3(0.0, aSide * uStretch, 0.0), 1.0);
     vWorld = world.xyz;
     vNormal = mat3(uModel) * aNormal;
-    vLight = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
 )";
 
-inline constexpr std::string_view kDepthFragment = R"(
-void main() {}
-)";
-
-// Sky and ground light from above and below, the sun with its shadow, and haze far away; with
-// POINT_LIGHTS defined, up to four point lights too (muzzle flashes). Lights are a variant of
-// their own because a software renderer runs the loop over them even when there are none.
+// Sky and ground light from above and below, the sun, and haze far away; with POINT_LIGHTS
+// defined, up to four point lights too (muzzle flashes). Lights are a variant of their own
+// because a software renderer runs the loop over them even when there are none. With SHADOW
+// defined it draws a shape flattened onto the ground as its shadow instead: the colour that
+// multiplies the ground where the sun does not reach it, fading into the haze.
 inline constexpr std::string_view kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vLight;
 uniform vec4 uColour;
 uniform float uEmissive;
 uniform float uTextured;
 uniform sampler2D uTexture;
-uniform highp sampler2DShadow uShadowMap;
-uniform float uShadows;
+uniform vec3 uShade;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
 uniform vec3 uSkyLight;
@@ -58,12 +51,10 @@ uniform vec4 uLightPlaces[4];
 uniform vec3 uLightColours[4];
 out vec4 fragColour;
 
-float sunVisible() {
-    if (uShadows < 0.5) return 1.0;
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-    if (p.z > 1.0 || p.x < 0.0 || p.y < 0.0 || p.x > 1.0 || p.y > 1.0) return 1.0;
-    // A linear-filtered depth comparison: four neighbours blended in one look-up.
-    return texture(uShadowMap, vec3(p.xy, p.z - 0.002));
+// By squared distance, which needs no square root: from 35 m out, at most 0.7 by 115 m.
+float haze() {
+    vec3 away = vWorld - uCameraPosition;
+    return clamp((dot(away, away) - 1225.0) / 12000.0, 0.0, 0.7);
 }
 
 vec3 albedo(vec3 n) {
@@ -73,6 +64,11 @@ vec3 albedo(vec3 n) {
     return uColour.rgb * texture(uTexture, uv * 0.25).rgb;
 }
 
+#ifdef SHADOW
+void main() {
+    fragColour = vec4(mix(uShade, vec3(1.0), haze()), 1.0);
+}
+#else
 void main() {
     vec3 n = normalize(vNormal);
     vec3 base = albedo(n);
@@ -80,7 +76,7 @@ void main() {
         fragColour = vec4(base, uColour.a);
         return;
     }
-    float sun = max(dot(n, uSunDirection), 0.0) * sunVisible();
+    float sun = max(dot(n, uSunDirection), 0.0);
     vec3 light = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) + uSunColour * sun;
 #ifdef POINT_LIGHTS
     for (int i = 0; i < 4; ++i) {
@@ -92,11 +88,9 @@ void main() {
                  max(dot(n, towards / max(distance, 0.0001)), 0.0);
     }
 #endif
-    // By squared distance, which needs no square root: from 35 m out, at most 0.7 by 115 m.
-    vec3 away = vWorld - uCameraPosition;
-    float haze = clamp((dot(away, away) - 1225.0) / 12000.0, 0.0, 0.7);
-    fragColour = vec4(mix(base * light, uHaze, haze), uColour.a);
+    fragColour = vec4(mix(base * light, uHaze, haze()), uColour.a);
 }
+#endif
 )";
 
 // One triangle over the whole screen; each pixel looks up its view ray.

@@ -25,7 +25,7 @@ private:
     struct Framebuffer {
         GLuint framebuffer = 0;
         GLuint colour = 0;
-        GLuint depth = 0;
+        GLuint depth = 0;  // with the stencil
     };
 
     void make(Framebuffer& target, int samples, bool withDepth);

@@ -1,8 +1,10 @@
 #include "platform/window/GameWindow.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "core/Log.h"
 
@@ -10,9 +12,26 @@ namespace {
 
 constexpr const char* kTitle = "Bullet Guard";
 
+// Without a Wayland socket to name (neither WAYLAND_DISPLAY nor XDG_RUNTIME_DIR), trying Wayland
+// cannot succeed and only makes libwayland print a warning; the other drivers are tried in SDL's
+// own order. A driver the user asks for is left alone.
+void skipUnreachableWayland() {
+    for (const char* name : {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+        if (std::getenv(name)) return;
+    }
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "wayland") continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 }  // namespace
 
 GameWindow::GameWindow(Settings settings, Log& log) {
+    skipUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log.error(std::string("window: no video: ") + SDL_GetError());
         return;
@@ -23,6 +42,8 @@ GameWindow::GameWindow(Settings settings, Log& log) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Overlapping shadows darken the ground once.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -70,5 +91,10 @@ glm::vec2 GameWindow::pixelsPerPoint() const {
 }
 
 void GameWindow::swap() {
-    if (context_) SDL_GL_SwapWindow(window_);
+    if (!context_) return;
+    // The offscreen driver draws into a pbuffer, whose swap does nothing: unless the frame is
+    // finished here, the software renderer keeps every frame's commands, and its memory grows
+    // without end.
+    if (driver_ == "offscreen") glFinish();
+    SDL_GL_SwapWindow(window_);
 }

@@ -288,6 +288,36 @@ TEST_F(WindowedGameTest, MenuAndStoreShowTheirButtonsAndTheCharacterOnSale) {
         << "the character for sale stands in the store";
 }
 
+TEST_F(WindowedGameTest, TheSunCastsShadowsOnTheGroundAtTheQualityLevelsThatHaveThem) {
+    start("USA");
+    app->prefs().setInt("SelectedLevel", 1);
+    seconds(2.0);
+    click(boxOf("displayTimerScript").centre());
+    // A box held in the air beside the player, where the camera looks: its shadow falls on open
+    // ground along the sun's rays, well apart from the box itself on screen.
+    const glm::vec3 held = object("Player").transform().position() + glm::vec3(-2.0f, 4.0f, 0.0f);
+    GameObject& box = app->engine().createObject("floating box");
+    box.transform().setPosition(held);
+    box.add<Visual>(VisualShape::Box, glm::vec3(0.8f), std::make_shared<Material>());
+    const glm::vec3 sun = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.35f));
+    const glm::vec3 shadow = held - sun * (held.y / sun.y);
+    frames(1);
+    const SceneView view = SceneView::of(app->engine(), kWindow.x / kWindow.y);
+    const glm::vec2 shadowPixel = view.toPixel(shadow, kWindow);
+    ASSERT_GT(glm::distance(shadowPixel, view.toPixel(held, kWindow)), 60.0f);
+
+    const auto darkening = [&](int quality) {
+        app->engine().quality().setLevel(quality);
+        box.setActive(true);
+        const glm::ivec3 shaded = shot("with box").at(shadowPixel);
+        box.setActive(false);
+        const glm::ivec3 open = shot("without box").at(shadowPixel);
+        return (open.x + open.y + open.z) - (shaded.x + shaded.y + shaded.z);
+    };
+    for (const int quality : {4, 6}) EXPECT_GT(darkening(quality), 60) << "quality " << quality;
+    EXPECT_LT(std::abs(darkening(0)), 12) << "the cheapest level draws no shadows";
+}
+
 TEST_F(WindowedGameTest, ACameraCanvasIsCoveredByWhatStandsBeforeItsPlaneAndPressedThroughIt) {
     startMenu();
     const glm::vec2 chest = figureIn("Presidents");
@@ -310,8 +340,9 @@ TEST_F(WindowedGameTest, ACameraCanvasIsCoveredByWhatStandsBeforeItsPlaneAndPres
         {"camera canvas at the far end", CanvasRenderMode::Camera, 1000.0f, true},
         {"overlay canvas", CanvasRenderMode::Overlay, 10.0f, false},
     };
-    // Full resolution, and half of it: the canvas lands on the smaller picture where it belongs.
-    for (const int quality : {4, 0}) {
+    // Straight onto the window, multisampled, and at half the size: the canvas lands on each
+    // picture where it belongs.
+    for (const int quality : {4, 6, 0}) {
         app->engine().quality().setLevel(quality);
         for (const auto& test : cases) {
             SCOPED_TRACE(std::string(test.what) + " at quality " + std::to_string(quality));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 
 #include "tests/e2e/BinaryRun.h"
@@ -42,8 +44,35 @@ TEST_F(WindowRunTest, ScreenshotIsWrittenAfterItsFrames) {
         << unwritable.err;
 }
 
+// The largest resident size of any run so far, in kilobytes.
+long largestRunKilobytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(WindowRunTest, AWindowedRunKeepsItsMemoryHoweverManyFramesItDraws) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer holds freed memory back for a while: sizes say nothing";
+#endif
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto playFrames = [this](int frames) {
+        const BinaryRun result = runBinary("--data-dir " + (scratch.path() / "saves").string() +
+                                               " --scene USA --script -",
+                                           "frames " + std::to_string(frames) + "\n", scratch.path());
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+    };
+    playFrames(60);
+    const long shortRun = largestRunKilobytes();
+    playFrames(600);
+    EXPECT_LT(largestRunKilobytes() - shortRun, 40 * 1024)
+        << "ten times the frames should not take more memory";
+}
+
 TEST_F(WindowRunTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
-    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) ::unsetenv(name);
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+        ::unsetenv(name);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     const BinaryRun result = run("--frames 2");
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -51,4 +80,6 @@ TEST_F(WindowRunTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
         result.err.find("no display (SDL fell back to its offscreen driver): running headless"),
         std::string::npos)
         << result.err;
+    EXPECT_EQ(result.err.find("XDG_RUNTIME_DIR"), std::string::npos)
+        << "no warning from a display server nobody runs: " << result.err;
 }
