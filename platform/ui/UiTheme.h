@@ -6,8 +6,8 @@
 
 namespace ui_theme {
 
-inline const UiPainter::BoxStyle kPanel{{0.10f, 0.15f, 0.27f, 0.97f},
-                                        {0.05f, 0.08f, 0.16f, 0.98f},
+inline const UiPainter::BoxStyle kPanel{{0.10f, 0.15f, 0.27f, 1.0f},
+                                        {0.05f, 0.08f, 0.16f, 1.0f},
                                         {1.0f, 1.0f, 1.0f, 0.22f},
                                         2.0f,
                                         18.0f};
