@@ -38,8 +38,7 @@ void paintToggle(UiPainter& painter, const PixelBox& where, bool on) {
 void paintLock(UiPainter& painter, const PixelBox& where) {
     painter.box(where, ui_theme::kLockVeil);
     const float badge = 0.42f * std::min(where.size.x, where.size.y);
-    const glm::vec2 centre =
-        where.min + glm::vec2(where.size.x - 0.16f * where.size.x, 0.16f * where.size.y);
+    const glm::vec2 centre = where.min + where.size * glm::vec2(0.84f, 0.16f);
     painter.box(around(centre, glm::vec2(badge)), rounded(ui_theme::kLockBadge, badge / 2));
     painter.icon(around(centre, glm::vec2(badge * 0.78f)), UiPainter::Icon::Padlock,
                  ui_theme::kPadlock);

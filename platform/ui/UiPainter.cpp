@@ -19,7 +19,8 @@ void main() {
     vec2 pixel = uBox.xy + unit * uBox.zw;
     vLocal = (unit - 0.5) * uBox.zw;
     vUnit = unit;
-    gl_Position = vec4(pixel.x / uWindow.x * 2.0 - 1.0, 1.0 - pixel.y / uWindow.y * 2.0, uDepth, 1.0);
+    vec2 ndc = vec2(pixel.x / uWindow.x * 2.0 - 1.0, 1.0 - pixel.y / uWindow.y * 2.0);
+    gl_Position = vec4(ndc, uDepth, 1.0);
 }
 )";
 
