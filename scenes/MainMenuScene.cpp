@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/GameClips.h"
 #include "core/GameObject.h"
+#include "core/GamePictures.h"
 #include "core/GraphicsQuality.h"
 #include "core/Light.h"
 #include "core/Visual.h"
@@ -25,8 +26,7 @@
 namespace {
 
 constexpr glm::vec2 kMenuButton{300.0f, 64.0f};
-constexpr const char* kOnPicture = "ui/toggle-on";
-constexpr const char* kOffPicture = "ui/toggle-off";
+constexpr float kMenuPlaneDistance = 10.0f;
 
 void buildSoundManager(Engine& engine) {
     GameObject& root = engine.createObject("_SoundManager");
@@ -117,12 +117,13 @@ ButtonImage& addToggle(Engine& engine, GameObject& dialog, std::string name, glm
                       std::move(caption), menu, [&menu, operation] { (menu.*operation)(); });
     auto& image = button.gameObject().add<ButtonImage>();
     image.rect = button.rect;
-    image.picture = on ? kOnPicture : kOffPicture;
+    image.picture = on ? GamePictures::ToggleOn : GamePictures::ToggleOff;
     return image;
 }
 
 void buildSettings(Engine& engine, GameObject& canvas, MainMenuScriptHandler& menu) {
-    GameObject& dialog = addMenuScreen(engine, canvas, "settingsDialoug", "Settings");
+    GameObject& dialog =
+        addMenuDialog(engine, canvas, "settingsDialoug", "Settings", {1060.0f, 470.0f});
     menu.settingsDialoug = dialog;
     menu.soundButton = addToggle(engine, dialog, "SoundToggle", {0.0f, 100.0f}, "Sound", menu,
                                  &MainMenuScriptHandler::SoundToggle, true);
@@ -136,6 +137,17 @@ void buildSettings(Engine& engine, GameObject& canvas, MainMenuScriptHandler& me
                           &MainMenuScriptHandler::QualityHigh, marked(6));
     addMenuButton(engine, dialog, "settingBack", centred({0.0f, -140.0f}, kMenuButton), "Back",
                   menu, [&menu] { menu.settingBack(); });
+}
+
+// The picture up while the menu starts and while a level loads: it hides every screen.
+GameObject& addLoadingPicture(Engine& engine, GameObject& canvas) {
+    GameObject& loading =
+        addPanel(engine, canvas, "loadingImage", centred({0.0f, 0.0f}, {1280, 720}));
+    loading.get<ButtonImage>()->picture = GamePictures::Backdrop;
+    addLabel(engine, loading, "name", centred({0.0f, 50.0f}, {900.0f, 130.0f}), "Bullet Guard");
+    addLabel(engine, loading, "title", centred({0.0f, -70.0f}, {600.0f, 60.0f}), "Loading...");
+    loading.setActive(false);
+    return loading;
 }
 
 }  // namespace
@@ -157,6 +169,19 @@ GameObject& addMenuFigure(Engine& engine, GameObject& parent, std::string name, 
     return figure;
 }
 
+GameObject& addMenuDialog(Engine& engine, GameObject& canvas, std::string name, std::string title,
+                          glm::vec2 size) {
+    GameObject& dialog =
+        addPanel(engine, canvas, std::move(name), centred({0.0f, 0.0f}, {1280, 720}));
+    dialog.get<ButtonImage>()->picture = GamePictures::Shade;
+    // The panel is the dialog's first child, so everything after it is drawn on it.
+    addPanel(engine, dialog, "panel", centred({0.0f, 0.0f}, size));
+    addLabel(engine, dialog, "title", centred({0.0f, size.y / 2 - 55.0f}, {size.x - 100.0f, 70.0f}),
+             std::move(title));
+    dialog.setActive(false);
+    return dialog;
+}
+
 GameObject& addMenuScreen(Engine& engine, GameObject& canvas, std::string name, std::string title) {
     GameObject& screen =
         addPanel(engine, canvas, std::move(name), centred({0.0f, 0.0f}, {1280, 720}));
@@ -176,8 +201,8 @@ void buildMainMenuScene(Engine& engine, const GameContent& content) {
     auto& menu = engine.createObject("mmsh").add<MainMenuScriptHandler>();
     menu.loadingDelayTime = content.menu.loadingDelayTime;
     menu.letterPause = content.menu.letterPause;
-    menu.soundOn = kOnPicture;
-    menu.SoundOff = kOffPicture;
+    menu.soundOn = GamePictures::ToggleOn;
+    menu.SoundOff = GamePictures::ToggleOff;
     menu.TypeWritter = GameClips::TypewriterKey;
     menu.AS = typing;
     menu.socialPage = content.buildSettings.socialPage;
@@ -189,13 +214,15 @@ void buildMainMenuScene(Engine& engine, const GameContent& content) {
         *descriptions[w] = content.menu.worlds[w].descriptions;
 
     GameObject& canvas = engine.createObject("myCanvas");
-    menu.myCanvas = canvas.add<Canvas>();
+    auto& menuCanvas = canvas.add<Canvas>();
+    // Behind the figures, about 6 m from the camera: they stand in front of the menu.
+    menuCanvas.planeDistance = kMenuPlaneDistance;
+    menu.myCanvas = menuCanvas;
     buildMainMenu(engine, canvas, menu, content);
     buildCharacterStore(engine, canvas, menu, content);
     buildWorldSelection(engine, canvas, menu, content);
     buildLevelList(engine, canvas, menu, content);
     buildSettings(engine, canvas, menu);
     // Last, so it covers every screen while it is up.
-    GameObject& loading = addMenuScreen(engine, canvas, "loadingImage", "Loading...");
-    menu.loadingImage = loading;
+    menu.loadingImage = addLoadingPicture(engine, canvas);
 }

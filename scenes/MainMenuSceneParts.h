@@ -23,6 +23,12 @@ Button& addMenuButton(Engine& engine, GameObject& parent, std::string name, cons
 // A screen of the menu, hidden until an operation shows it.
 GameObject& addMenuScreen(Engine& engine, GameObject& canvas, std::string name, std::string title);
 
+// A dialog of the menu over whatever screen is up, hidden until an operation shows it: it darkens
+// what is under it, and a framed panel `size` large in the middle holds its title and the widgets
+// added to it after (placed from the middle, as on a screen).
+GameObject& addMenuDialog(Engine& engine, GameObject& canvas, std::string name, std::string title,
+                          glm::vec2 size);
+
 // The character store `selectionScene` and its not-enough-coins panel.
 void buildCharacterStore(Engine& engine, GameObject& canvas, MainMenuScriptHandler& menu,
                          const GameContent& content);

@@ -6,6 +6,7 @@
 
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/GamePictures.h"
 #include "core/ui/ButtonImage.h"
 #include "core/ui/TextLabel.h"
 #include "front_end/MainMenuScriptHandler.h"
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr glm::vec2 kButton{260.0f, 64.0f};
+constexpr std::size_t kLevelsPerRow = 6;
+constexpr float kColumnWidth = 150.0f;
+constexpr float kRowHeight = 140.0f;
 
 // A panel named `name` holding one hidden child per world, named after it.
 std::vector<Ref<GameObject>> addPerWorld(Engine& engine, GameObject& screen, std::string name,
@@ -67,7 +71,9 @@ void buildWorldSelection(Engine& engine, GameObject& canvas, MainMenuScriptHandl
     }
     menu.Names = addPerWorld(engine, screen, "Names", centred({0.0f, 100.0f}, {600.0f, 70.0f}),
                              content, plateText);
-    menu._text = addLabel(engine, screen, "_text", centred({0.0f, -20.0f}, {1100.0f, 160.0f}), "");
+    // The description is typed onto a panel of its own, so it reads over any sky.
+    addPanel(engine, screen, "descriptionPanel", centred({0.0f, -35.0f}, {1160.0f, 170.0f}));
+    menu._text = addLabel(engine, screen, "_text", centred({0.0f, -35.0f}, {1100.0f, 150.0f}), "");
     // On to the level list, with every lock in place for the world just chosen.
     Button& ok = addMenuButton(engine, screen, "OkButton", centred({300.0f, -220.0f}, kButton),
                                "OK", menu, [&menu, &screen] {
@@ -91,22 +97,27 @@ void buildLevelList(Engine& engine, GameObject& canvas, MainMenuScriptHandler& m
     menu.LS_Scene =
         addLabel(engine, screen, "LS_Scene", {{1.0f, 1.0f}, {-120.0f, -40.0f}, {200, 50}}, "0");
     menu.MissionDetails =
-        addPerWorld(engine, screen, "MissionDetails", centred({0.0f, 200.0f}, {1000.0f, 80.0f}),
+        addPerWorld(engine, screen, "MissionDetails", centred({0.0f, 190.0f}, {1000.0f, 100.0f}),
                     content, missionText);
-    GameObject& parent =
-        addPanel(engine, screen, "levelsParent", centred({0.0f, -20.0f}, {1100.0f, 300.0f}));
-    menu.levelsParent = parent;
+    // One row of buttons for every six levels, the panel just holding them.
     const std::size_t levels = largestWorld(content);
+    const auto rows = static_cast<float>((levels + kLevelsPerRow - 1) / kLevelsPerRow);
+    const auto columns = static_cast<float>(kLevelsPerRow);
+    GameObject& parent = addPanel(engine, screen, "levelsParent",
+                                  centred({0.0f, 30.0f}, {960.0f, kRowHeight * rows + 40.0f}));
+    menu.levelsParent = parent;
     for (std::size_t i = 0; i < levels; ++i) {
         const int level = static_cast<int>(i);
-        const UiRect rect = centred({-375.0f + 150.0f * static_cast<float>(i % 6),
-                                     70.0f - 140.0f * static_cast<float>(i / 6)},
-                                    {120.0f, 120.0f});
+        const auto column = static_cast<float>(i % kLevelsPerRow);
+        const auto row = static_cast<float>(i / kLevelsPerRow);
+        const UiRect rect = centred(
+            {kColumnWidth * (column - (columns - 1) / 2), kRowHeight * ((rows - 1) / 2 - row)},
+            {120.0f, 120.0f});
         GameObject& button = engine.createObject("selectLevel(" + std::to_string(i) + ")", &parent);
         // The lock overlay comes first: the menu finds it as the button's first child.
         addPanel(engine, button, "lock", {{0.5f, 0.5f}, {0.0f, 0.0f}, rect.size})
             .get<ButtonImage>()
-            ->picture = "ui/lock";
+            ->picture = GamePictures::Lock;
         addLabel(engine, button, "label", {{0.5f, 0.5f}, {0.0f, 0.0f}, rect.size},
                  std::to_string(i + 1));
         auto& press = button.add<Button>();

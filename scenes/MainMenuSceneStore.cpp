@@ -76,12 +76,13 @@ void buildCharacterStore(Engine& engine, GameObject& canvas, MainMenuScriptHandl
                   "Back", menu, [&menu] { menu.backFromLevelSelection(); });
 
     // Outside the store: buying without the coins hides the whole store behind it.
-    GameObject& panel = addMenuScreen(engine, canvas, "notEnoughCoins", "Not enough coins");
-    addLabel(engine, panel, "message", centred({0.0f, 80.0f}, {900.0f, 80.0f}),
+    GameObject& panel =
+        addMenuDialog(engine, canvas, "notEnoughCoins", "Not enough coins", {1000.0f, 420.0f});
+    addLabel(engine, panel, "message", centred({0.0f, 70.0f}, {900.0f, 70.0f}),
              "Win levels or watch a video to earn more coins.");
-    addMenuButton(engine, panel, "RewardedTimer", centred({0.0f, -20.0f}, {360, 64}),
+    addMenuButton(engine, panel, "RewardedTimer", centred({0.0f, -30.0f}, {360, 64}),
                   "Watch a video (+70)", menu, [&menu] { menu.RewardedTimer(); });
-    addMenuButton(engine, panel, "showSelectionScene", centred({0.0f, -120.0f}, kButton),
+    addMenuButton(engine, panel, "showSelectionScene", centred({0.0f, -130.0f}, {320, 64}),
                   "Back to the store", menu, [&panel, &menu] {
                       panel.setActive(false);
                       menu.showSelectionScene();

@@ -1,50 +1,68 @@
 #include "platform/ui/CanvasPainter.h"
 
-#include <functional>
+#include <algorithm>
 
 #include "core/GameObject.h"
 #include "core/ui/Button.h"
 #include "core/ui/ButtonImage.h"
+#include "core/ui/Canvas.h"
 #include "core/ui/FillImage.h"
 #include "core/ui/TextLabel.h"
+#include "platform/render/SceneView.h"
+#include "platform/ui/PictureArt.h"
 #include "platform/ui/UiTheme.h"
 
 namespace {
 
-// A named picture drawn as a tile of its own colour: pictures that swap look different.
-UiPainter::BoxStyle pictureStyle(const std::string& picture) {
-    const std::size_t hash = std::hash<std::string>{}(picture);
-    const auto channel = [hash](int shift) {
-        return 0.35f + 0.5f * static_cast<float>((hash >> shift) & 0xff) / 255.0f;
-    };
-    const glm::vec4 colour{channel(0), channel(8), channel(16), 1.0f};
-    return {colour,
-            colour * glm::vec4(0.75f, 0.75f, 0.75f, 1.0f),
-            {1.0f, 1.0f, 1.0f, 0.6f},
-            2.0f,
-            12.0f};
+glm::vec4 toVec4(Colour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
+
+void paintItem(UiPainter& painter, const UiItem& item, glm::vec2 window, const Button* hovered) {
+    const Widget* widget = item.widget;
+    if (const auto* button = dynamic_cast<const Button*>(widget)) {
+        painter.box(item.box, button == hovered ? ui_theme::kButtonHover : ui_theme::kButton);
+    } else if (const auto* image = dynamic_cast<const ButtonImage*>(widget)) {
+        if (!image->picture.empty()) {
+            paintPicture(painter, item.box, image->picture);
+        } else {
+            const bool wholeScreen = item.box.size.x >= window.x && item.box.size.y >= window.y;
+            painter.box(item.box, wholeScreen ? ui_theme::kScreen : ui_theme::kPanel);
+        }
+    } else if (const auto* fill = dynamic_cast<const FillImage*>(widget)) {
+        painter.ring(item.box, fill->fillAmount(), ui_theme::kSpinner, ui_theme::kSpinnerTrack);
+    } else if (const auto* label = dynamic_cast<const TextLabel*>(widget)) {
+        // Kept clear of the sides: a caption fills its button's rectangle.
+        const float margin = std::min(10.0f * item.scale, item.box.size.x / 8);
+        const PixelBox inside{item.box.min + glm::vec2(margin, 0.0f),
+                              item.box.size - glm::vec2(2 * margin, 0.0f)};
+        painter.text(inside, label->text, toVec4(label->colour),
+                     std::min(item.box.size.y * 0.48f, 44.0f * item.scale));
+    }
 }
 
-glm::vec4 toVec4(Colour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
+// The normalised device depth of a plane `distance` ahead of the view, square to it.
+float planeDepth(const SceneView& view, float distance) {
+    const float ahead = std::clamp(distance, SceneView::kNear, SceneView::kFar);
+    const glm::vec4 clip = view.projection * glm::vec4(0.0f, 0.0f, ahead, 1.0f);
+    return std::clamp(clip.z / clip.w, -1.0f, 1.0f);
+}
 
 }  // namespace
 
-void paintCanvases(UiPainter& painter, const std::vector<UiItem>& items, glm::vec2 window,
+void paintCanvases(UiPainter& painter, std::span<const UiItem> items, glm::vec2 window,
                    const Button* hovered) {
+    painter.setPlane(std::nullopt);
+    for (const UiItem& item : items) paintItem(painter, item, window, hovered);
+}
+
+void paintCameraCanvases(UiPainter& painter, std::span<const UiItem> items, const SceneView& view,
+                         glm::vec2 window, const Button* hovered) {
+    const Canvas* canvas = nullptr;
     for (const UiItem& item : items) {
-        const Widget* widget = item.widget;
-        if (const auto* button = dynamic_cast<const Button*>(widget)) {
-            painter.box(item.box, button == hovered ? ui_theme::kButtonHover : ui_theme::kButton);
-        } else if (const auto* image = dynamic_cast<const ButtonImage*>(widget)) {
-            const bool wholeScreen = item.box.size.x >= window.x && item.box.size.y >= window.y;
-            painter.box(item.box, !image->picture.empty() ? pictureStyle(image->picture)
-                                  : wholeScreen           ? ui_theme::kScreen
-                                                          : ui_theme::kPanel);
-        } else if (const auto* fill = dynamic_cast<const FillImage*>(widget)) {
-            painter.ring(item.box, fill->fillAmount(), ui_theme::kSpinner, ui_theme::kSpinnerTrack);
-        } else if (const auto* label = dynamic_cast<const TextLabel*>(widget)) {
-            painter.text(item.box, label->text, toVec4(label->colour),
-                         std::min(item.box.size.y * 0.48f, 44.0f * item.scale));
+        if (item.canvas != canvas) {
+            canvas = item.canvas;
+            painter.setPlane(planeDepth(view, canvas->planeDistance));
         }
+        paintItem(painter, item, window, hovered);
     }
+    painter.setPlane(std::nullopt);
 }

@@ -19,6 +19,7 @@ struct CanvasBox {
 struct CanvasWalk {
     glm::vec2 window;
     float scale;
+    const Canvas& canvas;
     std::vector<UiItem>& items;
 
     void visit(const GameObject& object, CanvasBox parent) {
@@ -31,7 +32,7 @@ struct CanvasWalk {
             const glm::vec2 centre =
                 parent.min + widget->rect.anchor * parent.size + widget->rect.offset;
             box = {centre - widget->rect.size * 0.5f, widget->rect.size};
-            items.push_back({widget, toPixels(box), scale});
+            items.push_back({widget, toPixels(box), scale, &canvas});
         }
         for (const GameObject* child : object.children()) visit(*child, box);
     }
@@ -49,7 +50,7 @@ void layOutMode(const Engine& engine, glm::vec2 window, CanvasRenderMode mode,
         if (!canvas || canvas->renderMode != mode) continue;
         const glm::vec2 reference = glm::max(canvas->referenceSize, glm::vec2(1.0f));
         const float scale = std::min(window.x / reference.x, window.y / reference.y);
-        CanvasWalk walk{window, scale, items};
+        CanvasWalk walk{window, scale, *canvas, items};
         walk.visit(*object, {{0.0f, 0.0f}, window / scale});
     }
 }
@@ -68,6 +69,13 @@ std::vector<UiItem> layOutCanvases(const Engine& engine, glm::vec2 window) {
     layOutMode(engine, window, CanvasRenderMode::Camera, items);
     layOutMode(engine, window, CanvasRenderMode::Overlay, items);
     return items;
+}
+
+CanvasLayers splitByRenderMode(const std::vector<UiItem>& items) {
+    const auto overlay = std::find_if(items.begin(), items.end(), [](const UiItem& item) {
+        return item.canvas->renderMode == CanvasRenderMode::Overlay;
+    });
+    return {{items.begin(), overlay}, {overlay, items.end()}};
 }
 
 const Button* buttonAt(const std::vector<UiItem>& items, glm::vec2 point) {

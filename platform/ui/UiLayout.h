@@ -5,9 +5,11 @@
 // covers an earlier one. The same list answers which button a press at a point reaches.
 
 #include <glm/vec2.hpp>
+#include <span>
 #include <vector>
 
 class Button;
+class Canvas;
 class Engine;
 class GameObject;
 class Widget;
@@ -29,10 +31,18 @@ struct UiItem {
     PixelBox box;
     // Pixels per reference unit of the widget's canvas.
     float scale;
+    const Canvas* canvas;
+};
+
+// The laid-out items split where the camera canvases' end and the overlay canvases' begin.
+struct CanvasLayers {
+    std::span<const UiItem> camera;
+    std::span<const UiItem> overlay;
 };
 
 // `window` is the window's size in pixels.
 [[nodiscard]] std::vector<UiItem> layOutCanvases(const Engine& engine, glm::vec2 window);
+[[nodiscard]] CanvasLayers splitByRenderMode(const std::vector<UiItem>& items);
 
 // The button a press at `point` reaches: that of the topmost widget under it, when the widget is
 // the button or drawn as part of it (its caption). Anything else on top (a panel) catches the

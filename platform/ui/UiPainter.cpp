@@ -11,6 +11,7 @@ constexpr float kSmallestText = 11.0f;
 constexpr std::string_view kVertex = R"(
 uniform vec4 uBox;
 uniform vec2 uWindow;
+uniform float uDepth;
 out vec2 vLocal;
 out vec2 vUnit;
 void main() {
@@ -18,12 +19,14 @@ void main() {
     vec2 pixel = uBox.xy + unit * uBox.zw;
     vLocal = (unit - 0.5) * uBox.zw;
     vUnit = unit;
-    gl_Position = vec4(pixel.x / uWindow.x * 2.0 - 1.0, 1.0 - pixel.y / uWindow.y * 2.0, 0.0, 1.0);
+    vec2 ndc = vec2(pixel.x / uWindow.x * 2.0 - 1.0, 1.0 - pixel.y / uWindow.y * 2.0);
+    gl_Position = vec4(ndc, uDepth, 1.0);
 }
 )";
 
-// One source, three programs (BOX, TEXT, RING): a software renderer runs every branch of a
-// shader, so each kind of shape gets only its own code.
+// One source, five programs (BOX, TEXT, RING, TICK, PADLOCK): a software renderer runs every
+// branch of a shader, so each kind of shape gets only its own code. Boxes and icons are distance
+// fields, edged and bordered alike.
 constexpr std::string_view kFragment = R"(
 in vec2 vLocal;
 in vec2 vUnit;
@@ -36,6 +39,15 @@ uniform float uRadius;
 uniform float uFill;
 uniform sampler2D uTexture;
 out vec4 fragColour;
+float roundedBox(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+float segment(vec2 p, vec2 a, vec2 b) {
+    vec2 pa = p - a;
+    vec2 ba = b - a;
+    return length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0));
+}
 void main() {
     vec2 halfSize = uBox.zw * 0.5;
 #if defined(TEXT)
@@ -48,8 +60,25 @@ void main() {
     vec4 colour = turn <= uFill ? uTop : uBottom;
     fragColour = vec4(colour.rgb, colour.a * inside);
 #else
-    vec2 q = abs(vLocal) - halfSize + uRadius;
-    float edge = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
+    // Icons are drawn in units of the box's shorter side, +y down, centred.
+    float unit = min(uBox.z, uBox.w);
+    vec2 p = vLocal / unit;
+#if defined(TICK)
+    float stroke = min(segment(p, vec2(-0.3, 0.0), vec2(-0.1, 0.2)),
+                       segment(p, vec2(-0.1, 0.2), vec2(0.3, -0.22)));
+    float edge = (stroke - 0.08) * unit;
+#elif defined(PADLOCK)
+    float body = roundedBox(p - vec2(0.0, 0.14), vec2(0.32, 0.24), 0.07);
+    // The shackle: a half ring over two legs that run down into the body.
+    vec2 s = p - vec2(0.0, -0.12);
+    float bend = s.y < 0.0 ? abs(length(s) - 0.2)
+                           : length(vec2(abs(s.x) - 0.2, max(s.y - 0.14, 0.0)));
+    float keyhole = min(length(p - vec2(0.0, 0.1)) - 0.055,
+                        segment(p, vec2(0.0, 0.1), vec2(0.0, 0.23)) - 0.025);
+    float edge = max(min(body, bend - 0.06), -keyhole) * unit;
+#else
+    float edge = roundedBox(vLocal, halfSize, uRadius);
+#endif
     vec4 fill = mix(uTop, uBottom, vUnit.y);
     vec4 colour = mix(uBorder, fill, clamp(-edge - uBorderWidth + 0.5, 0.0, 1.0));
     fragColour = vec4(colour.rgb, colour.a * clamp(0.5 - edge, 0.0, 1.0));
@@ -63,39 +92,63 @@ UiPainter::UiPainter(Log& log)
     : boxes_(kVertex, kFragment, "#define BOX\n"),
       rings_(kVertex, kFragment, "#define RING\n"),
       letters_(kVertex, kFragment, "#define TEXT\n"),
+      ticks_(kVertex, kFragment, "#define TICK\n"),
+      padlocks_(kVertex, kFragment, "#define PADLOCK\n"),
       texts_(log) {
     glGenVertexArrays(1, &vertexArray_);
 }
 
 UiPainter::~UiPainter() { glDeleteVertexArrays(1, &vertexArray_); }
 
-void UiPainter::begin(glm::ivec2 window) {
-    drawCalls_ = 0;
-    glViewport(0, 0, window.x, window.y);
-    glDisable(GL_DEPTH_TEST);
+void UiPainter::begin(glm::vec2 window, glm::ivec2 target) {
+    glViewport(0, 0, target.x, target.y);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const GlProgram* program : {&boxes_, &rings_, &letters_}) {
+    for (const GlProgram* program : programs()) {
         program->use();
-        glUniform2f(program->uniform("uWindow"), static_cast<float>(window.x),
-                    static_cast<float>(window.y));
+        glUniform2f(program->uniform("uWindow"), window.x, window.y);
         glUniform1i(program->uniform("uTexture"), 0);
     }
+    setPlane(std::nullopt);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
 }
 
+void UiPainter::setPlane(std::optional<float> depth) {
+    if (depth) {
+        glEnable(GL_DEPTH_TEST);
+        // A plane at the far end still covers the sky, which lies on it.
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    for (const GlProgram* program : programs()) {
+        program->use();
+        glUniform1f(program->uniform("uDepth"), depth.value_or(0.0f));
+    }
+}
+
 void UiPainter::box(const PixelBox& where, const BoxStyle& style) {
-    boxes_.use();
-    glUniform4fv(boxes_.uniform("uTop"), 1, glm::value_ptr(style.top));
-    glUniform4fv(boxes_.uniform("uBottom"), 1, glm::value_ptr(style.bottom));
-    glUniform4fv(boxes_.uniform("uBorder"), 1, glm::value_ptr(style.border));
-    glUniform1f(boxes_.uniform("uBorderWidth"), style.borderWidth);
     const float radius = std::min(style.radius, std::min(where.size.x, where.size.y) / 2);
+    useStyle(boxes_, style);
     glUniform1f(boxes_.uniform("uRadius"), radius);
     quad(boxes_, where);
+}
+
+void UiPainter::icon(const PixelBox& where, Icon icon, const BoxStyle& style) {
+    const GlProgram& program = icon == Icon::Tick ? ticks_ : padlocks_;
+    useStyle(program, style);
+    quad(program, where);
+}
+
+void UiPainter::useStyle(const GlProgram& program, const BoxStyle& style) {
+    program.use();
+    glUniform4fv(program.uniform("uTop"), 1, glm::value_ptr(style.top));
+    glUniform4fv(program.uniform("uBottom"), 1, glm::value_ptr(style.bottom));
+    glUniform4fv(program.uniform("uBorder"), 1, glm::value_ptr(style.border));
+    glUniform1f(program.uniform("uBorderWidth"), style.borderWidth);
 }
 
 void UiPainter::ring(const PixelBox& where, float fill, glm::vec4 filled, glm::vec4 empty) {
@@ -136,9 +189,16 @@ void UiPainter::text(const PixelBox& where, const std::string& text, glm::vec4 c
 }
 
 void UiPainter::end() {
-    texts_.endFrame();
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
+}
+
+void UiPainter::endFrame() {
+    texts_.endFrame();
+    frameDrawCalls_ = drawCalls_;
+    drawCalls_ = 0;
 }
 
 void UiPainter::quad(const GlProgram& program, const PixelBox& where) {

@@ -137,8 +137,9 @@ void WindowFramePlatform::render() {
     // The quality level may change any frame (the settings dialog); all of it applies at once.
     const QualityLevel& quality = engine_.quality().settings();
     scene_.setSettings({quality.shadows});
-    scene_.draw(engine_, sceneTarget_.begin(size, quality.resolutionScale, quality.antiAliasing));
-    sceneTarget_.finish(size);
+    const glm::ivec2 drawn =
+        sceneTarget_.begin(size, quality.resolutionScale, quality.antiAliasing);
+    scene_.draw(engine_, drawn);
     std::vector<UiItem> items = layOutCanvases(engine_, window);
     touch_.layOut(items, window);
     std::erase_if(items, [this](const UiItem& item) { return touch_.replaces(item); });
@@ -146,9 +147,17 @@ void WindowFramePlatform::render() {
     const Dialog* dialog = devices_.dialogs.top();
     if (!ad) adShownAt_ = -1;
     if (ad && adShownAt_ < 0) adShownAt_ = realNanos_;
+    const Button* hovered = ad || dialog ? nullptr : buttonAt(items, pointer_);
+    const CanvasLayers layers = splitByRenderMode(items);
 
-    ui_.begin(size);
-    paintCanvases(ui_, items, window, ad || dialog ? nullptr : buttonAt(items, pointer_));
+    // Camera canvases are part of the scene's picture, behind what stands nearer than them.
+    ui_.begin(window, drawn);
+    paintCameraCanvases(ui_, layers.camera, scene_.lastView(), window, hovered);
+    ui_.end();
+    sceneTarget_.finish(size);
+
+    ui_.begin(window, size);
+    paintCanvases(ui_, layers.overlay, window, hovered);
     touch_.paint(ui_);
     if (dialog && !ad) {
         ui_.box({{0.0f, 0.0f}, window}, ui_theme::kScrim);
@@ -161,6 +170,7 @@ void WindowFramePlatform::render() {
         paintAd(ui_, *ad, layOutAd(window), watched);
     }
     ui_.end();
+    ui_.endFrame();
 }
 
 void WindowFramePlatform::endFrame() {

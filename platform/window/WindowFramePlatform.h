@@ -3,7 +3,8 @@
 // The frame phases of the game in a window. Input: keys, mouse and touch become the same
 // controls the scripts use (the back key, the movement stick, the roll control, button presses)
 // or answer what covers the game (a dialog's buttons, an ad's close button). Render: the scene,
-// the canvases, the on-screen controls, then the top dialog and a shown ad over everything.
+// the camera canvases into it, then the overlay canvases, the on-screen controls, the top dialog
+// and a shown ad over everything.
 // End of frame: presses are released and the picture is shown.
 
 #include <cstdint>

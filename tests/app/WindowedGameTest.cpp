@@ -17,11 +17,14 @@
 #include "core/ObjectLookup.h"
 #include "core/Visual.h"
 #include "core/ui/Button.h"
+#include "core/ui/ButtonImage.h"
+#include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "platform/render/SceneView.h"
 #include "platform/ui/ModalOverlays.h"
 #include "platform/ui/UiLayout.h"
+#include "scenes/UiBuilder.h"
 #include "tests/platform/TempDirectory.h"
 
 namespace {
@@ -29,6 +32,8 @@ namespace {
 constexpr glm::vec2 kWindow{1280.0f, 720.0f};
 // Long frames: software GL takes milliseconds a frame, and the game's waits are in seconds.
 constexpr double kFrameMs = 50.0;
+// Metres above a figure's feet.
+constexpr float kChest = 1.2f;
 
 // A screenshot read back from its PNG file.
 struct Picture {
@@ -131,6 +136,30 @@ protected:
     }
 
     std::string label(const std::string& name) { return object(name).get<TextLabel>()->text; }
+
+    // The main menu once its consent dialog is answered and its loading picture is gone.
+    void startMenu() {
+        start("MainMenu");
+        frames(2);
+        ASSERT_NE(app->dialogs().top(), nullptr);
+        click(layOutDialog(*app->dialogs().top(), kWindow).buttons[0].centre());
+        seconds(2.5);
+    }
+
+    // A click on the widget of the object `name`, which must be on screen.
+    void clickOn(const std::string& name) { click(boxOf(name).centre()); }
+
+    // Where the one active child figure of `parent` is drawn, `height` metres above its feet.
+    glm::vec2 figureIn(const std::string& parent, float height = kChest) {
+        for (const GameObject* child : object(parent).children()) {
+            if (child->activeInHierarchy() && child->get<Visual>()) {
+                return SceneView::of(app->engine(), kWindow.x / kWindow.y)
+                    .toPixel(child->transform().position() + glm::vec3(0, height, 0), kWindow);
+            }
+        }
+        ADD_FAILURE() << "no figure shows in " << parent;
+        return {};
+    }
 
     TempDirectory directory;
     CaptureLogSink sink;
@@ -243,11 +272,7 @@ TEST_F(WindowedGameTest, GameplayShowsThePlayerWhereItStandsAndTakesKeysAndClick
 }
 
 TEST_F(WindowedGameTest, MenuAndStoreShowTheirButtonsAndTheCharacterOnSale) {
-    start("MainMenu");
-    frames(2);
-    ASSERT_NE(app->dialogs().top(), nullptr);
-    click(layOutDialog(*app->dialogs().top(), kWindow).buttons[0].centre());
-    seconds(2.5);  // the loading picture
+    startMenu();
     const Picture menu = shot("menu");
     const PixelBox play = boxOf("showSelectionScene");
     EXPECT_GT(difference(menu.at(play.min + glm::vec2(8.0f)), menu.at({20.0f, 360.0f})), 100);
@@ -258,14 +283,7 @@ TEST_F(WindowedGameTest, MenuAndStoreShowTheirButtonsAndTheCharacterOnSale) {
     ASSERT_TRUE(object("selectionScene").activeInHierarchy());
     const Picture store = shot("store");
     EXPECT_EQ(store.width, 1280);
-    const GameObject* figure = nullptr;
-    for (const GameObject* child : object("selectionScene").children()) {
-        if (child->activeInHierarchy() && child->get<Visual>()) figure = child;
-    }
-    ASSERT_NE(figure, nullptr);
-    const glm::vec2 chest =
-        SceneView::of(app->engine(), kWindow.x / kWindow.y)
-            .toPixel(figure->transform().position() + glm::vec3(0, 1.2f, 0), kWindow);
+    const glm::vec2 chest = figureIn("selectionScene");
     EXPECT_GT(difference(store.at(chest), store.at(chest - glm::vec2(150.0f, 0.0f))), 60)
         << "the character for sale stands in the store";
 }
@@ -298,4 +316,166 @@ TEST_F(WindowedGameTest, TheSunCastsShadowsOnTheGroundAtTheQualityLevelsThatHave
     };
     for (const int quality : {4, 6}) EXPECT_GT(darkening(quality), 60) << "quality " << quality;
     EXPECT_LT(std::abs(darkening(0)), 12) << "the cheapest level draws no shadows";
+}
+
+TEST_F(WindowedGameTest, ACameraCanvasIsCoveredByWhatStandsBeforeItsPlaneAndPressedThroughIt) {
+    startMenu();
+    const glm::vec2 chest = figureIn("Presidents");
+    // A button of the menu's canvas right where the figure beside the menu stands, 6 m away.
+    int presses = 0;
+    Button& button = addButton(app->engine(), object("myCanvas"), "behindTheFigure",
+                               {{0.0f, 0.0f}, {chest.x, kWindow.y - chest.y}, {200.0f, 90.0f}}, "",
+                               [&presses] { ++presses; });
+    Canvas& canvas = *object("myCanvas").get<Canvas>();
+    const glm::vec2 besideFigure{boxOf("behindTheFigure").min.x + 10.0f, chest.y};
+
+    const struct {
+        const char* what;
+        CanvasRenderMode mode;
+        float planeDistance;
+        bool figureShows;
+    } cases[] = {
+        {"camera canvas behind the figure", CanvasRenderMode::Camera, 10.0f, true},
+        {"camera canvas before the figure", CanvasRenderMode::Camera, 3.0f, false},
+        {"camera canvas at the far end", CanvasRenderMode::Camera, 1000.0f, true},
+        {"overlay canvas", CanvasRenderMode::Overlay, 10.0f, false},
+    };
+    // Straight onto the window, multisampled, and at half the size: the canvas lands on each
+    // picture where it belongs.
+    for (const int quality : {4, 6, 0}) {
+        app->engine().quality().setLevel(quality);
+        for (const auto& test : cases) {
+            SCOPED_TRACE(std::string(test.what) + " at quality " + std::to_string(quality));
+            canvas.renderMode = test.mode;
+            canvas.planeDistance = test.planeDistance;
+            button.gameObject().setActive(false);
+            const Picture bare = shot("bare");
+            button.gameObject().setActive(true);
+            const Picture covered = shot("covered");
+            if (test.figureShows) {
+                EXPECT_LT(difference(covered.at(chest), bare.at(chest)), 30);
+            } else {
+                EXPECT_GT(difference(covered.at(chest), bare.at(chest)), 60);
+                EXPECT_LT(difference(covered.at(chest), covered.at(besideFigure)), 30);
+            }
+            EXPECT_GT(difference(covered.at(besideFigure), bare.at(besideFigure)), 60)
+                << "the button shows beside the figure";
+            const int before = presses;
+            click(chest);
+            EXPECT_EQ(presses, before + 1) << "the figure does not take the press";
+        }
+    }
+}
+
+// Red, green and blue summed: how bright a colour is.
+int brightness(glm::ivec3 colour) { return colour.x + colour.y + colour.z; }
+
+TEST_F(WindowedGameTest, TheLoadingPictureAndTheSettingsDialogHideTheMenuUnderThem) {
+    start("MainMenu");
+    frames(2);
+    ASSERT_NE(app->dialogs().top(), nullptr);
+    click(layOutDialog(*app->dialogs().top(), kWindow).buttons[0].centre());
+    ASSERT_TRUE(object("loadingImage").activeInHierarchy());
+    const Picture loading = shot("loading");
+    seconds(2.5);
+    const Picture menu = shot("menu");
+    const PixelBox play = boxOf("showSelectionScene");
+    const glm::vec2 playCorner = play.min + glm::vec2(8.0f);
+    EXPECT_LT(difference(loading.at(playCorner), loading.at({20.0f, playCorner.y})), 30)
+        << "no button shows through the loading picture";
+
+    const glm::vec2 head = figureIn("Presidents", 1.75f);
+    clickOn("settingButton");
+    const Picture settings = shot("settings");
+    const PixelBox panel = boxOf("settingsDialoug/panel");
+    const auto panelAt = [&](float y) { return settings.at({panel.min.x + 30.0f, y}); };
+    EXPECT_GT(difference(settings.at(playCorner), menu.at(playCorner)), 60);
+    EXPECT_LT(difference(settings.at(playCorner), panelAt(playCorner.y)), 30)
+        << "the menu's Play button does not peek out behind the dialog";
+    EXPECT_LT(difference(settings.at(head), panelAt(head.y)), 30) << "the dialog hides the figure";
+    const glm::vec2 outside{20.0f, 360.0f};
+    ASSERT_FALSE(panel.contains(outside));
+    EXPECT_LT(brightness(settings.at(outside)), brightness(menu.at(outside)) - 60)
+        << "the menu darkens around the dialog";
+}
+
+// Where a toggle's switch sits: at the right end of its button.
+glm::vec2 switchOf(const PixelBox& button) {
+    return button.min + glm::vec2(button.size.x * 0.85f, button.size.y * 0.5f);
+}
+// A point of a button clear of its caption and its switch.
+glm::vec2 leftEndOf(const PixelBox& button) {
+    return button.min + glm::vec2(button.size.x * 0.08f, button.size.y * 0.5f);
+}
+
+TEST_F(WindowedGameTest, SettingsTogglesShowASwitchThatIsOnForTheChosenOnes) {
+    startMenu();
+    clickOn("settingButton");
+    ASSERT_TRUE(object("settingsDialoug").activeInHierarchy());
+    const Picture before = shot("settings");
+    const auto switchPixel = [&](const Picture& picture, const char* toggle) {
+        return picture.at(switchOf(boxOf(toggle)));
+    };
+    const glm::ivec3 plain = switchPixel(before, "settingBack");
+    const glm::ivec3 on = switchPixel(before, "QualityMeduim");
+    const glm::ivec3 off = switchPixel(before, "QualityLow");
+    for (const char* toggle : {"SoundToggle", "QualityLow", "QualityMeduim", "QualityHigh"}) {
+        SCOPED_TRACE(toggle);
+        EXPECT_GT(difference(switchPixel(before, toggle), plain), 60) << "a switch, not a button";
+        EXPECT_GT(difference(switchPixel(before, toggle), before.at(leftEndOf(boxOf(toggle)))), 60)
+            << "the switch stands out on its button";
+    }
+    EXPECT_GT(difference(on, off), 60);
+    EXPECT_LT(difference(switchPixel(before, "SoundToggle"), on), 30) << "the sound starts on";
+    EXPECT_LT(difference(switchPixel(before, "QualityHigh"), off), 30);
+    EXPECT_GT(difference(before.at(leftEndOf(boxOf("QualityLow"))),
+                         before.at(leftEndOf(boxOf("QualityMeduim")))),
+              60)
+        << "a button that is off is dimmed";
+
+    clickOn("QualityLow");
+    clickOn("SoundToggle");
+    const Picture after = shot("settings-low");
+    EXPECT_LT(difference(switchPixel(after, "QualityLow"), on), 30);
+    EXPECT_LT(difference(switchPixel(after, "QualityMeduim"), off), 30);
+    EXPECT_LT(difference(switchPixel(after, "SoundToggle"), off), 30);
+
+    // A picture without art of its own is a plain tile: no switch on it.
+    object("QualityHigh").get<ButtonImage>()->swap("ui/no-such-picture");
+    const Picture unknown = shot("settings-unknown");
+    const PixelBox high = boxOf("QualityHigh");
+    EXPECT_LT(difference(unknown.at(switchOf(high)), unknown.at(leftEndOf(high))), 30);
+    EXPECT_GT(difference(unknown.at(switchOf(high)), off), 60);
+}
+
+TEST_F(WindowedGameTest, ALockedLevelShowsAPadlockOverItsDimmedButton) {
+    startMenu();
+    clickOn("showSelectionScene");
+    clickOn("selectedPlayer");
+    clickOn("ShowWorldSelection(0)");
+    // The description types itself out, a letter a frame at most; then OK shows.
+    for (int frame = 0; frame < 2000 && !object("OkButton").activeSelf(); ++frame) frames(1);
+    clickOn("OkButton");
+    frames(2);
+    if (app->ads().shownAd()) static_cast<void>(app->ads().finishShownAd(AdOutcome::Skipped));
+    frames(2);
+    ASSERT_TRUE(object("levelSelection").activeInHierarchy());
+    ASSERT_FALSE(object("selectLevel(0)/lock").activeSelf()) << "the first level is open";
+    ASSERT_TRUE(object("selectLevel(1)/lock").activeSelf());
+
+    const Picture levels = shot("levels");
+    const PixelBox open = boxOf("selectLevel(0)");
+    const PixelBox locked = boxOf("selectLevel(1)");
+    const auto at = [&levels](const PixelBox& box, glm::vec2 part) {
+        return levels.at(box.min + box.size * part);
+    };
+    // The padlock's badge on the top-right corner, and the button's face beside its number.
+    for (const glm::vec2 part : {glm::vec2(0.84f, 0.16f), glm::vec2(0.15f, 0.75f)}) {
+        EXPECT_GT(difference(at(open, part), at(locked, part)), 60) << part.x << ", " << part.y;
+    }
+    EXPECT_GT(difference(at(locked, {0.84f, 0.16f}), at(locked, {0.15f, 0.75f})), 60)
+        << "the padlock stands out on the button";
+    EXPECT_LT(difference(at(locked, {0.15f, 0.75f}), at(boxOf("selectLevel(5)"), {0.15f, 0.75f})),
+              30)
+        << "every locked level looks the same";
 }

@@ -52,3 +52,21 @@ TEST_F(UiLayoutTest, APressReachesWhatIsDrawnOnTop) {
     EXPECT_EQ(buttonAt(layOutCanvases(*engine, {1280.0f, 720.0f}), {120.0f, 620.0f}), nullptr)
         << "an inactive button is neither drawn nor pressed";
 }
+
+TEST_F(UiLayoutTest, CameraCanvasesComeFirstAndOverlaysStillTakeThePressesOverThem) {
+    // A camera canvas made after the overlay one, with a button under the overlay's button.
+    GameObject& world = object("world");
+    world.add<Canvas>().renderMode = CanvasRenderMode::Camera;
+    Button& behind = addButton(*engine, world, "behind",
+                               {{0.0f, 0.0f}, {200.0f, 100.0f}, {200.0f, 80.0f}}, "Far", [] {});
+    const std::vector<UiItem> items = layOutCanvases(*engine, {1280.0f, 720.0f});
+    const CanvasLayers layers = splitByRenderMode(items);
+    ASSERT_EQ(layers.camera.size(), 2u);  // the button and its caption
+    EXPECT_EQ(layers.camera[0].widget, &behind);
+    ASSERT_EQ(layers.overlay.size(), 3u);
+    EXPECT_EQ(layers.overlay[0].widget, button);
+    EXPECT_EQ(buttonAt(items, {120.0f, 620.0f}), button);
+
+    button->gameObject().setActive(false);
+    EXPECT_EQ(buttonAt(layOutCanvases(*engine, {1280.0f, 720.0f}), {120.0f, 620.0f}), &behind);
+}
