@@ -2,8 +2,9 @@
 
 // Where the 3D scene is drawn at a quality level's resolution scale and anti-aliasing: the
 // window's own framebuffer when the level asks for neither, else a framebuffer of its own,
-// multisampled and smaller as asked, that finish() resolves and stretches onto the window. The
-// user interface is then drawn over it at the window's full size.
+// multisampled and smaller as asked, that finish() resolves and stretches onto the window.
+// Canvases seen through the camera are drawn into it before finish(), against the scene's
+// depth; overlay canvases are drawn after it, at the window's full size.
 
 #include <epoxy/gl.h>
 
