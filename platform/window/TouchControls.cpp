@@ -20,7 +20,7 @@ void TouchControls::layOut(const std::vector<UiItem>& items, glm::vec2 window) {
     });
     panel_ = panel == items.end() ? nullptr : &panel->widget->gameObject();
     if (!panel_) {
-        held_ = false;
+        holder_.reset();
         return;
     }
     stickBox_ = panel->box;
@@ -36,24 +36,28 @@ bool TouchControls::replaces(const UiItem& item) const {
     return false;
 }
 
-TouchControls::Press TouchControls::press(glm::vec2 point) {
+TouchControls::Press TouchControls::press(glm::vec2 point, Pointer pointer) {
     if (!panel_) return Press::None;
     if (rollBox_.contains(point)) return Press::Roll;
-    if (!stickBox_.contains(point)) return Press::None;
-    held_ = true;
-    drag(point);
+    if (!stickBox_.contains(point) || holder_) return Press::None;
+    holder_ = pointer;
+    drag(point, pointer);
     return Press::Stick;
 }
 
-void TouchControls::drag(glm::vec2 point) {
-    if (!held_) return;
+void TouchControls::drag(glm::vec2 point, Pointer pointer) {
+    if (holder_ != pointer) return;
     const float reach = std::min(stickBox_.size.x, stickBox_.size.y) * 0.4f;
     knob_ = point - stickBox_.centre();
     if (glm::length(knob_) > reach) knob_ = glm::normalize(knob_) * reach;
 }
 
+void TouchControls::release(Pointer pointer) {
+    if (holder_ == pointer) holder_.reset();
+}
+
 std::optional<glm::vec2> TouchControls::stick() const {
-    if (!held_) return std::nullopt;
+    if (!holder_) return std::nullopt;
     const float reach = std::min(stickBox_.size.x, stickBox_.size.y) * 0.4f;
     return glm::vec2(knob_.x, -knob_.y) / reach;
 }
@@ -68,7 +72,7 @@ void TouchControls::paint(UiPainter& painter) const {
                                                                   3.0f,
                                                                   base / 2});
     const float knob = base * 0.42f;
-    const glm::vec2 at = centre + (held_ ? knob_ : glm::vec2(0.0f));
+    const glm::vec2 at = centre + (holder_ ? knob_ : glm::vec2(0.0f));
     painter.box({at - glm::vec2(knob / 2), glm::vec2(knob)}, {{1.0f, 1.0f, 1.0f, 0.85f},
                                                               {0.8f, 0.85f, 0.95f, 0.85f},
                                                               {0.2f, 0.25f, 0.4f, 0.6f},

@@ -51,16 +51,28 @@ void WindowFramePlatform::handle(const SDL_Event& event) {
             // Keys let go while the window was not listening would stay held.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) held_ = {};
             break;
+        // Touches come as fingers; the mouse events SDL makes of them would press twice.
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                onPress(toPixels(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                onPress(toPixels(event.button.x, event.button.y), TouchControls::kMouse);
             break;
         case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             pointer_ = toPixels(event.motion.x, event.motion.y);
-            touch_.drag(pointer_);
+            touch_.drag(pointer_, TouchControls::kMouse);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) touch_.release();
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                touch_.release(TouchControls::kMouse);
+            break;
+        case SDL_FINGERDOWN:
+            onPress(fingerPixels(event.tfinger.x, event.tfinger.y), event.tfinger.fingerId);
+            break;
+        case SDL_FINGERMOTION:
+            touch_.drag(fingerPixels(event.tfinger.x, event.tfinger.y), event.tfinger.fingerId);
+            break;
+        case SDL_FINGERUP:
+            touch_.release(event.tfinger.fingerId);
             break;
         default:
             break;
@@ -102,8 +114,8 @@ void WindowFramePlatform::onKey(const SDL_KeyboardEvent& key) {
     }
 }
 
-void WindowFramePlatform::onPress(glm::vec2 point) {
-    pointer_ = point;
+void WindowFramePlatform::onPress(glm::vec2 point, TouchControls::Pointer pointer) {
+    if (pointer == TouchControls::kMouse) pointer_ = point;
     const glm::vec2 window = windowSize();
     if (devices_.ads.shownAd()) {
         // Closed before its time is up, an ad counts as skipped: a rewarded one pays nothing.
@@ -123,7 +135,7 @@ void WindowFramePlatform::onPress(glm::vec2 point) {
         button->press();
         return;
     }
-    if (touch_.press(point) == TouchControls::Press::Roll) devices_.input.pressRoll();
+    if (touch_.press(point, pointer) == TouchControls::Press::Roll) devices_.input.pressRoll();
 }
 
 void WindowFramePlatform::deliverAnswers(std::int64_t unscaledNanos) {
@@ -202,6 +214,10 @@ bool WindowFramePlatform::screenshot(const std::filesystem::path& file) {
 }
 
 glm::vec2 WindowFramePlatform::windowSize() const { return glm::vec2(devices_.window.pixelSize()); }
+
+glm::vec2 WindowFramePlatform::fingerPixels(float x, float y) const {
+    return glm::vec2(x, y) * windowSize();
+}
 
 glm::vec2 WindowFramePlatform::toPixels(int x, int y) const {
     return glm::vec2(static_cast<float>(x), static_cast<float>(y)) *

@@ -56,9 +56,11 @@ public:
 private:
     void handle(const SDL_Event& event);
     void onKey(const SDL_KeyboardEvent& key);
-    void onPress(glm::vec2 point);
+    void onPress(glm::vec2 point, TouchControls::Pointer pointer);
     [[nodiscard]] glm::vec2 windowSize() const;
     [[nodiscard]] glm::vec2 toPixels(int x, int y) const;
+    // A finger's place, given as fractions of the window.
+    [[nodiscard]] glm::vec2 fingerPixels(float x, float y) const;
 
     Devices devices_;
     const Engine& engine_;

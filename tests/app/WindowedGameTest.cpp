@@ -13,6 +13,7 @@
 
 #include "app/GameApp.h"
 #include "core/CaptureLogSink.h"
+#include "core/Animator.h"
 #include "core/GameObject.h"
 #include "core/ObjectLookup.h"
 #include "core/Visual.h"
@@ -108,6 +109,17 @@ protected:
             event.button.y = static_cast<int>(pixel.y);
             SDL_PushEvent(&event);
         }
+        frames(1);
+    }
+
+    // A finger touching, moving on or leaving the screen at `pixel`, seen by the next frame.
+    void finger(Uint32 type, SDL_FingerID id, glm::vec2 pixel) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = pixel.x / kWindow.x;
+        event.tfinger.y = pixel.y / kWindow.y;
+        SDL_PushEvent(&event);
         frames(1);
     }
 
@@ -478,4 +490,31 @@ TEST_F(WindowedGameTest, ALockedLevelShowsAPadlockOverItsDimmedButton) {
     EXPECT_LT(difference(at(locked, {0.15f, 0.75f}), at(boxOf("selectLevel(5)"), {0.15f, 0.75f})),
               30)
         << "every locked level looks the same";
+}
+
+TEST_F(WindowedGameTest, OneFingerHoldsTheStickWhileAnotherRolls) {
+    start("USA");
+    app->prefs().setInt("SelectedLevel", 1);
+    seconds(2.0);
+    click(boxOf("displayTimerScript").centre());
+    seconds(0.5);
+    const PixelBox stick = boxOf("buttons1");
+    const glm::vec2 roll{kWindow.x - stick.centre().x, stick.centre().y};
+    const glm::vec3 start = object("Player").transform().position();
+
+    finger(SDL_FINGERDOWN, 7, stick.centre());
+    finger(SDL_FINGERMOTION, 7, stick.centre() + glm::vec2(0.0f, -stick.size.y));
+    EXPECT_NEAR(glm::length(app->input().move()), 1.0f, 1e-3f) << "pushed to its edge";
+    finger(SDL_FINGERMOTION, 8, stick.centre());
+    EXPECT_NEAR(glm::length(app->input().move()), 1.0f, 1e-3f) << "only its own finger moves it";
+
+    finger(SDL_FINGERDOWN, 8, roll);
+    finger(SDL_FINGERUP, 8, roll);
+    EXPECT_EQ(object("Player").get<Animator>()->currentState(), "Roll");
+    EXPECT_NEAR(glm::length(app->input().move()), 1.0f, 1e-3f) << "the stick is still held";
+    seconds(0.5);
+    EXPECT_GT(glm::distance(object("Player").transform().position(), start), 0.5f);
+
+    finger(SDL_FINGERUP, 7, stick.centre());
+    EXPECT_EQ(app->input().move(), glm::vec2(0.0f)) << "let go, the stick springs back";
 }
