@@ -117,8 +117,11 @@ out vec4 fragColour;
 void main() {
     vec3 ray = normalize(vRay);
     vec3 colour = mix(uHorizon, uZenith, smoothstep(-0.05, 0.6, ray.y));
+    // The sun's glow falls off as its cosine to the 12th power, multiplied out: pow() is a
+    // logarithm and an exponential on a software renderer.
     float sun = max(dot(ray, uSunDirection), 0.0);
-    colour += vec3(1.0, 0.9, 0.7) * pow(sun, 12.0) * 0.3;
+    float sun4 = sun * sun * sun * sun;
+    colour += vec3(1.0, 0.9, 0.7) * (sun4 * sun4 * sun4) * 0.3;
     fragColour = vec4(colour, 1.0);
 }
 )";
