@@ -273,13 +273,14 @@ void SceneRenderer::drawSky(const SceneView& view) {
                  glm::value_ptr(view.fromCamera ? kHorizon : kBackdropBottom));
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthFunc(GL_LESS);
     ++stats_.drawCalls;
     ++stats_.triangles;
 }
 
 void SceneRenderer::drawItems(const SceneView& view) {
+    // Each pass sets the depth test it needs: the sky and the camera canvases change it.
     glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     // The game's space is left-handed, which mirrors every triangle's winding.

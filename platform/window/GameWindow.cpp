@@ -63,7 +63,7 @@ GameWindow::GameWindow(Settings settings, Log& log) {
         log.error(std::string("window: no OpenGL 3.3 or OpenGL ES 3.0 context: ") + SDL_GetError());
         return;
     }
-    pacedByDisplay_ = SDL_GL_SetSwapInterval(1) == 0 && driver_ != "offscreen";
+    pacedByDisplay_ = SDL_GL_SetSwapInterval(1) == 0 && !offscreen();
 }
 
 GameWindow::~GameWindow() {
@@ -74,7 +74,7 @@ GameWindow::~GameWindow() {
 
 bool GameWindow::noDisplay() const {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
-    return driver_ == "offscreen" && !(asked && std::string(asked) == "offscreen");
+    return offscreen() && !(asked && std::string(asked) == "offscreen");
 }
 
 glm::ivec2 GameWindow::pixelSize() const {
@@ -95,6 +95,6 @@ void GameWindow::swap() {
     // The offscreen driver draws into a pbuffer, whose swap does nothing: unless the frame is
     // finished here, the software renderer keeps every frame's commands, and its memory grows
     // without end.
-    if (driver_ == "offscreen") glFinish();
+    if (offscreen()) glFinish();
     SDL_GL_SwapWindow(window_);
 }

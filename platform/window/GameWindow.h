@@ -37,6 +37,9 @@ public:
     void swap();
 
 private:
+    // SDL's driver that draws into memory, for no display.
+    [[nodiscard]] bool offscreen() const { return driver_ == "offscreen"; }
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::string driver_;

@@ -80,6 +80,14 @@ protected:
         ASSERT_NE(app->window(), nullptr) << "no window on the offscreen driver";
     }
 
+    // USA's second level, started as a player starts it: its Play button, once the objective shows.
+    void startPlaying() {
+        start("USA");
+        app->prefs().setInt("SelectedLevel", 1);
+        seconds(2.0);
+        click(boxOf("displayTimerScript").centre());
+    }
+
     void frames(int count) { app->runFrames(count); }
     void seconds(double duration) {
         frames(static_cast<int>(std::ceil(duration * 1000.0 / kFrameMs)));
@@ -220,10 +228,7 @@ TEST_F(WindowedGameTest, AdsTestScreenTakesClicksOnItsDialogButtonsAndAds) {
 }
 
 TEST_F(WindowedGameTest, GameplayShowsThePlayerWhereItStandsAndTakesKeysAndClicks) {
-    start("USA");
-    app->prefs().setInt("SelectedLevel", 1);
-    seconds(2.0);
-    click(boxOf("displayTimerScript").centre());
+    startPlaying();
     seconds(0.5);
     ASSERT_TRUE(GameplayScript_Handler::gsh->gameObject().activeInHierarchy());
 
@@ -301,10 +306,7 @@ TEST_F(WindowedGameTest, MenuAndStoreShowTheirButtonsAndTheCharacterOnSale) {
 }
 
 TEST_F(WindowedGameTest, TheSunCastsShadowsOnTheGroundAtTheQualityLevelsThatHaveThem) {
-    start("USA");
-    app->prefs().setInt("SelectedLevel", 1);
-    seconds(2.0);
-    click(boxOf("displayTimerScript").centre());
+    startPlaying();
     // A box held in the air beside the player, where the camera looks: its shadow falls on open
     // ground along the sun's rays, well apart from the box itself on screen.
     const glm::vec3 held = object("Player").transform().position() + glm::vec3(-2.0f, 4.0f, 0.0f);
@@ -493,10 +495,7 @@ TEST_F(WindowedGameTest, ALockedLevelShowsAPadlockOverItsDimmedButton) {
 }
 
 TEST_F(WindowedGameTest, OneFingerHoldsTheStickWhileAnotherRolls) {
-    start("USA");
-    app->prefs().setInt("SelectedLevel", 1);
-    seconds(2.0);
-    click(boxOf("displayTimerScript").centre());
+    startPlaying();
     seconds(0.5);
     const PixelBox stick = boxOf("buttons1");
     const glm::vec2 roll{kWindow.x - stick.centre().x, stick.centre().y};

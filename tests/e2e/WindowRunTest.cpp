@@ -12,8 +12,8 @@
 
 class WindowRunTest : public ::testing::Test {
 protected:
-    BinaryRun run(const std::string& arguments) {
-        return runBinary("--data-dir " + (scratch.path() / "saves").string() + " " + arguments, "",
+    BinaryRun run(const std::string& arguments, const std::string& input = "") {
+        return runBinary("--data-dir " + (scratch.path() / "saves").string() + " " + arguments, input,
                          scratch.path());
     }
 
@@ -58,9 +58,8 @@ TEST_F(WindowRunTest, AWindowedRunKeepsItsMemoryHoweverManyFramesItDraws) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto playFrames = [this](int frames) {
-        const BinaryRun result = runBinary("--data-dir " + (scratch.path() / "saves").string() +
-                                               " --scene USA --script -",
-                                           "frames " + std::to_string(frames) + "\n", scratch.path());
+        const BinaryRun result =
+            run("--scene USA --script -", "frames " + std::to_string(frames) + "\n");
         EXPECT_EQ(result.exitCode, 0) << result.err;
     };
     playFrames(60);
