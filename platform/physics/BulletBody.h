@@ -7,10 +7,13 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
+
+#include "platform/physics/BodyShape.h"
 
 class Collider;
 class GameObject;
@@ -31,6 +34,7 @@ public:
         return rigidbody_ == &rigidbody;
     }
     [[nodiscard]] bool isDynamic() const;
+    [[nodiscard]] std::size_t colliderCount() const { return colliders_.size(); }
 
     // Takes up the Rigidbody's settings.
     void applySettings();
@@ -49,7 +53,7 @@ private:
     std::vector<const Collider*> colliders_;
     bool trigger_;
     btDiscreteDynamicsWorld* world_;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    BodyShape shape_;
     std::unique_ptr<btRigidBody> body_;
     glm::vec3 sharedPosition_;
     glm::quat sharedRotation_;
