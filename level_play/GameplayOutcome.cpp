@@ -30,6 +30,8 @@ constexpr int kLevelEndPlacement = 1;
 
 void GameplayScript_Handler::levelFail_CompleteStatusEvent(bool temp) {
     performed = true;
+    // Time offered for a level already decided would buy nothing.
+    show(rewardedAd, false);
     startSequence(levelFail_CompleteStatus(temp));
 }
 
@@ -66,6 +68,7 @@ void GameplayScript_Handler::payReward() {
     StoreScriptHandler* bank = StoreScriptHandler::storeScript.get();
     if (!bank) return;
     const int reward = bank->getRewardOfLevel(selectedLevel);
+    if (rewardText) rewardText->text = std::string(1, '+').append(std::to_string(reward));
     bank->setTotalEarnedCoins(saturatingAdd(bank->getTotalEarnedCoins(), reward));
     totalCoins = bank->getTotalEarnedCoins();
     startSequence(delayedTotalCoinAdder());
@@ -128,7 +131,7 @@ void GameplayScript_Handler::RewardedTimer() {
 }
 
 void GameplayScript_Handler::HandleonRewardedVideoViewedSuccessfull() {
-    if (!currentLevelModel || !currentLevelModel->timerScript) return;
+    if (performed || !currentLevelModel || !currentLevelModel->timerScript) return;
     TimerScript& timer = *currentLevelModel->timerScript;
     timer.time += timeToBeAlotedAfterRewardedVideo;
     timer.stopTimer = false;

@@ -155,6 +155,9 @@ TEST_P(OutcomeRecordTest, OneEventOneInterstitialAndTheLevelsReward) {
     endAndWait(c.complete);
 
     EXPECT_EQ(bank().getTotalEarnedCoins(), 40 + c.coinsPaid);
+    if (c.complete) {
+        EXPECT_EQ(text("rewardText"), "+" + std::to_string(c.coinsPaid));
+    }
     EXPECT_THAT(levelStatusEvents(),
                 ElementsAre(MemoryAnalytics::Event{"Level Status", c.discription, c.level + 1}));
     EXPECT_EQ(levelEndAdsRequested(), 1);
@@ -290,14 +293,13 @@ INSTANTIATE_TEST_SUITE_P(OutcomeNextLevels, OutcomeNextTest,
 // ---------------------------------------------------------------------------------------------
 // The guard: the first ending holds, whoever asks later.
 
-TEST_F(OutcomeTest, AnEndingUnderWayIsNotReplacedWhenTheExtraTimeOfferRunsOut) {
+TEST_F(OutcomeTest, AnEndingUnderWayIsNotReplacedByTheExtraTimeOffer) {
     enterLevel(0, 0);
     startPlayWith(0.52f);
     ASSERT_TRUE(runUntilOffer());
     frames(200);
     controller().levelFail_CompleteStatusEvent(true);
-    frames(47);  // the 248th increment
-    ASSERT_FALSE(shown("timerScript"));
+    frames(47);  // where the 248th increment would have ended the offer
     EXPECT_FALSE(shown("rewardedAd"));
 
     runSeconds(2.0);
