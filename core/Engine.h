@@ -93,6 +93,7 @@ public:
     [[nodiscard]] GraphicsQuality& quality() { return quality_; }
     [[nodiscard]] const GraphicsQuality& quality() const { return quality_; }
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
+    [[nodiscard]] const SceneManager& scenes() const { return scenes_; }
     [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
     [[nodiscard]] const Services& services() const { return services_; }
     // Every live object, in creation order.

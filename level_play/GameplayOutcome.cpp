@@ -28,8 +28,13 @@ constexpr int kLevelEndPlacement = 1;
 
 }  // namespace
 
-void GameplayScript_Handler::levelFail_CompleteStatusEvent(bool temp) {
+void GameplayScript_Handler::levelFail_CompleteStatusEvent(bool temp, OutcomeReason why) {
     performed = true;
+    // The first outcome is the one the phase tells.
+    if (phase_ < LevelPhase::Won) {
+        outcomeReason_ = why;
+        setPhase(temp ? LevelPhase::Won : LevelPhase::Failed);
+    }
     startSequence(levelFail_CompleteStatus(temp));
 }
 
