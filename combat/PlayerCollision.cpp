@@ -63,7 +63,7 @@ void PlayerCollision::touchTarget(GameObject& target) {
     startSequence(stop());
     GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
     if (!hitter && controller && !controller->performed)
-        controller->levelFail_CompleteStatusEvent(true);
+        controller->levelFail_CompleteStatusEvent(true, OutcomeReason::Reached);
 }
 
 void PlayerCollision::play(GameObject& figure, const std::string& state) {

@@ -78,5 +78,5 @@ void TimerScript::offerRanOut() {
     // Without a reward the attempt would hang here; it ends as a failure instead.
     GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
     if (GameObject* offer = controller->rewardedAd.get()) offer->setActive(false);
-    if (!controller->performed) controller->levelFail_CompleteStatusEvent(false);
+    if (!controller->performed) controller->levelFail_CompleteStatusEvent(false, OutcomeReason::TimeRanOut);
 }

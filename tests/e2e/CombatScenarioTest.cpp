@@ -36,7 +36,9 @@ TEST(CombatScenarioTest, StandingStillTheBulletHitsTheTarget) {
     TempDirectory scratch;
     const BinaryRun run = play(scratch, "stand_still.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "failedScreen: active\ncompleteScreen: inactive\ndead: active\n");
+    EXPECT_EQ(run.out,
+              "failedScreen: active\nfailedReason: The president was shot\n"
+              "completeScreen: inactive\ndead: active\n");
 }
 
 TEST(CombatScenarioTest, WalkingIntoTheLineOfFireCompletesUnlocksAndPays) {

@@ -291,6 +291,26 @@ INSTANTIATE_TEST_SUITE_P(OutcomeNextLevels, OutcomeNextTest,
                          byName);
 
 // ---------------------------------------------------------------------------------------------
+// The failed screen says why: the countdown's own time-out, or the reason combat gives.
+
+TEST_F(OutcomeTest, TheFailedScreenSaysWhy) {
+    enterLevel(0, 0);
+    startPlayWith(0.52f);
+    ASSERT_TRUE(runUntilOffer());
+    frames(248);  // the offer runs out
+    runSeconds(2.05);
+    ASSERT_TRUE(shown("failedScreen"));
+    EXPECT_EQ(text("failedReason"), "Time ran out");
+
+    press("failedScreen/restartGame");
+    frames(2);
+    startPlay();
+    controller().levelFail_CompleteStatusEvent(false, OutcomeReason::Shot);
+    runSeconds(2.05);
+    EXPECT_EQ(text("failedReason"), "The president was shot");
+}
+
+// ---------------------------------------------------------------------------------------------
 // The guard: the first ending holds, whoever asks later.
 
 TEST_F(OutcomeTest, AnEndingUnderWayIsNotReplacedByTheExtraTimeOffer) {
