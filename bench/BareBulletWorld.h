@@ -6,31 +6,30 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
+#include "core/Collider.h"
 #include "core/Engine.h"
 #include "core/Transform.h"
 #include "platform/physics/BodyShape.h"
+#include "platform/physics/BulletBody.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletPhysicsWorld.h"
 #include "platform/physics/ContactTracker.h"
 
 class BareBulletWorld {
 public:
-    // How a body moves and touches, as its object's Rigidbody and colliders make it.
-    struct Settings {
+    // How a body moves, as its object's Rigidbody makes it move.
+    struct Motion {
         // 0 and not kinematic: a static body, as an object with colliders and no Rigidbody.
         float mass = 0.0f;
         bool kinematic = false;
         bool freezeRotation = false;
         bool gravity = true;
-        // Reports overlaps and pushes nothing.
-        bool trigger = false;
-        // False for a body without colliders: it touches nothing.
-        bool collides = true;
     };
 
     BareBulletWorld() { world_.setGravity(btVector3(0.0f, -9.81f, 0.0f)); }
@@ -41,9 +40,12 @@ public:
         for (auto& body : bodies_) world_.removeRigidBody(body.get());
     }
 
-    btRigidBody& add(std::unique_ptr<BodyShape> shape, Settings settings, Transform::Pose pose) {
-        const bool dynamic = settings.mass > 0.0f && !settings.kinematic;
-        const float mass = dynamic ? settings.mass : 0.0f;
+    // A body shaped, filtered and made a trigger by `colliders`, as the engine makes it.
+    btRigidBody& add(const std::vector<const Collider*>& colliders, Motion motion,
+                     Transform::Pose pose) {
+        auto shape = std::make_unique<BodyShape>(colliders);
+        const bool dynamic = motion.mass > 0.0f && !motion.kinematic;
+        const float mass = dynamic ? motion.mass : 0.0f;
         btVector3 inertia(0.0f, 0.0f, 0.0f);
         if (dynamic) shape->shape().calculateLocalInertia(mass, inertia);
         auto body = std::make_unique<btRigidBody>(mass, nullptr, &shape->shape(), inertia);
@@ -52,20 +54,16 @@ public:
         body->setInterpolationWorldTransform(body->getWorldTransform());
         body->setActivationState(DISABLE_DEACTIVATION);
         int flags = body->getCollisionFlags();
-        if (settings.kinematic) {
+        if (motion.kinematic) {
             flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) |
                     btCollisionObject::CF_KINEMATIC_OBJECT;
         }
-        if (settings.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        if (std::ranges::any_of(colliders, &Collider::isTrigger))
+            flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         body->setCollisionFlags(flags);
-        if (settings.freezeRotation) body->setAngularFactor(0.0f);
-        // After the flags: Bullet files the body as static, kinematic or dynamic when it joins.
-        if (settings.collides) {
-            world_.addRigidBody(body.get());
-        } else {
-            world_.addRigidBody(body.get(), btBroadphaseProxy::DefaultFilter, 0);
-        }
-        if (!settings.gravity) body->setGravity(btVector3(0.0f, 0.0f, 0.0f));
+        if (motion.freezeRotation) body->setAngularFactor(0.0f);
+        BulletBody::join(world_, *body, colliders);
+        if (!motion.gravity) body->setGravity(btVector3(0.0f, 0.0f, 0.0f));
         shapes_.push_back(std::move(shape));
         bodies_.push_back(std::move(body));
         return *bodies_.back();
@@ -83,6 +81,7 @@ public:
         const btVector3 to =
             toBullet(origin + glm::normalize(direction) * BulletPhysicsWorld::kRayReach);
         btCollisionWorld::ClosestRayResultCallback nearest(from, to);
+        nearest.m_collisionFilterMask = BulletBody::kRayMask;
         world_.rayTest(from, to, nearest);
         return nearest.hasHit();
     }

@@ -8,17 +8,17 @@
 #include "core/BuildList.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
-#include "core/FixedFrameClock.h"
 #include "core/Log.h"
 #include "platform/HeadlessPlatform.h"
 
 class HeadlessEngine {
 public:
     // One physics step a frame unless told otherwise.
-    explicit HeadlessEngine(std::int64_t frameNanos = Engine::kPhysicsStepNanos)
-        : clock_(frameNanos) {}
+    explicit HeadlessEngine(std::int64_t frameNanos = Engine::kPhysicsStepNanos) {
+        platform_.input.setFrameNanos(frameNanos);
+    }
 
-    void frame() { engine_.runFrame(platform_.frame, clock_); }
+    void frame() { engine_.runFrame(platform_.frame, platform_.input); }
 
     [[nodiscard]] Engine& engine() { return engine_; }
     [[nodiscard]] const Engine& engine() const { return engine_; }
@@ -29,5 +29,4 @@ private:
     Log log_{sink_};
     HeadlessPlatform platform_{log_};
     Engine engine_{platform_.services(), BuildList{}};
-    FixedFrameClock clock_;
 };

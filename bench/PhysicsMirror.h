@@ -6,7 +6,6 @@
 // real scene. (The engine's drag has no counterpart: bodies at rest, as those measured, do not
 // feel it.)
 
-#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -24,18 +23,14 @@
 inline btRigidBody& mirrorBody(const GameObject& object, BareBulletWorld& bare,
                                BulletPhysicsWorld::Census& copied) {
     const std::vector<const Collider*> colliders = BodyShape::collidersOf(object);
-    BareBulletWorld::Settings settings;
+    BareBulletWorld::Motion motion;
     if (const Rigidbody* rigidbody = object.get<Rigidbody>()) {
-        settings.mass = rigidbody->mass();
-        settings.kinematic = rigidbody->isKinematic();
-        settings.freezeRotation = rigidbody->freezeRotation();
-        settings.gravity = rigidbody->useGravity();
+        motion = {rigidbody->mass(), rigidbody->isKinematic(), rigidbody->freezeRotation(),
+                  rigidbody->useGravity()};
     }
-    settings.trigger = std::ranges::any_of(colliders, &Collider::isTrigger);
-    settings.collides = !colliders.empty();
     ++copied.bodies;
     copied.colliders += colliders.size();
-    return bare.add(std::make_unique<BodyShape>(colliders), settings, object.transform().pose());
+    return bare.add(colliders, motion, object.transform().pose());
 }
 
 // What was copied, which must be what the engine's world holds.

@@ -20,6 +20,11 @@ constexpr float kFarthestMetres = 1000.0f;
 // An hour's countdown, ten minutes of cut scene or of waiting for the gun: more is a typo.
 constexpr float kLongestCountdown = 3600.0f;
 constexpr float kLongestWait = 600.0f;
+// Thinner obstacles would let a rolling character through; smaller arenas leave no room to play.
+constexpr float kThinnest = 0.1f;
+constexpr float kSmallestArena = 4.0f;
+// The bullet flies at 1.2 m with a radius of 0.15 m: a low wall must stay below it.
+constexpr float kLowWallHighest = 0.9f;
 
 float metres(const Value& value) {
     return value.numberFrom(-kFarthestMetres, kFarthestMetres, "metres");
@@ -38,6 +43,46 @@ Colour colour(const Value& value) {
     return {rgb[0], rgb[1], rgb[2], 1.0f};
 }
 
+// The size an obstacle of a kind has when the content gives none: width, height, depth.
+glm::vec3 usualSize(ObstacleKind kind) {
+    switch (kind) {
+    case ObstacleKind::Wall: return {4.0f, 3.0f, 0.6f};
+    case ObstacleKind::Barrier: return {3.0f, 1.4f, 0.6f};
+    case ObstacleKind::Pillar: return {0.9f, 4.0f, 0.9f};
+    case ObstacleKind::ParkedCar: return {4.2f, 1.5f, 1.9f};
+    case ObstacleKind::Crate: return {1.5f, 1.5f, 1.5f};
+    case ObstacleKind::LowWall: return {3.0f, 0.8f, 0.6f};
+    case ObstacleKind::Fence: return {4.0f, 2.2f, 0.5f};
+    }
+    return glm::vec3(1.0f);
+}
+
+ObstacleContent obstacle(const Value& value) {
+    ObstacleContent result;
+    result.kind = value.field("kind").word(
+        obstacleKindNamed, "wall, barrier, pillar, parked car, crate, low wall or fence");
+    result.at = spot(value);
+    result.size = usualSize(result.kind);
+    if (const auto size = value.find("size")) {
+        const auto edges = size->list("numbers", [](const Value& edge) {
+            return edge.numberFrom(kThinnest, kFarthestMetres, "metres");
+        });
+        if (edges.size() != 3) size->fail("three numbers (width, height, depth)");
+        result.size = {edges[0], edges[1], edges[2]};
+    }
+    if (result.kind == ObstacleKind::LowWall && result.size.y > kLowWallHighest)
+        value.field("size").fail("a low wall no higher than the bullet's line (0.9 m)");
+    return result;
+}
+
+ArenaContent arena(const Value& value) {
+    ArenaContent result{{metres(value.field("minX")), metres(value.field("minZ"))},
+                        {metres(value.field("maxX")), metres(value.field("maxZ"))}};
+    if (result.max.x - result.min.x < kSmallestArena || result.max.z - result.min.z < kSmallestArena)
+        value.fail("an arena at least 4 m across each way (minX < maxX, minZ < maxZ)");
+    return result;
+}
+
 LevelContent level(const Value& value) {
     LevelContent result;
     result.timeAloted = seconds(value.field("timeAloted"), 1.0f, kLongestCountdown);
@@ -54,6 +99,9 @@ LevelContent level(const Value& value) {
     result.guards = value.field("guards").list("ground spots", spot);
     if (const auto destroyers = value.find("destroyers"))
         result.destroyers = destroyers->list("ground spots", spot);
+    if (const auto bounds = value.find("arena")) result.arena = arena(*bounds);
+    if (const auto obstacles = value.find("obstacles"))
+        result.obstacles = obstacles->list("obstacles", obstacle);
     return result;
 }
 

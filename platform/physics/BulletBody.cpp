@@ -13,6 +13,15 @@ bool anyTrigger(const std::vector<const Collider*>& colliders) {
     return std::ranges::any_of(colliders, &Collider::isTrigger);
 }
 
+CollisionLayer layerOf(const std::vector<const Collider*>& colliders) {
+    for (const Collider* collider : colliders) {
+        if (collider->layer() != CollisionLayer::Solid) return collider->layer();
+    }
+    return CollisionLayer::Solid;
+}
+
+constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
+
 }  // namespace
 
 BulletBody::BulletBody(GameObject& object, btDiscreteDynamicsWorld& world)
@@ -20,6 +29,7 @@ BulletBody::BulletBody(GameObject& object, btDiscreteDynamicsWorld& world)
       rigidbody_(object.get<Rigidbody>()),
       colliders_(BodyShape::collidersOf(object)),
       trigger_(anyTrigger(colliders_)),
+      layer_(layerOf(colliders_)),
       world_(&world),
       shape_(colliders_),
       sharedPosition_(object.transform().position()),
@@ -38,7 +48,7 @@ BulletBody::~BulletBody() { world_->removeRigidBody(body_.get()); }
 bool BulletBody::matches(const GameObject& object) const {
     const std::vector<const Collider*> colliders = BodyShape::collidersOf(object);
     return rigidbody_ == object.get<Rigidbody>() && colliders_ == colliders &&
-           trigger_ == anyTrigger(colliders);
+           trigger_ == anyTrigger(colliders) && layer_ == layerOf(colliders);
 }
 
 bool BulletBody::isDynamic() const { return rigidbody_ && !rigidbody_->isKinematic(); }
@@ -75,11 +85,7 @@ void BulletBody::applySettings() {
     // A push given while kinematic must not land once the body is dynamic again.
     body_->clearForces();
 
-    if (colliders_.empty()) {
-        world_->addRigidBody(body_.get(), btBroadphaseProxy::DefaultFilter, 0);
-    } else {
-        world_->addRigidBody(body_.get());
-    }
+    join(*world_, *body_, colliders_);
 }
 
 bool BulletBody::takeTransform() {
@@ -109,4 +115,20 @@ void BulletBody::giveTransform() {
     const Transform::Pose stored = transform.pose();
     sharedPosition_ = stored.position;
     sharedRotation_ = stored.rotation;
+}
+
+void BulletBody::join(btDiscreteDynamicsWorld& world, btRigidBody& body,
+                      const std::vector<const Collider*>& colliders) {
+    const CollisionLayer layer = layerOf(colliders);
+    if (colliders.empty()) {
+        world.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, 0);
+    } else if (layer == CollisionLayer::Projectile) {
+        world.addRigidBody(&body, kProjectileGroup, kAllGroups & ~kSeeThroughGroup);
+    } else if (layer == CollisionLayer::SeeThrough) {
+        // Static, so it need not meet the other static bodies either.
+        world.addRigidBody(&body, kSeeThroughGroup,
+                           kAllGroups & ~(kProjectileGroup | btBroadphaseProxy::StaticFilter));
+    } else {
+        world.addRigidBody(&body);
+    }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // One object's part in the Bullet world: a body shaped by the object's colliders, dynamic or
-// kinematic as its Rigidbody says (static without one), a trigger when a collider is, and the pose
-// last exchanged with the object's transform, which is how the body notices that game code moved
-// the transform.
+// kinematic as its Rigidbody says (static without one), a trigger when a collider is, on its
+// colliders' layer, and the pose last exchanged with the object's transform, which is how the body
+// notices that game code moved the transform.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/CollisionLayer.h"
 #include "platform/physics/BodyShape.h"
 
 class Collider;
@@ -21,6 +22,18 @@ class Rigidbody;
 
 class BulletBody {
 public:
+    // Bullet's own filter groups hold the solid bodies; these two are the layers that pass each
+    // other.
+    static constexpr int kProjectileGroup = 1 << 6;
+    static constexpr int kSeeThroughGroup = 1 << 7;
+    static constexpr int kRayMask = btBroadphaseProxy::AllFilter & ~kSeeThroughGroup;
+
+    // Adds `body` to `world` in the filter groups its colliders' layers put it in (a body without
+    // colliders touches nothing). Flags first: Bullet files the body as static, kinematic or
+    // dynamic when it joins.
+    static void join(btDiscreteDynamicsWorld& world, btRigidBody& body,
+                     const std::vector<const Collider*>& colliders);
+
     // Builds the body from the object's present components and adds it to `world`.
     BulletBody(GameObject& object, btDiscreteDynamicsWorld& world);
     BulletBody(const BulletBody&) = delete;
@@ -52,6 +65,7 @@ private:
     Rigidbody* rigidbody_;
     std::vector<const Collider*> colliders_;
     bool trigger_;
+    CollisionLayer layer_;
     btDiscreteDynamicsWorld* world_;
     BodyShape shape_;
     std::unique_ptr<btRigidBody> body_;
