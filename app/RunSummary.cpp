@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/ObjectLookup.h"
+#include "combat/LevelViewReader.h"
 
 std::string positionText(glm::vec3 position) {
     char text[96];
@@ -16,6 +17,8 @@ std::string positionText(glm::vec3 position) {
 
 void printRunSummary(const Engine& engine, std::ostream& out) {
     out << "scene: " << engine.scenes().activeSceneName() << "\n";
+    const LevelView level = readLevelView(engine);
+    out << "phase: " << (level.inLevel ? phaseName(level.phase) : "none") << "\n";
     for (const char* name : {"Player", "President"}) {
         const LookupResult found = findObject(engine, name);
         out << name << ": ";

@@ -1,8 +1,8 @@
 #pragma once
 
 // The lines a recorded run and its replay both end with, so the two can be compared: the
-// scene, then where the player and the target stand ("Player: 1.250 0.000 -3.100", or
-// "Player: missing" outside a level).
+// scene, the level's phase as print-phase says it, then where the player and the target stand
+// ("Player: 1.250 0.000 -3.100", or "Player: missing" outside a level).
 
 #include <iosfwd>
 #include <string>
