@@ -11,6 +11,7 @@
 #include "app/CoreScriptCommands.h"
 #include "app/GameApp.h"
 #include "app/InterruptibleReadBuffer.h"
+#include "app/LevelScriptCommands.h"
 #include "app/MonetisationScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/StopSignal.h"
@@ -27,6 +28,7 @@ int runScript(GameApp& app, const std::string& path) {
     ScriptRunner runner(app);
     addCoreScriptCommands(runner, app, std::cout);
     addMonetisationScriptCommands(runner, app, std::cout);
+    addLevelScriptCommands(runner, app, std::cout);
     if (path == "-") {
         InterruptibleReadBuffer input(STDIN_FILENO);
         std::istream in(&input);

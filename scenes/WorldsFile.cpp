@@ -23,6 +23,11 @@ constexpr float kFarthestMetres = 1000.0f;
 // An hour's countdown, ten minutes of cut scene or of waiting for the gun: more is a typo.
 constexpr float kLongestCountdown = 3600.0f;
 constexpr float kLongestWait = 600.0f;
+// Thinner obstacles would let a rolling character through; smaller arenas leave no room to play.
+constexpr float kThinnest = 0.1f;
+constexpr float kSmallestArena = 4.0f;
+// The bullet flies at 1.2 m with a radius of 0.15 m: a low wall must stay below it.
+constexpr float kLowWallHighest = 0.9f;
 
 using Fields = ContentFields<nlohmann::json>;
 
@@ -44,6 +49,46 @@ Colour colour(const Value& value) {
     return {rgb[0], rgb[1], rgb[2], 1.0f};
 }
 
+// The size an obstacle of a kind has when the content gives none: width, height, depth.
+glm::vec3 usualSize(ObstacleKind kind) {
+    switch (kind) {
+    case ObstacleKind::Wall: return {4.0f, 3.0f, 0.6f};
+    case ObstacleKind::Barrier: return {3.0f, 1.4f, 0.6f};
+    case ObstacleKind::Pillar: return {0.9f, 4.0f, 0.9f};
+    case ObstacleKind::ParkedCar: return {4.2f, 1.5f, 1.9f};
+    case ObstacleKind::Crate: return {1.5f, 1.5f, 1.5f};
+    case ObstacleKind::LowWall: return {3.0f, 0.8f, 0.6f};
+    case ObstacleKind::Fence: return {4.0f, 2.2f, 0.5f};
+    }
+    return glm::vec3(1.0f);
+}
+
+ObstacleContent obstacle(const Value& value) {
+    ObstacleContent result;
+    result.kind = value.field("kind").word(
+        obstacleKindNamed, "wall, barrier, pillar, parked car, crate, low wall or fence");
+    result.at = spot(value);
+    result.size = usualSize(result.kind);
+    if (const auto size = value.find("size")) {
+        const auto edges = size->list("numbers", [](const Value& edge) {
+            return edge.numberFrom(kThinnest, kFarthestMetres, "metres");
+        });
+        if (edges.size() != 3) size->fail("three numbers (width, height, depth)");
+        result.size = {edges[0], edges[1], edges[2]};
+    }
+    if (result.kind == ObstacleKind::LowWall && result.size.y > kLowWallHighest)
+        value.field("size").fail("a low wall no higher than the bullet's line (0.9 m)");
+    return result;
+}
+
+ArenaContent arena(const Value& value) {
+    ArenaContent result{{metres(value.field("minX")), metres(value.field("minZ"))},
+                        {metres(value.field("maxX")), metres(value.field("maxZ"))}};
+    if (result.max.x - result.min.x < kSmallestArena || result.max.z - result.min.z < kSmallestArena)
+        value.fail("an arena at least 4 m across each way (minX < maxX, minZ < maxZ)");
+    return result;
+}
+
 LevelContent level(const Fields& fields) {
     LevelContent result;
     fields.number("timeAloted", result.timeAloted, 1.0f, kLongestCountdown, "seconds");
@@ -62,6 +107,8 @@ LevelContent level(const Fields& fields) {
     fields.eachElement("boxes", result.boxes, "ground spots", spot);
     fields.eachElement("guards", result.guards, "ground spots", spot);
     fields.eachElement("destroyers", result.destroyers, "ground spots", spot, false);
+    fields.readIfPresent("arena", result.arena, arena);
+    fields.eachElement("obstacles", result.obstacles, "obstacles", obstacle, false);
     return result;
 }
 

@@ -131,6 +131,30 @@ TEST_F(WorldsFileTest, ReadsWhatALevelSays) {
     EXPECT_EQ(content.targets[1], (Colour{0.1f, 0.6f, 0.3f, 1.0f}));
 }
 
+TEST_F(WorldsFileTest, ReadsALevelsArenaAndObstaclesAndGivesOldLevelsTheOldGround) {
+    const WorldsContent content = loadEdited([](json& worlds) {
+        json& first = worlds["worlds"][1]["levels"][0];
+        first["arena"] = {{"minX", -6}, {"maxX", 18}, {"minZ", -8}, {"maxZ", 9}};
+        first["obstacles"] = {{{"kind", "parked car"}, {"x", 3}, {"z", -2}},
+                              {{"kind", "low wall"}, {"x", 5}, {"z", 1}, {"size", {2, 0.7, 0.5}}}};
+    });
+    EXPECT_THAT(sink_.errors(), IsEmpty());
+    const LevelContent& first = content.worlds[1].levels[0];
+    EXPECT_FLOAT_EQ(first.arena.min.x, -6.0f);
+    EXPECT_FLOAT_EQ(first.arena.max.z, 9.0f);
+    ASSERT_THAT(first.obstacles, SizeIs(2));
+    EXPECT_EQ(first.obstacles[0].kind, ObstacleKind::ParkedCar);
+    EXPECT_FLOAT_EQ(first.obstacles[0].at.z, -2.0f);
+    EXPECT_GT(first.obstacles[0].size.x, 0.0f) << "a car's usual size";
+    EXPECT_EQ(first.obstacles[1].kind, ObstacleKind::LowWall);
+    EXPECT_FLOAT_EQ(first.obstacles[1].size.y, 0.7f);
+
+    const LevelContent& old = content.worlds[1].levels[1];
+    EXPECT_THAT(old.obstacles, IsEmpty());
+    EXPECT_FLOAT_EQ(old.arena.min.x, -40.0f);
+    EXPECT_FLOAT_EQ(old.arena.max.z, 15.0f);
+}
+
 struct BadLevel {
     const char* name;
     std::function<void(json&)> edit;
@@ -196,6 +220,21 @@ const BadLevel kBadLevels[] = {
          EXPECT_FLOAT_EQ(level.timeAloted, 60.0f);
          EXPECT_THAT(level.boxes, IsEmpty());
      }},
+    {"obstacle of an unknown kind",
+     [](json& level) { level["obstacles"] = {{{"kind", "tank"}, {"x", 1}, {"z", 1}}}; },
+     "field 'obstacles[0].kind': expected wall, barrier, pillar, parked car, crate, low wall or "
+     "fence, found \"tank\"",
+     [](const LevelContent& level) { EXPECT_THAT(level.obstacles, IsEmpty()); }},
+    {"low wall over the bullet's line",
+     [](json& level) {
+         level["obstacles"] = {{{"kind", "low wall"}, {"x", 1}, {"z", 1}, {"size", {2, 1.5, 0.5}}}};
+     },
+     "field 'obstacles[0].size': expected a low wall no higher than the bullet's line",
+     [](const LevelContent& level) { EXPECT_THAT(level.obstacles, IsEmpty()); }},
+    {"arena inside out",
+     [](json& level) { level["arena"] = {{"minX", 5}, {"maxX", -5}, {"minZ", -8}, {"maxZ", 9}}; },
+     "field 'arena': expected an arena at least 4 m across each way",
+     [](const LevelContent& level) { EXPECT_FLOAT_EQ(level.arena.min.x, -40.0f); }},
 };
 
 class BadLevelTest : public WorldsFileTest, public testing::WithParamInterface<BadLevel> {};
