@@ -71,7 +71,7 @@ TEST_F(MainMenuTest, EachQualityButtonSetsItsLevelAndMarksOnlyItself) {
     const struct {
         const char* button;
         int level;
-    } cases[] = {{"QualityLow", 0}, {"QualityHigh", 6}, {"QualityMeduim", 4}};
+    } cases[] = {{"QualityLow", 0}, {"QualityMeduim", 4}, {"QualityHigh", 6}};
     press("settingButton");
     EXPECT_EQ(menu().myCanvas->renderMode, CanvasRenderMode::Overlay);
     for (const auto& c : cases) {
@@ -86,9 +86,14 @@ TEST_F(MainMenuTest, EachQualityButtonSetsItsLevelAndMarksOnlyItself) {
     press("settingBack");
     EXPECT_FALSE(shown("settingsDialoug"));
     EXPECT_EQ(menu().myCanvas->renderMode, CanvasRenderMode::Camera);
-    // The engine keeps the level through scene loads.
+    // The engine keeps the level through scene loads, and the new menu's toggles show it; High,
+    // pressed last, is not the default, so neither passes by chance.
     returnFromLevel(0);
-    EXPECT_EQ(engine->quality().level(), 4);
+    EXPECT_EQ(engine->quality().level(), 6);
+    press("settingButton");
+    EXPECT_EQ(picture("QualityHigh"), "ui/toggle-on");
+    EXPECT_EQ(picture("QualityMeduim"), "ui/toggle-off");
+    EXPECT_EQ(picture("QualityLow"), "ui/toggle-off");
 }
 
 TEST_F(MainMenuTest, ReturnsFromLevelsAlternateAnInterstitialAndACrossPromotion) {
