@@ -16,6 +16,8 @@
 
 #include "core/Behaviour.h"
 #include "core/BuildList.h"
+#include "core/DrawList.h"
+#include "core/DrawListExtraction.h"
 #include "core/GraphicsQuality.h"
 #include "core/HookList.h"
 #include "core/SceneManager.h"
@@ -84,6 +86,10 @@ public:
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
     [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
     [[nodiscard]] const Services& services() const { return services_; }
+    // What this frame shows, taken after its after-update step.
+    [[nodiscard]] const DrawList& drawList() const { return drawList_; }
+    // Takes the picture again from the scene as it stands, the figures' poses as they are.
+    void refreshDrawList() { extractDrawList(*this, drawList_, 0.0f); }
     // Every live object, in creation order.
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const {
         return objects_;
@@ -136,6 +142,7 @@ private:
     SceneManager scenes_;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    DrawList drawList_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<Behaviour*> awakeQueue_;
