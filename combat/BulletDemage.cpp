@@ -34,7 +34,7 @@ void BulletDemage::hitTarget(GameObject& target) {
     const Transform& bullet = gameObject().transform();
     engine().instantiate(dead, target.transform().position(), bullet.rotation());
     gameObject().setActive(false);
-    decide(false);
+    decide(OutcomeReason::Shot);
 }
 
 void BulletDemage::hitPlayer() {
@@ -42,13 +42,13 @@ void BulletDemage::hitPlayer() {
     spawnBlood();
     gameObject().setActive(false);
     PlayerCollision* handler = PlayerCollision::pc.get();
-    if (!(handler && handler->hitter)) decide(true);
+    if (!(handler && handler->hitter)) decide(OutcomeReason::BlockedByPlayer);
     laserOff();
 }
 
 void BulletDemage::hitBox() {
     gameObject().setActive(false);
-    decide(true);
+    decide(OutcomeReason::BlockedByBox);
     laserOff();
 }
 
@@ -65,7 +65,8 @@ void BulletDemage::laserOff() {
     if (Laser) Laser->setActive(false);
 }
 
-void BulletDemage::decide(bool complete) {
+void BulletDemage::decide(OutcomeReason why) {
     GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
-    if (controller && !controller->performed) controller->levelFail_CompleteStatusEvent(complete);
+    if (controller && !controller->performed)
+        controller->levelFail_CompleteStatusEvent(reasonWins(why), why);
 }

@@ -10,6 +10,7 @@
 #include "core/Behaviour.h"
 #include "core/Prefab.h"
 #include "core/Ref.h"
+#include "level_play/OutcomeReason.h"
 
 class AudioSource;
 class GameObject;
@@ -35,5 +36,5 @@ private:
     void spawnBlood();
     void laserOff();
     // Asks for the outcome unless one is under way.
-    static void decide(bool complete);
+    static void decide(OutcomeReason why);
 };

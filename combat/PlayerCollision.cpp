@@ -56,13 +56,14 @@ void PlayerCollision::touchTarget(GameObject& target) {
     if (LevelModel_Handler* level = LevelModel_Handler::lvl.get(); level && level->laser)
         level->laser->setActive(false);
     myCollider = target;
-    play(target, "death");
+    // Only a shot target falls; one reached in time stands and salutes.
+    play(target, hitter ? "death" : "salute");
     startSequence(MyPunch());
     time().setTimeScale(kSlowMotion);
     startSequence(stop());
     GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
     if (!hitter && controller && !controller->performed)
-        controller->levelFail_CompleteStatusEvent(true);
+        controller->levelFail_CompleteStatusEvent(true, OutcomeReason::Reached);
 }
 
 void PlayerCollision::play(GameObject& figure, const std::string& state) {

@@ -22,9 +22,6 @@ Ref<RunnerController> RunnerController::instance;
 
 namespace {
 
-constexpr float kDashDelay = 0.1f;
-constexpr float kDashSeconds = 1.0f;
-constexpr float kDashDriveFactor = 5.0f;
 // A stick this far off centre is held; less is a resting thumb.
 constexpr float kStickDeadZone = 0.1f;
 // The ground probe starts this far above the feet, inside the character's own body.
@@ -46,13 +43,13 @@ void RunnerController::start() {
         log().error("runner '" + gameObject().path() + "' has no rigid body; it cannot move");
 }
 
-bool RunnerController::controlsShown() const {
+bool RunnerController::inPlay() const {
+    // A runner outside a level (a test's) is always in play.
     GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
-    GameObject* controls = controller ? controller->buttons1.get() : nullptr;
-    return !controls || controls->activeInHierarchy();
+    return !controller || controller->phase() == LevelPhase::Play;
 }
 
-bool RunnerController::canAct() const { return controlsShown() && !(health_ && health_->dead()); }
+bool RunnerController::canAct() const { return inPlay() && !(health_ && health_->dead()); }
 
 bool RunnerController::rolling() const { return time().time() < rollEndsAt_; }
 

@@ -6,7 +6,7 @@
 // roll control starts a roll when the character stands on the ground, is not rolling already and
 // has the stamina for it; stamina comes back over time. An accepted roll also starts the dash:
 // from 0.1 s to 1.1 s after it the character is driven straight ahead, and a target it touches
-// then is carried along. The stick and the roll only count while the gameplay controls show.
+// then is carried along. The stick and the roll only count in the level's play phase.
 //
 // The registered runner (`instance`) is the player character of the level being played.
 
@@ -24,6 +24,12 @@ class Rigidbody;
 class RunnerController : public Behaviour {
 public:
     static Ref<RunnerController> instance;
+
+    // The dash of a roll: it starts this long after the roll and lasts this long, driving the
+    // character ahead by this factor times each step's smoothed frame time.
+    static constexpr float kDashDelay = 0.1f;
+    static constexpr float kDashSeconds = 1.0f;
+    static constexpr float kDashDriveFactor = 5.0f;
 
     RunnerTuning tuning;
     // Strafing: runs where the stick points but keeps facing the way it faces.
@@ -43,7 +49,8 @@ public:
     [[nodiscard]] bool rolling() const;
 
 private:
-    [[nodiscard]] bool controlsShown() const;
+    // The level is in its play phase, the only one in which the player moves.
+    [[nodiscard]] bool inPlay() const;
     [[nodiscard]] bool canAct() const;
     void probeGround();
     void run(float seconds);

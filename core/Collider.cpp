@@ -5,5 +5,14 @@
 
 void Collider::setTrigger(bool trigger) {
     trigger_ = trigger;
+    rebuildBody();
+}
+
+void Collider::setLayer(CollisionLayer layer) {
+    layer_ = layer;
+    rebuildBody();
+}
+
+void Collider::rebuildBody() {
     if (gameObject().activeInHierarchy()) physics().attach(gameObject());
 }

@@ -52,8 +52,10 @@ void GameplayScript_Handler::awake() {
 void GameplayScript_Handler::start() {
     // A stored level this world does not have plays, reports, pays and unlocks as level 0.
     selectedLevel = levelOrFirst(prefs().getInt(PreferenceKeys::SelectedLevel));
-    if (SoundManager* sound = SoundManager::_SoundManager.get())
+    if (SoundManager* sound = SoundManager::_SoundManager.get()) {
+        if (!worldTheme.empty()) sound->gamePlaySound = worldTheme;
         sound->playGameplaySounds(kGameplayMusicVolume);
+    }
     if (prefs().getInt(PreferenceKeys::ComingFromGP) == 0)
         prefs().setInt(PreferenceKeys::ComingFromGP, 1);
     spawnLevel(selectedLevel);
@@ -80,6 +82,7 @@ Sequence GameplayScript_Handler::loadingScreenHandler() {
     if (LevelModel_Handler* model = LevelModel_Handler::lvl.get()) model->callCorrotineStarter();
     LevelModel_Handler* level = currentLevelModel.get();
     if (level && level->containsCutScene) {
+        setPhase(LevelPhase::CutScene);
         hideButtons();
         startSequence(level->cutSceneCalled());
         co_await seconds(level->cutSceneDuration * 0.5f);
@@ -103,6 +106,7 @@ void GameplayScript_Handler::ObjectiveDialoug() {
     if (primaryObjectives) return;
     primaryObjectives = true;
     show(objDialoug, true);
+    setPhase(LevelPhase::Objective);
     if (TextLabel* text = objText.get(); text && currentLevelModel)
         text->text = currentLevelModel->primaryObjective;
 }
@@ -117,8 +121,7 @@ void GameplayScript_Handler::hideButtons() {
 
 void GameplayScript_Handler::lateUpdate() {
     // Nothing to pause behind the loading overlay.
-    const bool loading = loadingScreen && loadingScreen->activeInHierarchy();
-    if (input().backPressed() && !loading) pauseGameDialoug();
+    if (input().backPressed() && phase_ != LevelPhase::Loading) pauseGameDialoug();
 }
 
 void GameplayScript_Handler::clickSound() {
@@ -136,7 +139,19 @@ void GameplayScript_Handler::displayTimerScript() {
     if (currentLevelModel && currentLevelModel->timerScript) {
         currentLevelModel->timerScript->gameObject().setActive(true);
     }
+    playStartedAt_ = time().time();
+    setPhase(LevelPhase::Play);
     onPlayStarted.raise();
+}
+
+void GameplayScript_Handler::setPhase(LevelPhase next) {
+    if (next <= phase_) return;
+    phase_ = next;
+    onPhaseChanged.raise(next);
+}
+
+float GameplayScript_Handler::playSeconds() const {
+    return phase_ < LevelPhase::Play ? 0.0f : static_cast<float>(time().time() - playStartedAt_);
 }
 
 LevelModel_Handler* GameplayScript_Handler::returnLevelModelHandler() const {

@@ -18,6 +18,8 @@
 #include "core/Ref.h"
 #include "core/Sequence.h"
 #include "core/Texture.h"
+#include "level_play/LevelPhase.h"
+#include "level_play/OutcomeReason.h"
 
 class AudioSource;
 class FillImage;
@@ -43,6 +45,9 @@ public:
     int selectedLevel = 0;
     Ref<GameObject> skipCutScene;
     Ref<TextLabel> totalCoinsEarned;
+    // The complete screen's "+N" beside the counting balance, and the failed screen's reason.
+    Ref<TextLabel> rewardText;
+    Ref<TextLabel> failedReason;
     Ref<TextLabel> timerText;
     Ref<GameObject> spawnedLevel;
     Ref<LevelModel_Handler> currentLevelModel;
@@ -52,6 +57,8 @@ public:
     float timeToBeAlotedAfterRewardedVideo = 15.0f;
     Ref<AudioSource> aud;
     AudioClip TypeWritter;
+    // The world's own theme: the sound manager's gameplay music while this scene plays.
+    AudioClip worldTheme;
     std::shared_ptr<Material> mat = std::make_shared<Material>();
     std::vector<Texture> Stagetexture;
     Ref<GameObject> buttons;
@@ -62,6 +69,14 @@ public:
     // The objective's Play control started the countdown: the level's gun answers it, so this
     // controller never needs to know the gun.
     Event<> onPlayStarted;
+    // Raised with the new phase at every change; the phase only moves forward.
+    Event<LevelPhase> onPhaseChanged;
+
+    [[nodiscard]] LevelPhase phase() const { return phase_; }
+    // Why the outcome went as it did; None until it is decided.
+    [[nodiscard]] OutcomeReason outcomeReason() const { return outcomeReason_; }
+    // Scaled game time since the play phase began (0 before it).
+    [[nodiscard]] float playSeconds() const;
 
     void awake() override;
     void start() override;
@@ -83,8 +98,9 @@ public:
     void restartGame();
     void home();
 
-    // Ends the level once: true complete, false failed. Callers test `performed` first.
-    void levelFail_CompleteStatusEvent(bool temp);
+    // Ends the level once: true complete, false failed, `why` says what decided it. Callers test
+    // `performed` first.
+    void levelFail_CompleteStatusEvent(bool temp, OutcomeReason why = OutcomeReason::None);
     Sequence levelFail_CompleteStatus(bool temp);
     void levelCompleteDialoug();
     Sequence delayedTotalCoinAdder();
@@ -105,4 +121,9 @@ private:
     [[nodiscard]] int levelCount() const { return static_cast<int>(Levels.size()); }
     // `level` when the world has it, else 0 with an error line.
     [[nodiscard]] int levelOrFirst(int level);
+    void setPhase(LevelPhase next);
+
+    LevelPhase phase_ = LevelPhase::Loading;
+    OutcomeReason outcomeReason_ = OutcomeReason::None;
+    double playStartedAt_ = 0.0;
 };

@@ -21,7 +21,9 @@
 #include "core/SphereCollider.h"
 #include "core/Transform.h"
 #include "core/Visual.h"
+#include "level_play/ArenaBounds.h"
 #include "level_play/LevelModel_Handler.h"
+#include "level_play/Obstacle.h"
 #include "level_play/TimerScript.h"
 #include "scenes/CharacterSetup.h"
 #include "scenes/EffectPrefabs.h"
@@ -32,7 +34,13 @@ namespace {
 constexpr float kFigureRadius = 0.4f;
 constexpr float kFigureHeight = 1.9f;
 constexpr float kMuzzleHeight = 1.2f;
-constexpr glm::vec3 kGroundSize{80.0f, 1.0f, 30.0f};
+constexpr float kGroundThickness = 1.0f;
+// The ground runs on this far past the arena's edges, so that no camera sees where it ends.
+constexpr float kGroundBeyondArena = 60.0f;
+// The arena's edges: thick enough that a rolling character, moved straight onto its transform,
+// never gets its middle past theirs.
+constexpr float kEdgeThickness = 2.0f;
+constexpr float kEdgeHeight = 2.5f;
 constexpr glm::vec3 kBoxSize{1.0f, 2.0f, 1.0f};
 constexpr glm::vec3 kDestroyerSize{0.4f, 0.5f, 0.4f};
 // Heavy enough to keep the bullet slow enough for the physics step to see every hit.
@@ -78,7 +86,7 @@ Prefab bulletPrefab(const BulletImpact& impact) {
                              effects = impact.combat.effects](GameObject& root) {
         root.add<Visual>(VisualShape::Sphere, glm::vec3(2 * kBulletRadius),
                          paint({0.95f, 0.8f, 0.2f, 1.0f}));
-        root.add<SphereCollider>(kBulletRadius);
+        root.add<SphereCollider>(kBulletRadius).setLayer(CollisionLayer::Projectile);
         auto& body = root.add<Rigidbody>();
         body.setMass(kBulletMass);
         body.setUseGravity(false);
@@ -92,12 +100,84 @@ Prefab bulletPrefab(const BulletImpact& impact) {
     });
 }
 
-void addGround(Engine& engine, GameObject& root, std::shared_ptr<Material> stage) {
+glm::vec3 middleOf(const ArenaContent& arena, float height) {
+    return {(arena.min.x + arena.max.x) / 2, height, (arena.min.z + arena.max.z) / 2};
+}
+
+glm::vec3 sizeOf(const ArenaContent& arena, float beyond, float height) {
+    return {arena.max.x - arena.min.x + 2 * beyond, height, arena.max.z - arena.min.z + 2 * beyond};
+}
+
+void addGround(Engine& engine, GameObject& root, const ArenaContent& arena,
+               std::shared_ptr<Material> stage) {
     GameObject& ground = engine.createObject("ground", &root);
     ground.setTag("ground");
-    ground.transform().setLocalPosition({0.0f, -kGroundSize.y / 2, 0.0f});
-    ground.add<Visual>(VisualShape::Box, kGroundSize, std::move(stage));
-    ground.add<BoxCollider>(kGroundSize);
+    const glm::vec3 size = sizeOf(arena, kGroundBeyondArena, kGroundThickness);
+    ground.transform().setLocalPosition(middleOf(arena, -kGroundThickness / 2));
+    ground.add<Visual>(VisualShape::Box, size, std::move(stage));
+    ground.add<BoxCollider>(size);
+}
+
+// A floor out of sight below the ground: whatever is thrown out of the arena lands there.
+void addCatchFloor(Engine& engine, GameObject& root, const ArenaContent& arena) {
+    GameObject& floor = engine.createObject("catchFloor", &root);
+    const glm::vec3 size = sizeOf(arena, 2 * kGroundBeyondArena, kGroundThickness);
+    floor.transform().setLocalPosition(
+        middleOf(arena, -ArenaBounds::catchDepth - kGroundThickness / 2));
+    floor.add<BoxCollider>(size);
+}
+
+void addEdge(Engine& engine, GameObject& parent, glm::vec3 middle, glm::vec3 size,
+             bool seeThrough = false) {
+    GameObject& edge = engine.createObject("arenaEdge", &parent);
+    edge.transform().setLocalPosition(middle);
+    edge.add<Visual>(VisualShape::Box, size, paint({0.55f, 0.55f, 0.58f, 1.0f}));
+    auto& collider = edge.add<BoxCollider>(size);
+    if (seeThrough) collider.setLayer(CollisionLayer::SeeThrough);
+}
+
+// The four edges, just outside the rectangle, overlapping at the corners. The gun stands beyond
+// the edge of greatest x, which its bullet passes like a railing.
+void addArena(Engine& engine, GameObject& root, const ArenaContent& arena) {
+    root.add<ArenaBounds>(glm::vec2(arena.min.x, arena.min.z), glm::vec2(arena.max.x, arena.max.z));
+    GameObject& edges = engine.createObject("arenaEdges", &root);
+    const float half = kEdgeThickness / 2;
+    const float y = kEdgeHeight / 2;
+    const glm::vec3 middle = middleOf(arena, y);
+    const glm::vec3 alongX{arena.max.x - arena.min.x + 2 * kEdgeThickness, kEdgeHeight,
+                           kEdgeThickness};
+    const glm::vec3 alongZ{kEdgeThickness, kEdgeHeight, arena.max.z - arena.min.z};
+    addEdge(engine, edges, {middle.x, y, arena.min.z - half}, alongX);
+    addEdge(engine, edges, {middle.x, y, arena.max.z + half}, alongX);
+    addEdge(engine, edges, {arena.min.x - half, y, middle.z}, alongZ);
+    addEdge(engine, edges, {arena.max.x + half, y, middle.z}, alongZ, true);
+}
+
+Colour obstacleColour(ObstacleKind kind) {
+    switch (kind) {
+    case ObstacleKind::Wall: return {0.72f, 0.68f, 0.6f, 1.0f};
+    case ObstacleKind::Barrier: return {0.85f, 0.55f, 0.15f, 1.0f};
+    case ObstacleKind::Pillar: return {0.8f, 0.78f, 0.74f, 1.0f};
+    case ObstacleKind::ParkedCar: return {0.25f, 0.3f, 0.45f, 1.0f};
+    case ObstacleKind::Crate: return {0.5f, 0.36f, 0.2f, 1.0f};
+    case ObstacleKind::LowWall: return {0.6f, 0.6f, 0.62f, 1.0f};
+    case ObstacleKind::Fence: return {0.35f, 0.4f, 0.35f, 1.0f};
+    }
+    return Colour::white();
+}
+
+// The bullet's line is at muzzle height, its lowest point this far below.
+constexpr float kBulletLineBottom = kMuzzleHeight - kBulletRadius;
+
+void addObstacle(Engine& engine, GameObject& parent, const ObstacleContent& content) {
+    GameObject& object = engine.createObject("obstacle", &parent);
+    object.transform().setLocalPosition(onGround(content.at, content.size.y / 2));
+    object.add<Visual>(VisualShape::Box, content.size, paint(obstacleColour(content.kind)));
+    auto& collider = object.add<BoxCollider>(content.size);
+    const bool seeThrough = content.kind == ObstacleKind::Fence;
+    if (seeThrough) collider.setLayer(CollisionLayer::SeeThrough);
+    object.add<Obstacle>(content.kind, content.size / 2.0f, true,
+                         !seeThrough && content.size.y > kBulletLineBottom);
 }
 
 GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content, Colour target,
@@ -179,7 +259,12 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
         model.check = level.check;
         model.cameraActivation = true;
 
-        addGround(engine, root, stage);
+        addGround(engine, root, level.arena, stage);
+        addCatchFloor(engine, root, level.arena);
+        addArena(engine, root, level.arena);
+        GameObject& obstacles = engine.createObject("obstacles", &root);
+        for (const ObstacleContent& obstacle : level.obstacles)
+            addObstacle(engine, obstacles, obstacle);
 
         GameObject& targets = engine.createObject("Presidents", &root);
         for (const Colour& colour : worlds->targets) {

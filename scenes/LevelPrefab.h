@@ -1,8 +1,10 @@
 #pragma once
 
-// Builds a level template from its content: ground, the seven worlds' target characters, the
-// store's playable characters, the gun with its muzzle, laser sight and bullet, boxes, guards,
-// the countdown and the dead camera, with the level model on the root.
+// Builds a level template from its content: ground with a catch floor below it, the arena's
+// edges (ArenaBounds on the root), the obstacles (each an Obstacle under "obstacles"), the seven
+// worlds' target characters, the store's playable characters, the gun with its muzzle, laser
+// sight and bullet, boxes, guards, the countdown and the dead camera, with the level model on
+// the root.
 
 #include <cstddef>
 #include <memory>

@@ -3,10 +3,12 @@
 // The worlds and their levels as assets/worlds.json describes them. Positions are on the ground
 // plane (x, z); the gun fires along negative x, so a level puts its target on the gun's line.
 
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
 #include "core/ui/Colour.h"
+#include "level_play/Obstacle.h"
 #include "scenes/CombatContent.h"
 
 struct GroundSpot {
@@ -18,6 +20,21 @@ struct GunContent {
     GroundSpot at;
     float min = 3.0f;
     float max = 5.0f;
+};
+
+// A wall, a parked car, a fence...: `size` is its width (x), height and depth (z), standing on
+// the ground with the middle of its footprint at `at`.
+struct ObstacleContent {
+    ObstacleKind kind = ObstacleKind::Wall;
+    GroundSpot at;
+    glm::vec3 size{1.0f};
+};
+
+// The rectangle the level is played in; its edges stop people. The default is the ground of the
+// levels that name no arena.
+struct ArenaContent {
+    GroundSpot min{-40.0f, -15.0f};
+    GroundSpot max{40.0f, 15.0f};
 };
 
 struct LevelContent {
@@ -34,6 +51,8 @@ struct LevelContent {
     std::vector<GroundSpot> guards;
     // Posts that take the contact damage off the boxes that bump into them.
     std::vector<GroundSpot> destroyers;
+    ArenaContent arena;
+    std::vector<ObstacleContent> obstacles;
 };
 
 struct WorldContent {

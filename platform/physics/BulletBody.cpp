@@ -30,6 +30,15 @@ bool anyTrigger(const std::vector<const Collider*>& colliders) {
     return std::ranges::any_of(colliders, &Collider::isTrigger);
 }
 
+CollisionLayer layerOf(const std::vector<const Collider*>& colliders) {
+    for (const Collider* collider : colliders) {
+        if (collider->layer() != CollisionLayer::Solid) return collider->layer();
+    }
+    return CollisionLayer::Solid;
+}
+
+constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
+
 std::unique_ptr<btCollisionShape> shapeOf(const Collider& collider) {
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
         return std::make_unique<btBoxShape>(toBullet(box->size() * 0.5f));
@@ -51,6 +60,7 @@ BulletBody::BulletBody(GameObject& object, btDiscreteDynamicsWorld& world)
       rigidbody_(object.get<Rigidbody>()),
       colliders_(collidersOf(object)),
       trigger_(anyTrigger(colliders_)),
+      layer_(layerOf(colliders_)),
       world_(&world),
       sharedPosition_(object.transform().position()),
       sharedRotation_(object.transform().rotation()) {
@@ -83,7 +93,7 @@ BulletBody::~BulletBody() { world_->removeRigidBody(body_.get()); }
 bool BulletBody::matches(const GameObject& object) const {
     const std::vector<const Collider*> colliders = collidersOf(object);
     return rigidbody_ == object.get<Rigidbody>() && colliders_ == colliders &&
-           trigger_ == anyTrigger(colliders);
+           trigger_ == anyTrigger(colliders) && layer_ == layerOf(colliders);
 }
 
 bool BulletBody::isDynamic() const { return rigidbody_ && !rigidbody_->isKinematic(); }
@@ -122,6 +132,12 @@ void BulletBody::applySettings() {
 
     if (colliders_.empty()) {
         world_->addRigidBody(body_.get(), btBroadphaseProxy::DefaultFilter, 0);
+    } else if (layer_ == CollisionLayer::Projectile) {
+        world_->addRigidBody(body_.get(), kProjectileGroup, kAllGroups & ~kSeeThroughGroup);
+    } else if (layer_ == CollisionLayer::SeeThrough) {
+        // Static, so it need not meet the other static bodies either.
+        world_->addRigidBody(body_.get(), kSeeThroughGroup,
+                             kAllGroups & ~(kProjectileGroup | btBroadphaseProxy::StaticFilter));
     } else {
         world_->addRigidBody(body_.get());
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 // One object's part in the Bullet world: a body shaped by the object's colliders, dynamic or
-// kinematic as its Rigidbody says (static without one), a trigger when a collider is, and the pose
+// kinematic as its Rigidbody says (static without one), a trigger when a collider is, on its colliders' layer, and the pose
 // last exchanged with the object's transform, which is how the body notices that game code moved
 // the transform.
 
@@ -12,12 +12,20 @@
 #include <memory>
 #include <vector>
 
+#include "core/CollisionLayer.h"
+
 class Collider;
 class GameObject;
 class Rigidbody;
 
 class BulletBody {
 public:
+    // Bullet's own filter groups hold the solid bodies; these two are the layers that pass each
+    // other.
+    static constexpr int kProjectileGroup = 1 << 6;
+    static constexpr int kSeeThroughGroup = 1 << 7;
+    static constexpr int kRayMask = btBroadphaseProxy::AllFilter & ~kSeeThroughGroup;
+
     // Builds the body from the object's present components and adds it to `world`.
     BulletBody(GameObject& object, btDiscreteDynamicsWorld& world);
     BulletBody(const BulletBody&) = delete;
@@ -48,6 +56,7 @@ private:
     Rigidbody* rigidbody_;
     std::vector<const Collider*> colliders_;
     bool trigger_;
+    CollisionLayer layer_;
     btDiscreteDynamicsWorld* world_;
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     std::unique_ptr<btRigidBody> body_;

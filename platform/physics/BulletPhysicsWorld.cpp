@@ -130,6 +130,8 @@ std::optional<RaycastHit> BulletPhysicsWorld::raycast(glm::vec3 origin, glm::vec
     const btVector3 from = toBullet(origin);
     const btVector3 to = toBullet(origin + direction / length * kRayReach);
     btCollisionWorld::ClosestRayResultCallback nearest(from, to);
+    // A ray sees what a bullet sees: it passes see-through bodies.
+    nearest.m_collisionFilterMask = BulletBody::kRayMask;
     simulation_->world.rayTest(from, to, nearest);
     if (!nearest.hasHit()) return std::nullopt;
     // The distance from the hit point: the hit fraction of so long a ray is too coarse.

@@ -208,6 +208,28 @@ INSTANTIATE_TEST_SUITE_P(
             2.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A fence lets a bullet and rays through and stops everything else; a wall stops them all.
+TEST_F(BulletPhysicsWorldTest, ProjectilesAndRaysPassSeeThroughBodiesOnly) {
+    box("fence", {0.0f, 0.0f, 3.0f}, {4.0f, 4.0f, 0.5f})
+        .get<BoxCollider>()
+        ->setLayer(CollisionLayer::SeeThrough);
+    box("wall", {0.0f, 0.0f, 8.0f}, {4.0f, 4.0f, 0.5f});
+    Rigidbody& bullet = floatingBody({1.0f, 0.0f, 0.0f});
+    bullet.gameObject().get<BoxCollider>()->setLayer(CollisionLayer::Projectile);
+    Rigidbody& person = floatingBody({-1.0f, 0.0f, 0.0f});
+    bullet.setVelocity({0.0f, 0.0f, 10.0f});
+    person.setVelocity({0.0f, 0.0f, 10.0f});
+
+    steps(40);
+    EXPECT_GT(bullet.gameObject().transform().position().z, 3.5f) << "through the fence";
+    EXPECT_LT(bullet.gameObject().transform().position().z, 8.0f) << "stopped by the wall";
+    EXPECT_LT(person.gameObject().transform().position().z, 3.0f) << "stopped by the fence";
+
+    const auto hit = physics.raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject->name(), "wall");
+}
+
 TEST_F(BulletPhysicsWorldTest, RaySeesABodyWhereGameCodeJustMovedIt) {
     GameObject& wall = box("wall", {0.0f, 0.0f, 0.0f});
     wall.transform().setPosition({0.0f, 0.0f, 30.0f});
