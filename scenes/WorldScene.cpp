@@ -194,6 +194,7 @@ void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>&
     controller.aud = aud;
     controller.TypeWritter = GameClips::TypewriterKey;
     controller.worldTheme = GameClips::worldMusic(world);
+    controller.coinTick = GameClips::CoinTick;
     controller.loadingScreenDisplayTime = 1.5f;
     controller.timeToBeAlotedAfterRewardedVideo = 15.0f;
     controller.Stagetexture = stageTextures();
