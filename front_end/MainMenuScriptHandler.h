@@ -126,7 +126,8 @@ public:
     void backDescrption();
     Sequence TypeText();
 
-    // Leaves the character store for the world selection screen.
+    // Leaves the character store for the world selection screen, which opens on the world
+    // stored last.
     void selectedPlayer();
 
 private:
@@ -136,4 +137,7 @@ private:
     void setQuality(int level, ButtonImage* selected);
     void showLockOverlays(bool shown, int last);
     void loadStoredWorld();
+    // The name plate and the first description of the stored world, written out at once, and
+    // its OK: the screen never opens on empty panels.
+    void showStoredWorldAtOnce();
 };
