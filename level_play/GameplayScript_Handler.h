@@ -87,7 +87,10 @@ public:
     void spawnLevel(int temp);
     Sequence loadingScreenHandler();
     void StageStart();
+    // Opens the objective once the briefing has been typed out; until then it waits for it.
     void ObjectiveDialoug();
+    // The level model's briefing is out: an objective that waited for it opens.
+    void briefingTyped();
     void showButtons();
     void hideButtons();
     void skipButtonPressed();
@@ -126,6 +129,7 @@ private:
     void setPhase(LevelPhase next);
 
     LevelPhase phase_ = LevelPhase::Loading;
+    bool objectiveWaits_ = false;
     OutcomeReason outcomeReason_ = OutcomeReason::None;
     double playStartedAt_ = 0.0;
 };
