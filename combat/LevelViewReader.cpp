@@ -25,7 +25,7 @@ float capsuleRadius(const GameObject& figure) {
 }
 
 void readRunner(const Engine& engine, LevelView& view) {
-    const RunnerController* runner = RunnerController::instance.get();
+    const RunnerController* runner = RunnerController::instance(engine).get();
     if (!runner) return;
     const GameObject& player = runner->gameObject();
     view.player = ground(player.transform().position());
@@ -47,8 +47,8 @@ void readRunner(const Engine& engine, LevelView& view) {
     moves.grounded = runner->grounded;
 }
 
-void readTarget(LevelView& view) {
-    const LevelModel_Handler* model = LevelModel_Handler::lvl.get();
+void readTarget(const Engine& engine, LevelView& view) {
+    const LevelModel_Handler* model = LevelModel_Handler::lvl(engine).get();
     if (!model) return;
     for (const auto& target : model->Presidents) {
         if (!target || !target->activeInHierarchy()) continue;
@@ -58,8 +58,8 @@ void readTarget(LevelView& view) {
     }
 }
 
-void readGun(LevelView& view) {
-    const Shooting* gun = Shooting::sh.get();
+void readGun(const Engine& engine, LevelView& view) {
+    const Shooting* gun = Shooting::sh(engine).get();
     if (!gun) return;
     const Transform& muzzle =
         gun->SpawningPoint ? gun->SpawningPoint->transform() : gun->gameObject().transform();
@@ -91,7 +91,7 @@ void readLooseBodies(const Engine& engine, LevelView& view) {
 
 LevelView readLevelView(const Engine& engine) {
     LevelView view;
-    const GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    const GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine).get();
     if (!controller) return view;
     view.inLevel = true;
     // World w plays in scene w + 1.
@@ -104,8 +104,8 @@ LevelView readLevelView(const Engine& engine) {
         view.timeLeft = model->timerScript ? model->timerScript->time : model->timeAloted;
     }
     readRunner(engine, view);
-    readTarget(view);
-    readGun(view);
+    readTarget(engine, view);
+    readGun(engine, view);
     readLooseBodies(engine, view);
     return view;
 }

@@ -21,6 +21,7 @@
 #include "core/GraphicsQuality.h"
 #include "core/HookList.h"
 #include "core/InputSource.h"
+#include "core/InstanceRegistry.h"
 #include "core/SceneManager.h"
 #include "core/SequenceScheduler.h"
 #include "core/Services.h"
@@ -96,6 +97,9 @@ public:
     [[nodiscard]] const SceneManager& scenes() const { return scenes_; }
     [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
     [[nodiscard]] const Services& services() const { return services_; }
+    // The game's class-wide references, this engine's own. Reachable from a const engine too: a
+    // handle gives its object whatever the engine's constness, so nothing is hidden by asking.
+    [[nodiscard]] InstanceRegistry& registry() const { return registry_; }
     // Every live object, in creation order.
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const {
         return objects_;
@@ -143,6 +147,7 @@ private:
     void forgetDestroyedBehaviours();
 
     Services services_;
+    mutable InstanceRegistry registry_;
     InputSource input_;
     Time time_;
     GraphicsQuality quality_;

@@ -79,7 +79,7 @@ void GameplayScript_Handler::unlockNextLevel() {
 }
 
 void GameplayScript_Handler::payReward() {
-    StoreScriptHandler* bank = StoreScriptHandler::storeScript.get();
+    StoreScriptHandler* bank = StoreScriptHandler::storeScript(engine()).get();
     if (!bank) return;
     const int reward = bank->getRewardOfLevel(selectedLevel);
     if (rewardText) rewardText->text = std::string(1, '+').append(std::to_string(reward));
@@ -111,7 +111,7 @@ void GameplayScript_Handler::levelFailedDialoug() {
 
 void GameplayScript_Handler::recordLevelEvent(const std::string& logName,
                                               const std::string& logDiscription) {
-    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get()) {
         ads->recordPlexaLogs(logName, logDiscription, saturatingAdd(selectedLevel, 1));
     }
 }
@@ -125,7 +125,7 @@ void GameplayScript_Handler::showAds() {
     // One level-end interstitial per attempt.
     if (displayAdOnce) return;
     displayAdOnce = true;
-    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get())
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get())
         ads->showAd(kLevelEndPlacement);
 }
 
@@ -142,7 +142,7 @@ void GameplayScript_Handler::next() {
 }
 
 void GameplayScript_Handler::RewardedTimer() {
-    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) ads->showRewardedVideoAd();
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get()) ads->showRewardedVideoAd();
 }
 
 void GameplayScript_Handler::HandleonRewardedVideoViewedSuccessfull() {

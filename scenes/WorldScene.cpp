@@ -134,7 +134,8 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
     skipButton.rect = at({1.0f, 0.0f}, {-150.0f, 60.0f}, {200.0f, 60.0f});
     skipButton.bind(closing(skip, [&controller] {
         controller.skipButtonPressed();
-        if (LevelModel_Handler* model = LevelModel_Handler::lvl.get()) model->skipCutSceneHandler();
+        if (LevelModel_Handler* model = LevelModel_Handler::lvl(controller.engine()).get())
+            model->skipCutSceneHandler();
     }));
     addLabel(engine, skip, "label", centred({0.0f, 0.0f}, {200.0f, 60.0f}), "Skip");
     skip.setActive(false);
