@@ -11,7 +11,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStoreOpener.h"
 #include "platform/SteadyFrameClock.h"
-#include "platform/audio/GameClipSamples.h"
+#include "platform/audio/GameSounds.h"
 #include "platform/audio/RecordingAudioService.h"
 #include "platform/audio/SdlAudioService.h"
 #include "scenes/GameBuildList.h"
@@ -33,7 +33,7 @@ std::unique_ptr<PreferenceStore> openSaves(const DataDirectory& directory, Log& 
 std::unique_ptr<AudioService> openAudio(const Options& options, Log& log) {
     if (options.headless || options.script) return std::make_unique<RecordingAudioService>();
     auto audio = std::make_unique<SdlAudioService>(log);
-    for (const auto& [clip, pcm] : GameClips::synthesizeAll()) audio->addClip(clip, pcm);
+    addGameSounds(*audio, log);
     return audio;
 }
 
