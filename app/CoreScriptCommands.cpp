@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "app/GameApp.h"
-#include "app/PreferenceFormat.h"
+#include "core/PreferenceFormat.h"
 #include "app/ScriptRunner.h"
 #include "core/Animator.h"
 #include "core/GameObject.h"
@@ -39,17 +39,6 @@ std::optional<std::int64_t> parseCount(const std::string& text) {
     const auto [rest, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || rest != end || value < 0) return std::nullopt;
     return value;
-}
-
-Problem pressButton(GameApp& app, const std::string& name) {
-    const LookupResult found = findObject(app.engine(), name);
-    if (!found.ambiguity.empty()) return found.ambiguity;
-    if (!found.object) return "no object named '" + name + "'";
-    const auto* button = found.object->get<Button>();
-    if (!button) return "'" + name + "' is not a button";
-    if (!found.object->activeInHierarchy()) return "button '" + name + "' is inactive";
-    button->press();
-    return std::nullopt;
 }
 
 Problem printObject(GameApp& app, std::ostream& out, const std::string& name) {
@@ -129,8 +118,9 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
         app.runFrames(frames);
         return std::nullopt;
     });
-    runner.addCommand("press", 1,
-                      [&app](const ScriptRunner::Args& args) { return pressButton(app, args[0]); });
+    runner.addCommand("press", 1, [&app](const ScriptRunner::Args& args) {
+        return app.act({FrameAction::Kind::PressButton, args[0], ""});
+    });
     runner.addCommand("back", 0, [&app](const ScriptRunner::Args&) -> Problem {
         app.input().pressBack();
         return std::nullopt;
@@ -173,21 +163,12 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
         }
         return std::nullopt;
     });
-    runner.addCommand("set-pref", 2, [&app](const ScriptRunner::Args& args) -> Problem {
-        const auto value = parsePreference(args[1]);
-        if (!value) return "set-pref takes an int or a float (with a '.'), not '" + args[1] + "'";
-        if (const auto* integer = std::get_if<std::int32_t>(&*value)) {
-            app.prefs().setInt(args[0], *integer);
-        } else {
-            app.prefs().setFloat(args[0], std::get<float>(*value));
-        }
-        return std::nullopt;
+    runner.addCommand("set-pref", 2, [&app](const ScriptRunner::Args& args) {
+        return app.act({FrameAction::Kind::WritePreference, args[0], args[1]});
     });
     runner.addCommand("load", 1, [&app](const ScriptRunner::Args& args) -> Problem {
-        const auto scene = app.engine().scenes().buildList().resolve(args[0]);
-        if (!scene) return "no scene '" + args[0] + "'";
         // As the game does it: asked for during a frame, done at that frame's end.
-        app.engine().scenes().loadScene(*scene);
+        if (Problem problem = app.act({FrameAction::Kind::LoadScene, args[0], ""})) return problem;
         app.runFrames(1);
         return std::nullopt;
     });

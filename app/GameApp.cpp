@@ -86,12 +86,12 @@ GameApp::GameApp(const Options& options, LogSink& sink)
       window_(openWindow(options, log_)),
       frameNanos_(std::llround(options.frameMs * 1e6)),
       clock_(openClock(options, window_.get(), frameNanos_)) {
-    engine_ = std::make_unique<Engine>(Services{*prefs_, log_, input_, random_, *audio_, physics_,
+    engine_ = std::make_unique<Engine>(Services{*prefs_, log_, random_, *audio_, physics_,
                                                 dialogs_, *analytics_, system_, ads_.networks()},
                                        makeGameBuildList(content_));
     if (window_) {
         windowFrame_ = std::make_unique<WindowFramePlatform>(
-            WindowFramePlatform::Devices{*window_, input_, ads_, dialogs_, system_, log_},
+            WindowFramePlatform::Devices{*window_, input_, actions_, ads_, dialogs_, system_, log_},
             *engine_);
         framePlatform_ = windowFrame_.get();
     }
@@ -108,6 +108,13 @@ bool GameApp::screenshot(const std::filesystem::path& file) {
         return false;
     }
     return windowFrame_->screenshot(file);
+}
+
+FrameInput GameApp::nextInput(const Engine& engine) {
+    if (windowFrame_) windowFrame_->pollDevices();
+    FrameInput input = input_.nextInput(engine);
+    input.frameNanos = clock_->nextFrameNanos();
+    return input;
 }
 
 void GameApp::runFrames(std::int64_t count) {

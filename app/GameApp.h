@@ -15,6 +15,7 @@
 #include "core/AudioService.h"
 #include "core/Engine.h"
 #include "core/FrameClock.h"
+#include "core/FrameInputSource.h"
 #include "core/Log.h"
 #include "core/PreferenceStore.h"
 #include "core/Random.h"
@@ -22,6 +23,7 @@
 #include "platform/HeadlessDialogs.h"
 #include "platform/HeadlessFramePlatform.h"
 #include "platform/ScriptedInput.h"
+#include "platform/ServiceActions.h"
 #include "platform/ads/AdSandbox.h"
 #include "platform/physics/BulletPhysicsWorld.h"
 #include "platform/window/GameWindow.h"
@@ -30,7 +32,7 @@
 class LogSink;
 struct GameContent;
 
-class GameApp {
+class GameApp final : public FrameInputSource {
 public:
     // Opens the saves and the sound output and loads the starting scene. Headless or under a
     // script nobody listens, so no sound device is opened. Errors in content or saves are logged
@@ -42,7 +44,15 @@ public:
 
     // One frame on the run's clock: fixed headless and under a script, paced to real time
     // otherwise.
-    void runFrame() { engine_->runFrame(*framePlatform_, *clock_); }
+    void runFrame() { engine_->runFrame(*framePlatform_, *this); }
+    // The next frame's input: what scripts and the window's devices gave since the last frame,
+    // as long as the clock says.
+    [[nodiscard]] FrameInput nextInput(const Engine& engine) override;
+    // Carries out a script's action at once, as the start of the next frame would; what was
+    // wrong when it could not.
+    [[nodiscard]] std::optional<std::string> act(const FrameAction& action) {
+        return engine_->apply(action, *framePlatform_);
+    }
     // Runs frames, stopping early once the game asks to quit.
     void runFrames(std::int64_t count);
     // The game asked to quit, or a stop signal came; the loop ends the run after the current
@@ -60,6 +70,7 @@ public:
     [[nodiscard]] std::int64_t frameNanos() const { return frameNanos_; }
     [[nodiscard]] Engine& engine() { return *engine_; }
     [[nodiscard]] PreferenceStore& prefs() { return *prefs_; }
+    // The stick and presses scripts give the next frame.
     [[nodiscard]] ScriptedInput& input() { return input_; }
     [[nodiscard]] Log& log() { return log_; }
     [[nodiscard]] AudioService& audio() { return *audio_; }
@@ -87,7 +98,8 @@ private:
     AppSystemServices system_;
     AdSandbox ads_;
     std::unique_ptr<GameWindow> window_;
-    HeadlessFramePlatform headlessFrame_{input_, ads_};
+    ServiceActions actions_{{dialogs_, ads_, system_, *prefs_}};
+    HeadlessFramePlatform headlessFrame_{actions_, ads_};
     std::unique_ptr<WindowFramePlatform> windowFrame_;
     FramePlatform* framePlatform_ = &headlessFrame_;
     std::int64_t frameNanos_;

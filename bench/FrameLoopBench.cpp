@@ -11,7 +11,6 @@
 #include "core/BuildList.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
-#include "core/FixedFrameClock.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "platform/HeadlessPlatform.h"
@@ -39,13 +38,12 @@ private:
 
 // An engine with no scenes on the headless platform, stepped by fixed frames.
 struct BareEngine {
-    void frame() { engine.runFrame(platform.frame, clock); }
+    void frame() { engine.runFrame(platform.frame, platform.input); }
 
     CaptureLogSink sink;
     Log log{sink};
     HeadlessPlatform platform{log};
     Engine engine{platform.services(), BuildList{}};
-    FixedFrameClock clock{kFrameNanos};
 };
 
 // The frame's fixed cost: no objects at all.

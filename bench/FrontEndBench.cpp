@@ -15,7 +15,6 @@
 
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
-#include "core/FixedFrameClock.h"
 #include "core/Log.h"
 #include "platform/HeadlessPlatform.h"
 #include "saved_state/PreferenceKeys.h"
@@ -76,12 +75,11 @@ void BM_SceneLoad(benchmark::State& state) {
     platform.prefs.setInt(PreferenceKeys::ConsetGDPR, 1);
     Engine engine(platform.services(), makeGameBuildList(std::make_shared<const GameContent>(
                                            GameContent::load(BULLET_GUARD_ASSETS_DIR, log))));
-    FixedFrameClock clock(16'667'000);
     engine.loadSceneNow(0);
-    engine.runFrame(platform.frame, clock);
+    engine.runFrame(platform.frame, platform.input);
     for (auto _ : state) {
         engine.loadSceneNow(1);
-        engine.runFrame(platform.frame, clock);
+        engine.runFrame(platform.frame, platform.input);
     }
 }
 BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMicrosecond);

@@ -15,7 +15,6 @@
 #include "combat/forceAddition.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
-#include "core/FixedFrameClock.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/Transform.h"
@@ -41,6 +40,7 @@ constexpr std::int64_t kFrame = Engine::kPhysicsStepNanos;
 class PlayingLevel {
 public:
     PlayingLevel() {
+        platform_.input.setFrameNanos(kFrame);
         platform_.prefs.setInt(PreferenceKeys::ConsetGDPR, 1);
         platform_.prefs.setInt(PreferenceKeys::SelectedWorld, kWorld);
         platform_.prefs.setInt(PreferenceKeys::SelectedLevel, kLevel);
@@ -60,7 +60,7 @@ public:
         for (int i = 0; i < 150; ++i) frame();  // the ragdoll comes to rest
     }
 
-    void frame() { engine_->runFrame(platform_.frame, clock_); }
+    void frame() { engine_->runFrame(platform_.frame, platform_.input); }
 
     [[nodiscard]] const Engine& engine() const { return *engine_; }
     [[nodiscard]] const Transform& laserSight() const {
@@ -74,7 +74,6 @@ private:
     HeadlessPlatform platform_{log_};
     std::shared_ptr<const GameContent> content_ =
         std::make_shared<const GameContent>(GameContent::load(BULLET_GUARD_ASSETS_DIR, log_));
-    FixedFrameClock clock_{kFrame};
     std::unique_ptr<Engine> engine_;
 };
 

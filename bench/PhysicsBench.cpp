@@ -12,7 +12,6 @@
 #include "core/CapsuleCollider.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
-#include "core/FixedFrameClock.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -98,9 +97,9 @@ void BM_PhysicsEngine50(benchmark::State& state) {
             body.add<Rigidbody>();
         }
     }
-    FixedFrameClock clock(Engine::kPhysicsStepNanos);
-    for (int i = 0; i < kSettleSteps; ++i) engine.runFrame(platform.frame, clock);
-    for (auto _ : state) engine.runFrame(platform.frame, clock);
+    platform.input.setFrameNanos(Engine::kPhysicsStepNanos);
+    for (int i = 0; i < kSettleSteps; ++i) engine.runFrame(platform.frame, platform.input);
+    for (auto _ : state) engine.runFrame(platform.frame, platform.input);
 }
 BENCHMARK(BM_PhysicsEngine50);
 

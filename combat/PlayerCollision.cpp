@@ -56,7 +56,8 @@ void PlayerCollision::touchTarget(GameObject& target) {
     if (LevelModel_Handler* level = LevelModel_Handler::lvl.get(); level && level->laser)
         level->laser->setActive(false);
     myCollider = target;
-    play(target, "death");
+    // Only a shot target falls; one reached in time stands and salutes.
+    play(target, hitter ? "death" : "salute");
     startSequence(MyPunch());
     time().setTimeScale(kSlowMotion);
     startSequence(stop());

@@ -1,7 +1,8 @@
 #pragma once
 
 // On the player character: its contacts with the target and the ground. Touching the target
-// ("president") starts the finishing sequence: the target falls ("death"), the game goes into
+// ("president") starts the finishing sequence: the target salutes ("salute"; "death" when a
+// bullet has already hit it), the game goes into
 // slow motion (0.4), the target is pushed away (or carried along when the player dashes into
 // it), and the level is completed unless a bullet hit the target or the outcome is under way.
 // One second later normal speed returns and the target is let go; at two seconds it is frozen,

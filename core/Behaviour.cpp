@@ -16,7 +16,7 @@ Time& Behaviour::time() const { return engine().time(); }
 PreferenceStore& Behaviour::prefs() const { return engine().services().prefs; }
 Log& Behaviour::log() const { return engine().services().log; }
 Random& Behaviour::random() const { return engine().services().random; }
-InputSource& Behaviour::input() const { return engine().services().input; }
+const InputSource& Behaviour::input() const { return engine().input(); }
 SceneManager& Behaviour::scenes() const { return engine().scenes(); }
 AudioService& Behaviour::audio() const { return engine().services().audio; }
 PhysicsWorld& Behaviour::physics() const { return engine().services().physics; }

@@ -63,7 +63,7 @@ protected:
     [[nodiscard]] PreferenceStore& prefs() const;
     [[nodiscard]] Log& log() const;
     [[nodiscard]] Random& random() const;
-    [[nodiscard]] InputSource& input() const;
+    [[nodiscard]] const InputSource& input() const;
     [[nodiscard]] SceneManager& scenes() const;
     [[nodiscard]] AudioService& audio() const;
     [[nodiscard]] PhysicsWorld& physics() const;

@@ -5,13 +5,15 @@
 
 #include "core/Behaviour.h"
 #include "core/Contact.h"
-#include "core/FrameClock.h"
+#include "core/FrameInputSource.h"
 #include "core/FramePlatform.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
+#include "core/ObjectLookup.h"
 #include "core/PhysicsComponent.h"
 #include "core/PhysicsWorld.h"
 #include "core/Prefab.h"
+#include "core/ui/Button.h"
 
 Engine::Engine(Services services, BuildList buildList)
     : services_(services), scenes_(std::move(buildList), services.log) {}
@@ -109,12 +111,16 @@ void Engine::keepAcrossLoads(GameObject& object) {
     root->survivesLoads_ = true;
 }
 
-void Engine::runFrame(FramePlatform& platform, FrameClock& clock) {
+void Engine::runFrame(FramePlatform& platform, FrameInputSource& source) {
     const HookScope walking(*this);
-    const std::int64_t unscaledNanos = clock.nextFrameNanos();
-    platform.pollInput();
-    platform.deliverAnswers(unscaledNanos);
-    time_.advance(unscaledNanos);
+    const FrameInput frameInput = source.nextInput(*this);
+    // Before anything of the frame runs, so a replay sees the scene as its recording did.
+    input_.take(frameInput);
+    for (const FrameAction& action : frameInput.actions) {
+        if (auto problem = apply(action, platform)) services_.log.error(*problem);
+    }
+    platform.deliverAnswers(frameInput.frameNanos);
+    time_.advance(frameInput.frameNanos);
     sequences_.beginFrame(time_.frameCount(), time_.scaledNanos());
     // Behaviours created since the last frame start before the physics steps, so no body
     // reports a contact to a behaviour that has not started.
@@ -127,6 +133,26 @@ void Engine::runFrame(FramePlatform& platform, FrameClock& clock) {
     platform.render();
     finishFrame();
     platform.endFrame();
+}
+
+std::optional<std::string> Engine::apply(const FrameAction& action, FramePlatform& platform) {
+    const HookScope walking(*this);
+    if (action.kind == FrameAction::Kind::LoadScene) {
+        const auto scene = scenes_.buildList().resolve(action.target);
+        if (!scene) return "no scene '" + action.target + "'";
+        scenes_.loadScene(*scene);
+        return std::nullopt;
+    }
+    if (action.kind != FrameAction::Kind::PressButton) return platform.apply(action);
+    const std::string& name = action.target;
+    const LookupResult found = findObject(*this, name);
+    if (!found.ambiguity.empty()) return found.ambiguity;
+    if (!found.object) return "no object named '" + name + "'";
+    const auto* button = found.object->get<Button>();
+    if (!button) return "'" + name + "' is not a button";
+    if (!found.object->activeInHierarchy()) return "button '" + name + "' is inactive";
+    button->press();
+    return std::nullopt;
 }
 
 void Engine::runPhysicsSteps() {

@@ -11,13 +11,16 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Behaviour.h"
 #include "core/BuildList.h"
+#include "core/FrameInput.h"
 #include "core/GraphicsQuality.h"
 #include "core/HookList.h"
+#include "core/InputSource.h"
 #include "core/SceneManager.h"
 #include "core/SequenceScheduler.h"
 #include "core/Services.h"
@@ -26,7 +29,7 @@
 class Behaviour;
 class Component;
 class Contact;
-class FrameClock;
+class FrameInputSource;
 class FramePlatform;
 class GameObject;
 class Prefab;
@@ -69,14 +72,22 @@ public:
     void keepAcrossLoads(GameObject& object);
 
     // One frame of the game, for the window, the headless runner, the tests and the benchmarks
-    // alike: the platform's phases around the engine's, over the real time `clock` gives.
-    void runFrame(FramePlatform& platform, FrameClock& clock);
+    // alike: the platform's phases around the engine's, driven by the one input `source` makes
+    // for it (its length, its controls, its actions).
+    void runFrame(FramePlatform& platform, FrameInputSource& source);
+    // Carries out one action of a frame's input; what was wrong when it could not. The frame
+    // applies its input's actions first of all, so a script that applies one between frames
+    // does what the same action at the start of the next frame would.
+    [[nodiscard]] std::optional<std::string> apply(const FrameAction& action,
+                                                   FramePlatform& platform);
     // Replaces the scene at once (at launch, before the first frame). Asked for from inside a
     // hook, it loads at the end of the frame instead, as SceneManager::loadScene does.
     void loadSceneNow(int index);
     // The app-quit step of every active behaviour.
     void quit();
 
+    // The controls of the current frame.
+    [[nodiscard]] const InputSource& input() const { return input_; }
     [[nodiscard]] Time& time() { return time_; }
     [[nodiscard]] const Time& time() const { return time_; }
     [[nodiscard]] GraphicsQuality& quality() { return quality_; }
@@ -132,6 +143,7 @@ private:
     void forgetDestroyedBehaviours();
 
     Services services_;
+    InputSource input_;
     Time time_;
     GraphicsQuality quality_;
     SceneManager scenes_;

@@ -10,6 +10,8 @@ inline constexpr const char* ToggleOn = "ui/toggle-on";
 inline constexpr const char* ToggleOff = "ui/toggle-off";
 // Over a level that is not open yet.
 inline constexpr const char* Lock = "ui/lock";
+// A gold coin, beside an amount of coins.
+inline constexpr const char* Coin = "ui/coin";
 // A whole screen behind a dialog: what is under it darkens.
 inline constexpr const char* Shade = "ui/shade";
 // A whole screen that hides everything under it (the loading picture).

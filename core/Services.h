@@ -6,7 +6,6 @@
 
 class Analytics;
 class AudioService;
-class InputSource;
 class Log;
 class NativeDialogs;
 class PhysicsWorld;
@@ -17,7 +16,6 @@ class SystemServices;
 struct Services {
     PreferenceStore& prefs;
     Log& log;
-    InputSource& input;
     Random& random;
     AudioService& audio;
     PhysicsWorld& physics;

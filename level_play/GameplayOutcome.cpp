@@ -26,10 +26,21 @@ constexpr int kCounterStep = 25;
 constexpr float kLevelEndAdDelay = 0.01f;
 constexpr int kLevelEndPlacement = 1;
 
+// What the failed screen says under its title.
+std::string failureLine(OutcomeReason why) {
+    switch (why) {
+        case OutcomeReason::Shot: return "The president was shot";
+        case OutcomeReason::TimeRanOut: return "Time ran out";
+        default: return "";
+    }
+}
+
 }  // namespace
 
 void GameplayScript_Handler::levelFail_CompleteStatusEvent(bool temp, OutcomeReason why) {
     performed = true;
+    // Time offered for a level already decided would buy nothing.
+    show(rewardedAd, false);
     // The first outcome is the one the phase tells.
     if (phase_ < LevelPhase::Won) {
         outcomeReason_ = why;
@@ -71,6 +82,7 @@ void GameplayScript_Handler::payReward() {
     StoreScriptHandler* bank = StoreScriptHandler::storeScript.get();
     if (!bank) return;
     const int reward = bank->getRewardOfLevel(selectedLevel);
+    if (rewardText) rewardText->text = std::string(1, '+').append(std::to_string(reward));
     bank->setTotalEarnedCoins(saturatingAdd(bank->getTotalEarnedCoins(), reward));
     totalCoins = bank->getTotalEarnedCoins();
     startSequence(delayedTotalCoinAdder());
@@ -92,6 +104,7 @@ Sequence GameplayScript_Handler::delayedTotalCoinAdder() {
 
 void GameplayScript_Handler::levelFailedDialoug() {
     show(failedScreen, true);
+    if (failedReason) failedReason->text = failureLine(outcomeReason_);
     recordLevelEvent("Level Status", "User Failed Level No.: ");
     startSequence(showAd1());
 }
@@ -133,7 +146,7 @@ void GameplayScript_Handler::RewardedTimer() {
 }
 
 void GameplayScript_Handler::HandleonRewardedVideoViewedSuccessfull() {
-    if (!currentLevelModel || !currentLevelModel->timerScript) return;
+    if (performed || !currentLevelModel || !currentLevelModel->timerScript) return;
     TimerScript& timer = *currentLevelModel->timerScript;
     timer.time += timeToBeAlotedAfterRewardedVideo;
     timer.stopTimer = false;

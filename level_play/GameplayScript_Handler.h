@@ -45,6 +45,9 @@ public:
     int selectedLevel = 0;
     Ref<GameObject> skipCutScene;
     Ref<TextLabel> totalCoinsEarned;
+    // The complete screen's "+N" beside the counting balance, and the failed screen's reason.
+    Ref<TextLabel> rewardText;
+    Ref<TextLabel> failedReason;
     Ref<TextLabel> timerText;
     Ref<GameObject> spawnedLevel;
     Ref<LevelModel_Handler> currentLevelModel;

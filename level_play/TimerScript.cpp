@@ -32,8 +32,14 @@ std::string TimerScript::formatTimeLeft(float seconds) {
 
 void TimerScript::start() { startSequence(StartCoundownTimer()); }
 
+bool TimerScript::levelDecided() {
+    const GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    return controller && controller->performed;
+}
+
 Sequence TimerScript::StartCoundownTimer() {
-    if (stopTimer) co_return;
+    // A decided level keeps the time it was decided at.
+    if (stopTimer || levelDecided()) co_return;
     time -= Behaviour::time().deltaTime();
     co_await seconds(0.01f);
     if (TextLabel* label = timerText.get()) {
@@ -45,7 +51,8 @@ Sequence TimerScript::StartCoundownTimer() {
 
 void TimerScript::lateUpdate() {
     GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
-    if (!controller) return;
+    // A decided level offers no time: the offer would stand over its outcome screen.
+    if (!controller || levelDecided()) return;
     if (time <= kOfferThreshold && !stopTimer) {
         stopTimer = true;
         if (GameObject* offer = controller->rewardedAd.get()) offer->setActive(true);

@@ -3,7 +3,8 @@
 // A level's countdown. It sits inactive in the level until the play phase activates it, then
 // counts the level's time down in "Time Left: MM:SS", turns red in the last ten seconds, and at
 // half a second left stops and offers extra time; when the offer's indicator has filled, the
-// timer switches its own object off and the level fails.
+// timer switches its own object off and the level fails. Once the level is decided, by whatever
+// means, the countdown stands still and offers nothing.
 
 #include "core/Behaviour.h"
 #include "core/Ref.h"
@@ -30,6 +31,8 @@ public:
     [[nodiscard]] static std::string formatTimeLeft(float seconds);
 
 private:
+    // The level's outcome is under way: the countdown has stopped for good.
+    [[nodiscard]] static bool levelDecided();
     // Whether the offer's spinner holds this frame.
     [[nodiscard]] static bool offerHeld(const GameplayScript_Handler& controller);
     void offerRanOut();

@@ -1,22 +1,24 @@
 #pragma once
 
-// The frame phases of a run without a window: input comes from scripts and tests, nothing is
-// drawn, the simulated ad networks answer.
+// The frame phases of a run without a window: nothing is drawn, the simulated ad networks
+// answer, the services carry out the frame's actions.
 
 #include "core/FramePlatform.h"
-#include "platform/ScriptedInput.h"
+#include "platform/ServiceActions.h"
 #include "platform/ads/AdSandbox.h"
 
 class HeadlessFramePlatform final : public FramePlatform {
 public:
-    HeadlessFramePlatform(ScriptedInput& input, AdSandbox& ads) : input_(input), ads_(ads) {}
+    HeadlessFramePlatform(ServiceActions& actions, AdSandbox& ads) : actions_(actions), ads_(ads) {}
 
-    void pollInput() override {}
+    [[nodiscard]] std::optional<std::string> apply(const FrameAction& action) override {
+        return actions_.apply(action);
+    }
     void deliverAnswers(std::int64_t unscaledNanos) override { ads_.pump(unscaledNanos); }
     void render() override {}
-    void endFrame() override { input_.endFrame(); }
+    void endFrame() override {}
 
 private:
-    ScriptedInput& input_;
+    ServiceActions& actions_;
     AdSandbox& ads_;
 };

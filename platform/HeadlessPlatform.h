@@ -17,6 +17,7 @@
 #include "platform/MemoryAnalytics.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/ScriptedInput.h"
+#include "platform/ServiceActions.h"
 #include "platform/ads/AdSandbox.h"
 #include "platform/audio/RecordingAudioService.h"
 #include "platform/physics/BulletPhysicsWorld.h"
@@ -32,8 +33,7 @@ struct HeadlessPlatform {
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
     [[nodiscard]] Services services() {
-        return {prefs,   log,     input,     random, audio,
-                physics, dialogs, analytics, system, ads.networks()};
+        return {prefs, log, random, audio, physics, dialogs, analytics, system, ads.networks()};
     }
 
     Log& log;
@@ -48,6 +48,7 @@ struct HeadlessPlatform {
     CaptureLogSink adLogSink;
     Log adLog{adLogSink};
     AdSandbox ads{AdSandboxConfig{}, adLog};
+    ServiceActions actions{{dialogs, ads, system, prefs}};
     // The phases the engine's frame runs around its own, as the app's headless runs do.
-    HeadlessFramePlatform frame{input, ads};
+    HeadlessFramePlatform frame{actions, ads};
 };

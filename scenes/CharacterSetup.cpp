@@ -46,7 +46,7 @@ void equipTarget(GameObject& figure, const CombatContent& content) {
     auto& body = figure.add<Rigidbody>();
     body.setMass(content.runner.mass * kTargetMassFactor);
     body.setFreezeRotation(true);
-    figure.add<Animator>(std::vector<std::string>{"Idle", "death"});
+    figure.add<Animator>(std::vector<std::string>{"Idle", "death", "salute"});
     addContactDamage(figure, content.targetDamage);
     figure.get<ContactDamage>()->itspresident = true;
 }

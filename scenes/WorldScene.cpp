@@ -5,7 +5,9 @@
 #include "core/Engine.h"
 #include "core/GameClips.h"
 #include "core/GameObject.h"
+#include "core/GamePictures.h"
 #include "core/Light.h"
+#include "core/ui/ButtonImage.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/FillImage.h"
 #include "core/ui/TextLabel.h"
@@ -19,6 +21,11 @@ namespace {
 
 constexpr glm::vec2 kButton{240.0f, 64.0f};
 constexpr glm::vec2 kDialog{840.0f, 420.0f};
+// The outcome screens stand along the bottom, so the level above (the dance, the fallen target)
+// stays in sight.
+constexpr glm::vec2 kBand{900.0f, 280.0f};
+constexpr float kBandButtonsY = -85.0f;
+constexpr float kDialogButtonsY = -120.0f;
 
 UiRect at(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) { return {anchor, offset, size}; }
 
@@ -42,11 +49,11 @@ Button::Operation closing(GameObject& panel, Button::Operation operation) {
 
 // Restart and Home side by side, after a first button (Resume, Next) when the screen has one.
 void addOutcomeButtons(Engine& engine, GameObject& screen, GameplayScript_Handler& controller,
-                       bool afterFirst) {
+                       bool afterFirst, float y) {
     const float x = afterFirst ? 0.0f : -135.0f;
-    addButton(engine, screen, "restartGame", centred({x, -120.0f}, kButton), "Restart",
+    addButton(engine, screen, "restartGame", centred({x, y}, kButton), "Restart",
               [&controller] { controller.restartGame(); });
-    addButton(engine, screen, "home", centred({x + 270.0f, -120.0f}, kButton), "Home",
+    addButton(engine, screen, "home", centred({x + 270.0f, y}, kButton), "Home",
               [&controller] { controller.home(); });
 }
 
@@ -57,6 +64,28 @@ GameObject& addScreen(Engine& engine, GameObject& canvas, std::string name, std:
     addLabel(engine, screen, "title", centred({0.0f, 140.0f}, {700.0f, 80.0f}), std::move(title));
     screen.setActive(false);
     return screen;
+}
+
+// An outcome screen along the bottom of the window.
+GameObject& addBand(Engine& engine, GameObject& canvas, std::string name, std::string title) {
+    GameObject& screen =
+        addPanel(engine, canvas, std::move(name), at({0.5f, 0.0f}, {0.0f, 20.0f + kBand.y / 2}, kBand));
+    addLabel(engine, screen, "title", centred({0.0f, 95.0f}, {700.0f, 64.0f}), std::move(title));
+    screen.setActive(false);
+    return screen;
+}
+
+// "+25" with a coin, beside the balance counting up to what the player holds now.
+void addRewardRow(Engine& engine, GameObject& screen, GameplayScript_Handler& controller) {
+    constexpr float y = 15.0f;
+    auto& coin = engine.createObject("coin", &screen).add<ButtonImage>();
+    coin.rect = centred({-250.0f, y}, {52.0f, 52.0f});
+    coin.picture = GamePictures::Coin;
+    controller.rewardText =
+        addLabel(engine, screen, "rewardText", centred({-155.0f, y}, {130.0f, 64.0f}), "");
+    addLabel(engine, screen, "balanceCaption", centred({75.0f, y}, {190.0f, 50.0f}), "Balance");
+    controller.totalCoinsEarned =
+        addLabel(engine, screen, "totalCoinsEarned", centred({215.0f, y}, {140.0f, 64.0f}), "0");
 }
 
 void buildUi(Engine& engine, GameplayScript_Handler& controller) {
@@ -128,19 +157,20 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
     GameObject& pause = addScreen(engine, canvas, "pauseScreen", "Paused");
     addButton(engine, pause, "resumeGameplay", centred({-270.0f, -120.0f}, kButton), "Resume",
               [&controller] { controller.resumeGameplay(); });
-    addOutcomeButtons(engine, pause, controller, true);
+    addOutcomeButtons(engine, pause, controller, true, kDialogButtonsY);
     controller.pauseScreen = pause;
 
-    GameObject& failed = addScreen(engine, canvas, "failedScreen", "Level failed");
-    addOutcomeButtons(engine, failed, controller, false);
+    GameObject& failed = addBand(engine, canvas, "failedScreen", "Level failed");
+    controller.failedReason =
+        addLabel(engine, failed, "failedReason", centred({0.0f, 15.0f}, {800.0f, 56.0f}), "");
+    addOutcomeButtons(engine, failed, controller, false, kBandButtonsY);
     controller.failedScreen = failed;
 
-    GameObject& complete = addScreen(engine, canvas, "completeScreen", "Level complete");
-    controller.totalCoinsEarned = addLabel(engine, complete, "totalCoinsEarned",
-                                           centred({0.0f, 20.0f}, {400.0f, 80.0f}), "0");
-    addButton(engine, complete, "next", centred({-270.0f, -120.0f}, kButton), "Next",
+    GameObject& complete = addBand(engine, canvas, "completeScreen", "Level complete");
+    addRewardRow(engine, complete, controller);
+    addButton(engine, complete, "next", centred({-270.0f, kBandButtonsY}, kButton), "Next",
               [&controller] { controller.next(); });
-    addOutcomeButtons(engine, complete, controller, true);
+    addOutcomeButtons(engine, complete, controller, true, kBandButtonsY);
     controller.completeScreen = complete;
 }
 

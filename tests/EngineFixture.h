@@ -9,7 +9,6 @@
 #include "core/BuildList.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
-#include "core/FixedFrameClock.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "platform/HeadlessPlatform.h"
@@ -32,8 +31,8 @@ protected:
     virtual Services services() { return platform.services(); }
 
     void frames(std::int64_t count, std::int64_t frameNanos = kFrameNanos) {
-        FixedFrameClock clock(frameNanos);
-        for (std::int64_t i = 0; i < count; ++i) engine->runFrame(platform.frame, clock);
+        input.setFrameNanos(frameNanos);
+        for (std::int64_t i = 0; i < count; ++i) engine->runFrame(platform.frame, input);
     }
 
     // Frames of one physics step each.

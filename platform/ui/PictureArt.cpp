@@ -44,6 +44,14 @@ void paintLock(UiPainter& painter, const PixelBox& where) {
                  ui_theme::kPadlock);
 }
 
+void paintCoin(UiPainter& painter, const PixelBox& where) {
+    const float side = std::min(where.size.x, where.size.y);
+    const glm::vec2 centre = where.centre();
+    painter.box(around(centre, glm::vec2(side)), rounded(ui_theme::kCoin, side / 2));
+    const float face = side * 0.62f;
+    painter.box(around(centre, glm::vec2(face)), rounded(ui_theme::kCoinFace, face / 2));
+}
+
 }  // namespace
 
 void paintPicture(UiPainter& painter, const PixelBox& where, const std::string& picture) {
@@ -51,6 +59,8 @@ void paintPicture(UiPainter& painter, const PixelBox& where, const std::string& 
         paintToggle(painter, where, picture == GamePictures::ToggleOn);
     } else if (picture == GamePictures::Lock) {
         paintLock(painter, where);
+    } else if (picture == GamePictures::Coin) {
+        paintCoin(painter, where);
     } else if (picture == GamePictures::Shade) {
         painter.box(where, ui_theme::kScrim);
     } else if (picture == GamePictures::Backdrop) {

@@ -54,6 +54,11 @@ inline const UiPainter::BoxStyle kLockBadge{
     {0.1f, 0.1f, 0.16f, 0.95f}, {0.05f, 0.05f, 0.1f, 0.95f}, {1.0f, 0.8f, 0.3f, 1.0f}, 2.0f};
 inline const UiPainter::BoxStyle kPadlock{
     {1.0f, 0.9f, 0.5f, 1.0f}, {0.92f, 0.6f, 0.14f, 1.0f}, {0.35f, 0.2f, 0.02f, 1.0f}, 1.5f};
+// A gold coin: a disc with a darker rim, and a smaller disc stamped on it.
+inline const UiPainter::BoxStyle kCoin{
+    {1.0f, 0.88f, 0.38f, 1.0f}, {0.9f, 0.6f, 0.12f, 1.0f}, {0.5f, 0.3f, 0.04f, 1.0f}, 3.0f};
+inline const UiPainter::BoxStyle kCoinFace{
+    {0.93f, 0.66f, 0.16f, 1.0f}, {1.0f, 0.85f, 0.35f, 1.0f}, {0.6f, 0.38f, 0.06f, 0.8f}, 1.5f};
 inline const UiPainter::BoxStyle kAdBackground{{0.13f, 0.05f, 0.3f, 1.0f},
                                                {0.55f, 0.1f, 0.35f, 1.0f}};
 inline const UiPainter::BoxStyle kTrack{

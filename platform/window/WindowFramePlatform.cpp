@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/ui/Button.h"
 #include "platform/AppSystemServices.h"
 #include "platform/HeadlessDialogs.h"
 #include "platform/ScriptedInput.h"
+#include "platform/ServiceActions.h"
 #include "platform/ads/AdSandbox.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/ModalOverlays.h"
@@ -23,7 +25,7 @@
 WindowFramePlatform::WindowFramePlatform(Devices devices, const Engine& engine)
     : devices_(devices), engine_(engine), ui_(devices.log) {}
 
-void WindowFramePlatform::pollInput() {
+void WindowFramePlatform::pollDevices() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     glm::vec2 move{static_cast<float>(held_.right - held_.left),
@@ -105,7 +107,7 @@ void WindowFramePlatform::onKey(const SDL_KeyboardEvent& key) {
     if (!down || key.repeat || devices_.ads.shownAd()) return;
     if (key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
         if (devices_.dialogs.top()) {
-            static_cast<void>(devices_.dialogs.dismiss());
+            devices_.input.add({FrameAction::Kind::DismissDialog, "", ""});
         } else {
             devices_.input.pressBack();
         }
@@ -118,24 +120,26 @@ void WindowFramePlatform::onPress(glm::vec2 point, TouchControls::Pointer pointe
     if (pointer == TouchControls::kMouse) pointer_ = point;
     const glm::vec2 window = windowSize();
     if (devices_.ads.shownAd()) {
-        // Closed before its time is up, an ad counts as skipped: a rewarded one pays nothing.
         if (layOutAd(window).close.contains(point))
-            static_cast<void>(devices_.ads.finishShownAd(AdOutcome::Skipped));
+            devices_.input.add({FrameAction::Kind::CloseAd, "", ""});
         return;
     }
     if (const Dialog* dialog = devices_.dialogs.top()) {
         const int pressed = layOutDialog(*dialog, window).buttonAt(point);
         if (pressed < 0) return;
-        // Pressing closes the dialog, and its label with it.
-        const std::string label = dialog->buttons[static_cast<std::size_t>(pressed)].label;
-        static_cast<void>(devices_.dialogs.press(label));
+        const std::string& label = dialog->buttons[static_cast<std::size_t>(pressed)].label;
+        devices_.input.add({FrameAction::Kind::AnswerDialog, label, ""});
         return;
     }
     if (const Button* button = buttonAt(layOutCanvases(engine_, window), point)) {
-        button->press();
+        devices_.input.add({FrameAction::Kind::PressButton, button->gameObject().path(), ""});
         return;
     }
     if (touch_.press(point, pointer) == TouchControls::Press::Roll) devices_.input.pressRoll();
+}
+
+std::optional<std::string> WindowFramePlatform::apply(const FrameAction& action) {
+    return devices_.actions.apply(action);
 }
 
 void WindowFramePlatform::deliverAnswers(std::int64_t unscaledNanos) {
@@ -185,10 +189,7 @@ void WindowFramePlatform::render() {
     ui_.endFrame();
 }
 
-void WindowFramePlatform::endFrame() {
-    devices_.input.endFrame();
-    devices_.window.swap();
-}
+void WindowFramePlatform::endFrame() { devices_.window.swap(); }
 
 bool WindowFramePlatform::screenshot(const std::filesystem::path& file) {
     render();

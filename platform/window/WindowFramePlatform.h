@@ -1,11 +1,11 @@
 #pragma once
 
-// The frame phases of the game in a window. Input: keys, mouse and touch become the same
-// controls the scripts use (the back key, the movement stick, the roll control, button presses)
-// or answer what covers the game (a dialog's buttons, an ad's close button). Render: the scene,
-// the camera canvases into it, then the overlay canvases, the on-screen controls, the top dialog
-// and a shown ad over everything.
-// End of frame: presses are released and the picture is shown.
+// The frame phases of the game in a window. Input: keys, mouse and touch become the same frame
+// input the scripts make (the back key, the movement stick in the world's axes, the roll
+// control, a press of a button by its path) or answers to what covers the game (a dialog's
+// buttons, an ad's close button), resolved when they are polled. Render: the scene, the camera
+// canvases into it, then the overlay canvases, the on-screen controls, the top dialog and a shown
+// ad over everything. End of frame: the picture is shown.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +24,7 @@ class GameWindow;
 class HeadlessDialogs;
 class Log;
 class ScriptedInput;
+class ServiceActions;
 union SDL_Event;
 struct SDL_KeyboardEvent;
 
@@ -31,7 +32,9 @@ class WindowFramePlatform final : public FramePlatform {
 public:
     struct Devices {
         GameWindow& window;
+        // Where the devices' input goes, for the next frame.
         ScriptedInput& input;
+        ServiceActions& actions;
         AdSandbox& ads;
         HeadlessDialogs& dialogs;
         // Closing the window asks it to quit.
@@ -41,7 +44,10 @@ public:
 
     WindowFramePlatform(Devices devices, const Engine& engine);
 
-    void pollInput() override;
+    // Turns the device events since the last poll into the next frame's input.
+    void pollDevices();
+
+    [[nodiscard]] std::optional<std::string> apply(const FrameAction& action) override;
     void deliverAnswers(std::int64_t unscaledNanos) override;
     void render() override;
     void endFrame() override;

@@ -1,4 +1,4 @@
-// The player character reaching the target: the fall, the slow motion, the push or the carry,
+// The player character reaching the target: the salute, the slow motion, the push or the carry,
 // the release, the freeze and the dances, and the outcome asked for only once.
 
 #include "combat/ContactDamage.h"
@@ -8,7 +8,7 @@
 
 class FinishingSequenceTest : public CombatLevelFixture {};
 
-TEST_F(FinishingSequenceTest, TheTargetFallsTheGameSlowsAndTheLevelCompletesInTwoScaledSeconds) {
+TEST_F(FinishingSequenceTest, TheTargetSalutesTheGameSlowsAndTheLevelCompletesInTwoScaledSeconds) {
     EXPECT_THAT(handler().ind, testing::AllOf(testing::Ge(0), testing::Le(4)));
     EXPECT_TRUE(logSink.contains(std::to_string(handler().ind)));
     handler().ind = 3;
@@ -16,7 +16,7 @@ TEST_F(FinishingSequenceTest, TheTargetFallsTheGameSlowsAndTheLevelCompletesInTw
     GameObject* level = president.parent();
     touch(handler(), president);
 
-    EXPECT_EQ(playing(president), "death");
+    EXPECT_EQ(playing(president), "salute") << "only a shot target falls";
     EXPECT_FALSE(model().laser->activeSelf());
     EXPECT_FLOAT_EQ(timeScale(), 0.4f);
     EXPECT_TRUE(controller().performed);
@@ -77,12 +77,14 @@ struct EarlierOutcome {
     bool hitter;
     bool failedBefore;
     bool completes;
+    // Only a target a bullet hit falls.
+    const char* targetPlays;
 };
 
 const EarlierOutcome kEarlierOutcomes[] = {
-    {"none", false, false, true},
-    {"targetShot", true, false, false},
-    {"levelAlreadyFailed", false, true, false},
+    {"none", false, false, true, "salute"},
+    {"targetShot", true, false, false, "death"},
+    {"levelAlreadyFailed", false, true, false, "salute"},
 };
 
 class FinishingOutcomeTest : public FinishingSequenceTest,
@@ -93,6 +95,7 @@ TEST_P(FinishingOutcomeTest, CompletesOnlyWhenNeitherHitterNorPerformed) {
     if (GetParam().failedBefore) controller().levelFail_CompleteStatusEvent(false);
     touch(handler(), target());
     EXPECT_TRUE(handler().once) << "the sequence runs in every case";
+    EXPECT_EQ(playing(target()), GetParam().targetPlays);
     runSeconds(6.0);
     EXPECT_EQ(shown("completeScreen"), GetParam().completes);
     EXPECT_EQ(shown("failedScreen"), GetParam().failedBefore);
@@ -108,7 +111,7 @@ TEST_F(FinishingSequenceTest, ATargetWithoutBodyOrAnimatorIsNamedAndTheRestRuns)
     EXPECT_THAT(
         logSink.errors(),
         testing::ElementsAre("target 'President' has no rigid body; it is not pushed or frozen",
-                             "figure 'President' has no animator; it cannot play \"death\""));
+                             "figure 'President' has no animator; it cannot play \"salute\""));
     EXPECT_FLOAT_EQ(timeScale(), 0.4f);
     runSeconds(2.5 + 1.1);
     EXPECT_NE(bare.get<ContactDamage>(), nullptr);

@@ -36,7 +36,9 @@ TEST(CombatScenarioTest, StandingStillTheBulletHitsTheTarget) {
     TempDirectory scratch;
     const BinaryRun run = play(scratch, "stand_still.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "failedScreen: active\ncompleteScreen: inactive\ndead: active\n");
+    EXPECT_EQ(run.out,
+              "failedScreen: active\nfailedReason: The president was shot\n"
+              "completeScreen: inactive\ndead: active\n");
 }
 
 TEST(CombatScenarioTest, WalkingIntoTheLineOfFireCompletesUnlocksAndPays) {
@@ -55,7 +57,7 @@ TEST(CombatScenarioTest, RunningToTheTargetSlowsTimeThenDancesAndCompletes) {
         const BinaryRun run = play(scratch, script);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_THAT(run.out, MatchesRegex("(Player: Roll\n)?"
-                                          "time-scale: 0.4\nPresident: death\ntime-scale: 1\n"
+                                          "time-scale: 0.4\nPresident: salute\ntime-scale: 1\n"
                                           "Player: dance[0-9]*\ncompleteScreen: active\n"));
     }
 }

@@ -283,3 +283,43 @@ TEST_P(CountdownOfferVideoTest, TheOfferHoldsWhileTheVideoShows) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, CountdownOfferVideoTest, ::testing::ValuesIn(kOfferVideos),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Once the level is decided its clock stands still, and no time is offered for it: not when the
+// clock would have run out behind the outcome screen, not while the offer was already up.
+struct Decision {
+    const char* name;
+    bool complete;
+    bool offerUp;
+};
+
+class CountdownDecidedTest : public CountdownTest, public ::testing::WithParamInterface<Decision> {};
+
+TEST_P(CountdownDecidedTest, StopsTheClockAndOffersNothing) {
+    const Decision& decision = GetParam();
+    enterLevel(0, 0);
+    startPlayWith(decision.offerUp ? 1.0f : 3.0f);
+    if (decision.offerUp) {
+        ASSERT_TRUE(runUntilOffer());
+    }
+    frames(2);
+    controller().levelFail_CompleteStatusEvent(decision.complete);
+    frames(2);
+    const float left = timer().time;
+    const std::string shownText = text("timerText");
+    EXPECT_FALSE(shown("rewardedAd")) << "the offer goes with the decision";
+
+    runSeconds(6.0);
+    EXPECT_EQ(timer().time, left);
+    EXPECT_EQ(text("timerText"), shownText);
+    EXPECT_FALSE(shown("rewardedAd"));
+    EXPECT_TRUE(shown(decision.complete ? "completeScreen" : "failedScreen"));
+    AdsManagerHandler::onRewardedAdShown.raise();
+    frames(2);
+    EXPECT_EQ(timer().time, left) << "a late video buys no time for a decided level";
+}
+
+INSTANTIATE_TEST_SUITE_P(Decisions, CountdownDecidedTest,
+                         ::testing::Values(Decision{"WonWhileCounting", true, false},
+                                           Decision{"FailedWhileCounting", false, false},
+                                           Decision{"WonWhileTheOfferIsUp", true, true}),
+                         byName);

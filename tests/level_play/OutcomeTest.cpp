@@ -155,6 +155,9 @@ TEST_P(OutcomeRecordTest, OneEventOneInterstitialAndTheLevelsReward) {
     endAndWait(c.complete);
 
     EXPECT_EQ(bank().getTotalEarnedCoins(), 40 + c.coinsPaid);
+    if (c.complete) {
+        EXPECT_EQ(text("rewardText"), "+" + std::to_string(c.coinsPaid));
+    }
     EXPECT_THAT(levelStatusEvents(),
                 ElementsAre(MemoryAnalytics::Event{"Level Status", c.discription, c.level + 1}));
     EXPECT_EQ(levelEndAdsRequested(), 1);
@@ -288,16 +291,35 @@ INSTANTIATE_TEST_SUITE_P(OutcomeNextLevels, OutcomeNextTest,
                          byName);
 
 // ---------------------------------------------------------------------------------------------
+// The failed screen says why: the countdown's own time-out, or the reason combat gives.
+
+TEST_F(OutcomeTest, TheFailedScreenSaysWhy) {
+    enterLevel(0, 0);
+    startPlayWith(0.52f);
+    ASSERT_TRUE(runUntilOffer());
+    frames(248);  // the offer runs out
+    runSeconds(2.05);
+    ASSERT_TRUE(shown("failedScreen"));
+    EXPECT_EQ(text("failedReason"), "Time ran out");
+
+    press("failedScreen/restartGame");
+    frames(2);
+    startPlay();
+    controller().levelFail_CompleteStatusEvent(false, OutcomeReason::Shot);
+    runSeconds(2.05);
+    EXPECT_EQ(text("failedReason"), "The president was shot");
+}
+
+// ---------------------------------------------------------------------------------------------
 // The guard: the first ending holds, whoever asks later.
 
-TEST_F(OutcomeTest, AnEndingUnderWayIsNotReplacedWhenTheExtraTimeOfferRunsOut) {
+TEST_F(OutcomeTest, AnEndingUnderWayIsNotReplacedByTheExtraTimeOffer) {
     enterLevel(0, 0);
     startPlayWith(0.52f);
     ASSERT_TRUE(runUntilOffer());
     frames(200);
     controller().levelFail_CompleteStatusEvent(true);
-    frames(47);  // the 248th increment
-    ASSERT_FALSE(shown("timerScript"));
+    frames(47);  // where the 248th increment would have ended the offer
     EXPECT_FALSE(shown("rewardedAd"));
 
     runSeconds(2.0);

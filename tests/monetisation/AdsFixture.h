@@ -30,8 +30,7 @@ protected:
     }
 
     Services services() override {
-        return {prefs,   log,     input,     random, audio,
-                physics, dialogs, analytics, system, ads.networks()};
+        return {prefs, log, random, audio, physics, dialogs, analytics, system, ads.networks()};
     }
 
     // A fresh launch: a new engine, and fakes with nothing ready and nothing recorded.

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/PreferenceFormat.h"
+#include "core/PreferenceFormat.h"
 
 TEST(PreferenceFormatTest, FloatsKeepTheirPointAndIntsStayInts) {
     EXPECT_EQ(formatPreference(std::int32_t{70}), "70");

@@ -1,4 +1,4 @@
-#include "app/PreferenceFormat.h"
+#include "core/PreferenceFormat.h"
 
 #include <algorithm>
 #include <array>
