@@ -39,12 +39,17 @@ public:
     // to `sink`; the game starts anyway.
     GameApp(const Options& options, LogSink& sink);
 
+    // --autoplay, or no display and no script: the autoplay player plays.
+    [[nodiscard]] bool playsItself() const { return playsItself_; }
     // False when --scene named no scene; the caller reports it.
     [[nodiscard]] bool started() const { return started_; }
 
     // One frame on the run's clock: fixed headless and under a script, paced to real time
     // otherwise.
     void runFrame() { engine_->runFrame(*framePlatform_, *this); }
+    // One frame on the input `source` makes (the autoplay player's, which takes its frame
+    // lengths from this app).
+    void runFrame(FrameInputSource& source) { engine_->runFrame(*framePlatform_, source); }
     // The next frame's input: what scripts and the window's devices gave since the last frame,
     // as long as the clock says.
     [[nodiscard]] FrameInput nextInput(const Engine& engine) override;
@@ -69,6 +74,7 @@ public:
     // The length of a frame: exact on the fixed clock, the pace on the real one.
     [[nodiscard]] std::int64_t frameNanos() const { return frameNanos_; }
     [[nodiscard]] Engine& engine() { return *engine_; }
+    [[nodiscard]] const GameContent& content() const { return *content_; }
     [[nodiscard]] PreferenceStore& prefs() { return *prefs_; }
     // The stick and presses scripts give the next frame.
     [[nodiscard]] ScriptedInput& input() { return input_; }
@@ -104,6 +110,7 @@ private:
     FramePlatform* framePlatform_ = &headlessFrame_;
     std::int64_t frameNanos_;
     std::unique_ptr<FrameClock> clock_;
+    bool playsItself_ = false;
     std::unique_ptr<Engine> engine_;
     bool started_ = false;
 };
