@@ -24,6 +24,10 @@ constexpr float kMuzzleRoom = 1.0f;
 constexpr float kPushSpeedShare = 0.5f;
 // Rolls cost a little: a way that needs none wins a tie with one that does.
 constexpr float kRollPenalty = 0.3f;
+// Taking the extra time the countdown offers when it runs out: the offer, the video, the reward.
+constexpr float kExtraTimeSeconds = 3.0f;
+// The countdown stops and offers extra time this near zero.
+constexpr float kCountdownEnd = 0.5f;
 // How much better another way must be to replace the current one.
 constexpr float kSwitchGain = 0.3f;
 
@@ -105,8 +109,12 @@ Candidate timed(const LevelView& view, AutoplayPlan plan, float extraSeconds, fl
     const glm::vec2 from = *view.player;
     const float walk = travelSeconds(view.runner, from, plan.route, false, stopRoom) + extraSeconds;
     const float dash = travelSeconds(view.runner, from, plan.route, true, stopRoom) + extraSeconds;
-    plan.roll = walk > plan.deadline && dash < walk;
-    plan.arrival = plan.roll ? dash : walk;
+    // Past the countdown's end the video for extra time holds the run up.
+    const auto withOffer = [&view](float seconds) {
+        return seconds > view.timeLeft - kCountdownEnd ? seconds + kExtraTimeSeconds : seconds;
+    };
+    plan.roll = withOffer(walk) > plan.deadline && dash < walk;
+    plan.arrival = withOffer(plan.roll ? dash : walk);
     Candidate candidate{plan, plan.arrival + (plan.roll ? kRollPenalty : 0.0f)};
     // Ways that come too late are weighed only among themselves.
     if (!plan.inTime()) candidate.score += 1000.0f + (plan.arrival - plan.deadline);
@@ -243,20 +251,37 @@ float travelSeconds(const LevelView::Runner& runner, glm::vec2 from,
     const float speed = std::max(runner.runSpeed, 0.1f);
     // Starting from rest costs half the time it takes to reach full speed.
     float seconds = runner.acceleration > 0.0f ? speed / (2.0f * runner.acceleration) : 0.0f;
-    float stamina = runner.stamina;
     const float dash = dashTravel(runner);
-    const float saved = runner.dashSpeed * runner.dashSeconds / speed;
+    const float dashTime = runner.dashDelay + runner.dashSeconds;
+    const bool canRoll = roll && dash > 0.0f && runner.rollCost > 0.0f;
+    float stamina = runner.stamina;
     glm::vec2 at = from;
     for (std::size_t i = 0; i < route.size(); ++i) {
         float leg = glm::length(route[i] - at);
-        seconds += leg / speed;
-        if (i + 1 == route.size()) leg -= stopRoom;
-        while (roll && dash > 0.0f && leg >= dash && stamina >= runner.rollCost && runner.rollCost > 0.0f) {
-            seconds -= saved;
-            stamina -= runner.rollCost;
-            leg -= dash;
-        }
         at = route[i];
+        // Rolls keep clear of the leg's end where the route stops there.
+        float rollable = i + 1 == route.size() ? leg - stopRoom : leg;
+        while (canRoll && rollable >= dash) {
+            if (stamina < runner.rollCost) {
+                // Run on until the stamina for the next roll is back.
+                if (runner.staminaPerSecond <= 0.0f) break;
+                const float wait = (runner.rollCost - stamina) / runner.staminaPerSecond;
+                if (wait * speed + dash > rollable) break;
+                seconds += wait;
+                leg -= wait * speed;
+                rollable -= wait * speed;
+                stamina = runner.rollCost;
+            }
+            seconds += dashTime;
+            leg -= dash;
+            rollable -= dash;
+            stamina = std::min(runner.maxStamina,
+                               stamina - runner.rollCost +
+                                   runner.staminaPerSecond * std::max(0.0f, dashTime - runner.rollSeconds));
+        }
+        seconds += std::max(0.0f, leg) / speed;
+        if (!canRoll) continue;
+        stamina = std::min(runner.maxStamina, stamina + runner.staminaPerSecond * std::max(0.0f, leg) / speed);
     }
     return seconds;
 }

@@ -57,11 +57,7 @@ std::string AutoplayPlayer::whereNow() const {
 }
 
 FrameInput AutoplayPlayer::nextInput(const Engine& engine) {
-    FrameInput input = setup_.clock.nextInput(engine);
-    // Only the frame's length is kept: the controls are this player's.
-    input.stick = glm::vec2(0.0f);
-    input.back = input.roll = false;
-    input.actions.clear();
+    FrameInput input;
     ++frame_;
     if (finished()) return input;
     if (setup_.dialogs.top() || setup_.ads.shownAd()) {
@@ -78,7 +74,7 @@ void AutoplayPlayer::answerScreen(FrameInput& input) {
     if (frame_ - lastPressFrame_ < 2) return;
     lastPressFrame_ = frame_;
     if (setup_.ads.shownAd()) {
-        input.actions.push_back({FrameAction::Kind::CloseAd, "", ""});
+        if (!watchingForTime_) input.actions.push_back({FrameAction::Kind::CloseAd, "", ""});
         return;
     }
     for (const std::string& answer : kAnswers) {
@@ -129,6 +125,7 @@ void AutoplayPlayer::playLevel(const Engine& engine, FrameInput& input) {
     if (!view.inLevel) return;
     if (!inLevel_) {
         inLevel_ = true;
+        lastPress_.clear();
         outcome_.reset();
         plan_ = {};
         coinsAtStart_ = coins(engine);
@@ -141,13 +138,16 @@ void AutoplayPlayer::playLevel(const Engine& engine, FrameInput& input) {
         case LevelPhase::Loading: break;
         case LevelPhase::CutScene: press(engine, "skipCutScene", input); break;
         case LevelPhase::Objective: press(engine, "displayTimerScript", input); break;
-        case LevelPhase::Play: playField(view, input); break;
+        case LevelPhase::Play: playField(engine, view, input); break;
         case LevelPhase::Won:
         case LevelPhase::Failed: endAttempt(engine, view, input); break;
     }
 }
 
-void AutoplayPlayer::playField(const LevelView& view, FrameInput& input) {
+void AutoplayPlayer::playField(const Engine& engine, const LevelView& view, FrameInput& input) {
+    // Out of time: a person takes the extra time the offer gives for watching a video.
+    watchingForTime_ = shown(engine, "RewardedTimer");
+    if (watchingForTime_ && lastPress_ != "RewardedTimer") press(engine, "RewardedTimer", input);
     if (frame_ - plannedAt_ >= kReplanFrames) {
         plan_ = planLevel(view, &plan_);
         plannedAt_ = frame_;

@@ -29,8 +29,6 @@ public:
     };
 
     struct Setup {
-        // Gives each frame its length (and, in a window, takes the window's events).
-        FrameInputSource& clock;
         // What the screen shows besides the scene: the dialogs and the ad on top.
         const HeadlessDialogs& dialogs;
         const AdSandbox& ads;
@@ -41,6 +39,7 @@ public:
 
     explicit AutoplayPlayer(Setup setup);
 
+    // The frame's controls and actions; its length is left to whoever runs the frame.
     [[nodiscard]] FrameInput nextInput(const Engine& engine) override;
 
     // Every level has been played, or given up.
@@ -56,7 +55,7 @@ private:
     void answerScreen(FrameInput& input);
     void playMenu(const Engine& engine, FrameInput& input);
     void playLevel(const Engine& engine, FrameInput& input);
-    void playField(const LevelView& view, FrameInput& input);
+    void playField(const Engine& engine, const LevelView& view, FrameInput& input);
     void endAttempt(const Engine& engine, const LevelView& view, FrameInput& input);
     // Presses the button at `path` when it is there and was not pressed a moment ago.
     bool press(const Engine& engine, const std::string& path, FrameInput& input);
@@ -77,4 +76,6 @@ private:
     std::optional<LevelView> outcome_;
     int coinsAtStart_ = 0;
     bool inLevel_ = false;
+    // A video for extra time was asked for: it is watched to its end, not closed.
+    bool watchingForTime_ = false;
 };

@@ -42,7 +42,8 @@ int runAutoplay(GameApp& app, const Options& options, std::ostream& out, std::os
         errors << "bullet-guard: no world '" << options.world.value_or("") << "' to play\n";
         return kBadUsage;
     }
-    AutoplayPlayer player({app, app.dialogs(), app.ads(), *worlds, out});
+    AutoplayPlayer player({app.dialogs(), app.ads(), *worlds, out});
+    app.setPlayer(&player);
     const auto framesPerLevel =
         static_cast<std::int64_t>(kLongestLevelSeconds * 1e9 / static_cast<double>(app.frameNanos()));
     std::string place = player.whereNow();
@@ -51,7 +52,7 @@ int runAutoplay(GameApp& app, const Options& options, std::ostream& out, std::os
     for (std::int64_t frame = 0; !player.finished() && !app.quitRequested() &&
                                  (!options.frames || frame < *options.frames);
          ++frame) {
-        app.runFrame(player);
+        app.runFrame();
         if (player.whereNow() != place) {
             place = player.whereNow();
             placeSince = frame;
@@ -62,6 +63,7 @@ int runAutoplay(GameApp& app, const Options& options, std::ostream& out, std::os
         }
     }
     out << player.summary() << "\n";
+    app.setPlayer(nullptr);
     app.quit();
     return !stuck && player.levelsWon() == player.levelCount() ? 0 : 1;
 }

@@ -36,7 +36,10 @@ std::string usageText() {
            "  --autoplay         the game plays itself: every open level of every world, in order\n"
            "  --world W          with --autoplay, only world W (a name such as USA, or 0 to 6)\n"
            "  --screenshot FILE  after --frames N frames, write the window's picture to FILE "
-           "(PNG)\n";
+           "(PNG)\n"
+           "  --record FILE      write the run's start and every frame's input to FILE\n"
+           "  --replay FILE      play back a recording made with --record, then print where it\n"
+           "                     ended; exit code 3 when it no longer plays as recorded\n";
 }
 
 std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* const* argv) {
@@ -98,6 +101,10 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
             const auto text = value();
             if (!text || text->empty()) return missing();
             options.screenshot = std::string(*text);
+        } else if (flag == "--record" || flag == "--replay") {
+            const auto text = value();
+            if (!text || text->empty()) return missing();
+            (flag == "--record" ? options.record : options.replay) = std::string(*text);
         } else if (flag == "--script") {
             const auto text = value();
             if (!text || text->empty()) return missing();
@@ -116,6 +123,12 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
         return CommandLineError{
             "--screenshot takes its picture after --frames N in a window: give --frames, and "
             "neither --headless nor --script (a script has its own screenshot command)"};
+    }
+    if (options.replay && (options.record || options.script || options.scene || options.frames ||
+                           options.seed != Options{}.seed || options.offline)) {
+        return CommandLineError{
+            "--replay starts as its recording did and plays all of it: give none of --record, "
+            "--script, --scene, --frames, --seed or --offline with it"};
     }
     return options;
 }

@@ -50,9 +50,14 @@ void ContactDamage::onTriggerExit(GameObject& other) {
 
 void ContactDamage::begin(GameObject& other) {
     if (!lists(other.tag())) return;
-    const bool known = std::ranges::any_of(
-        touching_, [&](const Ref<GameObject>& touched) { return touched.refersTo(other); });
-    if (continuousDamage && !known) touching_.emplace_back(other);
+    if (continuousDamage) {
+        // A touch is hurt while it lasts, from the next frame on, never as it begins.
+        const bool known = std::ranges::any_of(
+            touching_, [&](const Ref<GameObject>& touched) { return touched.refersTo(other); });
+        if (!known) touching_.emplace_back(other);
+        if (!cooling_) startSequence(durationResume());
+        return;
+    }
     if (!mayHit()) return;
     hit(other, damage);
     durationActive = true;
@@ -85,6 +90,8 @@ bool ContactDamage::hitTouching() {
 
 Sequence ContactDamage::durationResume() {
     cooling_ = true;
+    // Started by a touch in continuous mode rather than by a hit.
+    if (!durationActive) co_await nextFrame();
     do {
         if (durationActive) {
             co_await seconds(kCooldownSeconds);

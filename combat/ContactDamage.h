@@ -2,8 +2,9 @@
 
 // Deals damage to the bodies it touches whose tag is listed: on a collision, on an overlap with a
 // trigger (its own or theirs), or both. One hit starts a 10-second cooldown during which the
-// component deals none, to any body; in continuous mode the bodies still touching when it ends
-// are hit again. On the target character (`itspresident`) it spares the player while the player
+// component deals none, to any body. In continuous mode a contact's beginning deals nothing: the
+// bodies touching are hit from the next frame on, and again each time a cooldown ends while they
+// still touch. On the target character (`itspresident`) it spares the player while the player
 // dashes into it, and no component deals damage once the finishing sequence has passed its first
 // second. A component added by code starts with no tags and both kinds of contact off, so it
 // deals nothing until configured.

@@ -53,7 +53,10 @@ void readRunner(const Engine& engine, LevelView& view) {
     moves.dashDelay = RunnerController::kDashDelay;
     moves.dashSeconds = RunnerController::kDashSeconds;
     moves.stamina = runner->stamina;
+    moves.maxStamina = runner->tuning.maxStamina;
+    moves.staminaPerSecond = runner->tuning.staminaPerSecond;
     moves.rollCost = runner->tuning.rollCost;
+    moves.rollSeconds = runner->tuning.rollSeconds;
     moves.rolling = runner->rolling() || runner->moveforwd;
     moves.grounded = runner->grounded;
 }
@@ -123,6 +126,8 @@ LevelView readLevelView(const Engine& engine) {
     view.playSeconds = controller->playSeconds();
     if (const LevelModel_Handler* model = controller->currentLevelModel.get()) {
         view.timeLeft = model->timerScript ? model->timerScript->time : model->timeAloted;
+        view.extraTimeOffered = model->timerScript && model->timerScript->stopTimer &&
+                                controller->rewardedAd && controller->rewardedAd->activeInHierarchy();
     }
     if (const GameObject* level = controller->spawnedLevel.get()) {
         if (const auto* arena = level->get<ArenaBounds>())

@@ -19,6 +19,8 @@ public:
 
     void start() override { makeCopy(); }
     void update() override;
+    // Switching the object off ends the delayed destruction; the next update schedules it again.
+    void onDisable() override { scheduled_ = false; }
 
 private:
     void makeCopy();

@@ -95,6 +95,10 @@ public:
                 read(ContentValue(&(*value_)[i], path_ + "[" + std::to_string(i) + "]")));
         return result;
     }
+    // This array's elements, each named by its place in it ("boxes[2]"), to be read one by one.
+    [[nodiscard]] std::vector<ContentValue> elements(std::string_view what) const {
+        return list(what, [](const ContentValue& element) { return element; });
+    }
     [[nodiscard]] std::vector<std::string> texts() const {
         return list("strings", [](const ContentValue& value) { return value.text(); });
     }
@@ -133,8 +137,15 @@ private:
     }
     template <class Number>
     [[nodiscard]] static std::string shortest(Number number) {
-        char text[32];
-        const auto [end, error] = std::to_chars(text, text + sizeof text, number);
+        char text[64];
+        // "100000" reads better than "1e+05" in a range.
+        const auto [end, error] = [&] {
+            if constexpr (std::is_floating_point_v<Number>) {
+                if (number > -1e7 && number < 1e7)
+                    return std::to_chars(text, text + sizeof text, number, std::chars_format::fixed);
+            }
+            return std::to_chars(text, text + sizeof text, number);
+        }();
         return std::string(text, error == std::errc() ? end : text);
     }
 

@@ -72,6 +72,8 @@ void MainMenuScriptHandler::update() {
         log().info("backfromlevel");
         backFromLevel();
     } else if (WorldSelection && WorldSelection->activeSelf()) {
+        // As the on-screen Back does: the typing stops with the screen.
+        backDescrption();
         BackFromWorlSelection();
     } else if (inSelectionScene && selectionScene && !selectionScene->activeSelf()) {
         // The store is hidden behind its not-enough-coins panel: back to the store.
@@ -201,15 +203,21 @@ void MainMenuScriptHandler::SoundToggle() {
     prefs().setInt(PreferenceKeys::Sound, wasOn ? 1 : 0);
 }
 
-void MainMenuScriptHandler::setQuality(int level, ButtonImage* selected) {
+void MainMenuScriptHandler::setQuality(int level) {
     engine().quality().setLevel(level);
-    for (const Ref<ButtonImage>& button : {low, med, high}) {
-        if (ButtonImage* image = button.get()) image->swap(image == selected ? soundOn : SoundOff);
+    markQuality();
+}
+
+void MainMenuScriptHandler::markQuality() {
+    const int inForce = engine().quality().level();
+    const std::pair<const Ref<ButtonImage>*, int> toggles[] = {{&low, 0}, {&med, 4}, {&high, 6}};
+    for (const auto& [button, level] : toggles) {
+        if (ButtonImage* image = button->get()) image->swap(level == inForce ? soundOn : SoundOff);
     }
 }
 
-void MainMenuScriptHandler::QualityLow() { setQuality(0, low.get()); }
+void MainMenuScriptHandler::QualityLow() { setQuality(0); }
 
-void MainMenuScriptHandler::QualityMeduim() { setQuality(4, med.get()); }
+void MainMenuScriptHandler::QualityMeduim() { setQuality(4); }
 
-void MainMenuScriptHandler::QualityHigh() { setQuality(6, high.get()); }
+void MainMenuScriptHandler::QualityHigh() { setQuality(6); }

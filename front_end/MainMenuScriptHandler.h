@@ -124,6 +124,7 @@ public:
     void WriteText(std::string msg);
     // Clears the typed text and makes every running typing run skip the rest of its text.
     void backDescrption();
+    // Types `message` into `_text`; starting it ends the run that was typing.
     Sequence TypeText();
 
     // Leaves the character store for the world selection screen.
@@ -133,7 +134,12 @@ private:
     // The description list of world `world`, or nullptr outside 0 to 6.
     [[nodiscard]] const std::vector<std::string>* descriptionOf(int world) const;
     void applySound(bool on);
-    void setQuality(int level, ButtonImage* selected);
+    void setQuality(int level);
+    // Marks the toggle of the quality level in force, and only it.
+    void markQuality();
     void showLockOverlays(bool shown, int last);
     void loadStoredWorld();
+
+    // Counts typing runs; a run types only while it is the latest.
+    unsigned typingRuns_ = 0;
 };

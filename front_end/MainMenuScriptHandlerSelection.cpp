@@ -144,6 +144,7 @@ void MainMenuScriptHandler::ShowWorldSelection(int temp) {
     show(OkButton, false);
     check = false;
     message.clear();
+    if (TextLabel* output = _text.get()) output->text.clear();
     prefs().setInt(PreferenceKeys::SelectedWorld, temp);
     // The last text is never drawn (a one-text list gives its only text).
     const int drawn = random().range(0, static_cast<int>(descriptions->size()) - 1);
@@ -154,7 +155,9 @@ void MainMenuScriptHandler::ShowWorldSelection(int temp) {
 
 Sequence MainMenuScriptHandler::TypeText() {
     const std::string text = message;
+    const unsigned run = ++typingRuns_;
     for (const char letter : text) {
+        if (run != typingRuns_) co_return;
         if (check) continue;
         if (TextLabel* output = _text.get()) output->text += letter;
         if (AudioSource* source = AS.get()) source->playOneShot(TypeWritter);

@@ -52,8 +52,10 @@ void GameplayScript_Handler::awake() {
 void GameplayScript_Handler::start() {
     // A stored level this world does not have plays, reports, pays and unlocks as level 0.
     selectedLevel = levelOrFirst(prefs().getInt(PreferenceKeys::SelectedLevel));
-    if (SoundManager* sound = SoundManager::_SoundManager.get())
+    if (SoundManager* sound = SoundManager::_SoundManager.get()) {
+        if (!worldTheme.empty()) sound->gamePlaySound = worldTheme;
         sound->playGameplaySounds(kGameplayMusicVolume);
+    }
     if (prefs().getInt(PreferenceKeys::ComingFromGP) == 0)
         prefs().setInt(PreferenceKeys::ComingFromGP, 1);
     spawnLevel(selectedLevel);

@@ -57,6 +57,8 @@ public:
     float timeToBeAlotedAfterRewardedVideo = 15.0f;
     Ref<AudioSource> aud;
     AudioClip TypeWritter;
+    // The world's own theme: the sound manager's gameplay music while this scene plays.
+    AudioClip worldTheme;
     std::shared_ptr<Material> mat = std::make_shared<Material>();
     std::vector<Texture> Stagetexture;
     Ref<GameObject> buttons;

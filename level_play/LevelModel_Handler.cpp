@@ -26,9 +26,9 @@ void LevelModel_Handler::start() {
     GameplayScript_Handler& controller = *GameplayScript_Handler::gsh;
     timerScript->time = timeAloted;
     timerScript->timerText = controller.timerText;
-    if (GameObject* target = pick(Presidents, PreferenceKeys::SelectedWorld))
+    if (GameObject* target = pick(Presidents, "Presidents", PreferenceKeys::SelectedWorld))
         target->setActive(true);
-    if (GameObject* player = pick(Players, PreferenceKeys::CurrentSelectedPlayer)) {
+    if (GameObject* player = pick(Players, "Players", PreferenceKeys::CurrentSelectedPlayer)) {
         CurrentPlayer = *player;
         player->setActive(true);
     }
@@ -36,12 +36,13 @@ void LevelModel_Handler::start() {
 }
 
 GameObject* LevelModel_Handler::pick(const std::vector<Ref<GameObject>>& list,
-                                     std::string_view key) {
+                                     std::string_view listName, std::string_view key) {
     if (list.empty()) return nullptr;
     const int stored = prefs().getInt(key);
     if (stored < 0 || static_cast<std::size_t>(stored) >= list.size()) {
         log().error("stored " + std::string(key) + " " + std::to_string(stored) +
-                    " is not in this level's list of " + std::to_string(list.size()) + "; using 0");
+                    " is not in this level's " + std::string(listName) + " (" +
+                    std::to_string(list.size()) + " of them); using 0");
         return list.front().get();
     }
     return list[static_cast<std::size_t>(stored)].get();

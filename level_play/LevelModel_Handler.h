@@ -50,5 +50,6 @@ public:
 private:
     void endCutScene();
     // The entry of `list` for the stored index under `key`; 0 (with an error line) outside it.
-    [[nodiscard]] GameObject* pick(const std::vector<Ref<GameObject>>& list, std::string_view key);
+    [[nodiscard]] GameObject* pick(const std::vector<Ref<GameObject>>& list,
+                                   std::string_view listName, std::string_view key);
 };

@@ -1,50 +1,83 @@
 #include "scenes/CombatContentReader.h"
 
+#include "scenes/BuiltInContent.h"
+
 namespace {
 
-using Value = ContentValue<nlohmann::json>;
+using Fields = ContentFields<nlohmann::json>;
 
-float number(const Value& value, const char* key) { return value.field(key).number<float>(); }
+// Beyond these a value is a typo: a character faster than a car, heavier than a truck, a ragdoll
+// joint bent past its opposite side.
+constexpr float kMost = 100'000.0f;
+constexpr float kFastestRun = 50.0f;
+constexpr float kHeaviest = 10'000.0f;
+constexpr float kLightest = 0.1f;
+constexpr float kLongest = 600.0f;
+constexpr float kWidestAngle = 180.0f;
 
-RunnerContent runner(const Value& value) {
-    const RunnerTuning controller{number(value, "runSpeed"),
-                                  number(value, "acceleration"),
-                                  number(value, "turnDegreesPerSecond"),
-                                  number(value, "maxStamina"),
-                                  number(value, "staminaPerSecond"),
-                                  number(value, "rollCost"),
-                                  number(value, "rollSeconds"),
-                                  number(value, "groundReach")};
-    return {controller, number(value, "maxHealth"), number(value, "mass")};
+void runner(const Fields& fields, RunnerContent& into) {
+    RunnerTuning& tuning = into.controller;
+    fields.number("runSpeed", tuning.runSpeed, 0.1f, kFastestRun, "metres per second");
+    fields.number("acceleration", tuning.acceleration, 0.1f, kMost, "metres per second squared");
+    fields.number("turnDegreesPerSecond", tuning.turnDegreesPerSecond, 1.0f, kMost,
+                  "degrees per second");
+    fields.number("maxStamina", tuning.maxStamina, 1.0f, kMost);
+    fields.number("staminaPerSecond", tuning.staminaPerSecond, 0.0f, kMost);
+    fields.number("rollCost", tuning.rollCost, 0.0f, kMost);
+    fields.number("rollSeconds", tuning.rollSeconds, 0.05f, 10.0f, "seconds");
+    fields.number("groundReach", tuning.groundReach, 0.01f, 2.0f, "metres");
+    fields.number("maxHealth", into.maxHealth, 1.0f, kMost);
+    fields.number("mass", into.mass, kLightest, kHeaviest, "kilograms");
 }
 
-ContactDamageContent contactDamage(const Value& value) {
-    return {value.field("tags").texts(), number(value, "damage")};
+void contactDamage(const Fields& fields, ContactDamageContent& into) {
+    fields.texts("tags", into.tags);
+    fields.number("damage", into.damage, 0.0f, kMost);
 }
 
-BoxContent box(const Value& value) {
-    return {number(value, "mass"), number(value, "drag"), contactDamage(value.field("damage"))};
+void cone(const Fields& fields, ConeLimit& into) {
+    fields.number("swing", into.swingDegrees, 0.0f, kWidestAngle, "degrees");
+    fields.number("twist", into.twistDegrees, 0.0f, kWidestAngle, "degrees");
 }
 
-ConeLimit cone(const Value& value) { return {number(value, "swing"), number(value, "twist")}; }
-
-HingeLimit hinge(const Value& value) { return {number(value, "low"), number(value, "high")}; }
-
-RagdollContent ragdoll(const Value& value) {
-    return {number(value, "partMass"),     cone(value.field("spine")), cone(value.field("neck")),
-            cone(value.field("shoulder")), cone(value.field("hip")),   hinge(value.field("elbow")),
-            hinge(value.field("knee"))};
+void hinge(const Fields& fields, HingeLimit& into) {
+    fields.number("low", into.lowDegrees, -kWidestAngle, into.highDegrees, "degrees");
+    fields.number("high", into.highDegrees, into.lowDegrees, kWidestAngle, "degrees");
 }
 
-EffectsContent effects(const Value& value) {
-    return {number(value, "bloodDeadTime"), number(value, "flashIntensity"),
-            number(value, "flashDelay"), number(value, "flashDown")};
+void ragdoll(const Fields& fields, RagdollContent& into) {
+    fields.number("partMass", into.partMass, kLightest, kHeaviest, "kilograms");
+    cone(fields.part("spine"), into.spine);
+    cone(fields.part("neck"), into.neck);
+    cone(fields.part("shoulder"), into.shoulder);
+    cone(fields.part("hip"), into.hip);
+    hinge(fields.part("elbow"), into.elbow);
+    hinge(fields.part("knee"), into.knee);
+}
+
+void effects(const Fields& fields, EffectsContent& into) {
+    fields.number("bloodDeadTime", into.bloodDeadTime, 0.0f, kLongest, "seconds");
+    fields.number("flashIntensity", into.flashIntensity, 0.0f, kMost);
+    fields.number("flashDelay", into.flashDelay, 0.0f, kLongest, "seconds");
+    fields.number("flashDown", into.flashDown, 0.0f, kMost, "per second");
 }
 
 }  // namespace
 
-CombatContent readCombatContent(const Value& value) {
-    return {runner(value.field("runner")),   contactDamage(value.field("targetDamage")),
-            box(value.field("box")),         ragdoll(value.field("ragdoll")),
-            effects(value.field("effects")), value.field("danceAnimations").texts()};
+CombatContent readCombatContent(const Fields& combat) {
+    CombatContent result = builtInCombat();
+    runner(combat.part("runner"), result.runner);
+    contactDamage(combat.part("targetDamage"), result.targetDamage);
+    const Fields box = combat.part("box");
+    box.number("mass", result.box.mass, kLightest, kHeaviest, "kilograms");
+    box.number("drag", result.box.drag, 0.0f, kMost);
+    contactDamage(box.part("damage"), result.box.damage);
+    ragdoll(combat.part("ragdoll"), result.ragdoll);
+    effects(combat.part("effects"), result.effects);
+    combat.read("danceAnimations", result.danceAnimations, [](const auto& value) {
+        auto names = value.texts();
+        if (names.empty()) value.fail("at least one animation state");
+        return names;
+    });
+    return result;
 }

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/ContentValue.h"
+#include "core/ContentFields.h"
 #include "scenes/CombatContent.h"
 
-// The "combat" part of the worlds file; a missing or bad field throws the ContentError that
-// names it.
-[[nodiscard]] CombatContent readCombatContent(const ContentValue<nlohmann::json>& value);
+// The "combat" part of the worlds file, field by field: a missing, bad or out-of-range field
+// keeps its built-in value, with the line naming it.
+[[nodiscard]] CombatContent readCombatContent(const ContentFields<nlohmann::json>& combat);

@@ -17,7 +17,9 @@ struct GameContent {
     BuildSettings buildSettings;
     MenuContent menu;
 
-    // Reads the content files of `assetsDir`. A missing or bad file gives an error line naming
-    // it, and the part it holds stays empty so the game still runs.
+    // Reads the content files of `assetsDir`. Every problem is an error line naming the file and,
+    // where there is one, the entry and field; a bad entry falls back to its built-in value and
+    // a missing or unreadable file to all of them (the ad build settings to none), so the game
+    // still plays. Every character of the store gets a price.
     [[nodiscard]] static GameContent load(const std::filesystem::path& assetsDir, Log& log);
 };

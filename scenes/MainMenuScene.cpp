@@ -127,8 +127,9 @@ void buildSettings(Engine& engine, GameObject& canvas, MainMenuScriptHandler& me
     menu.settingsDialoug = dialog;
     menu.soundButton = addToggle(engine, dialog, "SoundToggle", {0.0f, 100.0f}, "Sound", menu,
                                  &MainMenuScriptHandler::SoundToggle, true);
-    // The engine starts at its default level; the scene marks that button until one is pressed.
-    const auto marked = [](int level) { return level == GraphicsQuality::kDefaultLevel; };
+    // The engine keeps its level across scene loads: the scene marks the one in force.
+    const int inForce = engine.quality().level();
+    const auto marked = [inForce](int level) { return level == inForce; };
     menu.low = addToggle(engine, dialog, "QualityLow", {-330.0f, 0.0f}, "Low", menu,
                          &MainMenuScriptHandler::QualityLow, marked(0));
     menu.med = addToggle(engine, dialog, "QualityMeduim", {0.0f, 0.0f}, "Medium", menu,

@@ -35,9 +35,10 @@ void buildCharacterStore(Engine& engine, GameObject& canvas, MainMenuScriptHandl
     const std::vector<FigureContent>& characters = content.worlds.characters;
     const std::size_t prices = content.economy.costOfProduct.size();
     if (characters.size() != prices) {
-        engine.services().log.error("the store has " + std::to_string(characters.size()) +
-                                    " characters and " + std::to_string(prices) +
-                                    " prices; it shows only those with both");
+        engine.services().log.error(
+            "the store has " + std::to_string(characters.size()) +
+            " characters (worlds.json field 'characters') and " + std::to_string(prices) +
+            " prices (economy.json field 'costOfProduct'); it shows only those with both");
     }
     for (std::size_t i = 0; i < std::min(characters.size(), prices); ++i) {
         GameObject& figure = addCharacter(engine, store, characters[i]);

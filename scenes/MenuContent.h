@@ -17,6 +17,6 @@ struct MenuContent {
     float letterPause = 0.03f;
     // A new player's starting coins.
     int firstRunCoins = 200;
-    // In world order; a bad world's entry stays empty.
+    // In world order.
     std::vector<WorldTexts> worlds;
 };

@@ -8,6 +8,7 @@
 #include "core/ContentPlace.h"
 #include "core/ContentValue.h"
 #include "saved_state/WorldTable.h"
+#include "scenes/BuiltInContent.h"
 
 namespace {
 
@@ -32,14 +33,13 @@ WorldTexts worldTexts(const Value& value, std::size_t index) {
 }
 
 MenuContent parse(const Value& root, const ContentPlace& file, Log& log) {
-    MenuContent menu;
+    MenuContent menu = builtInMenu();
     file.read(log,
               [&] { menu.loadingDelayTime = positiveSeconds(root.field("loadingDelayTime")); });
     file.read(log, [&] { menu.letterPause = positiveSeconds(root.field("letterPause")); });
     file.read(log, [&] {
         menu.firstRunCoins = root.field("firstRunCoins").wholeNumberFrom(0, kMostCoins, "coins");
     });
-    menu.worlds.resize(kWorlds.size());
     std::vector<Value> worlds;
     file.read(log, [&] { worlds = root.field("worlds").entries("worlds"); });
     if (worlds.size() != kWorlds.size()) {
@@ -57,9 +57,7 @@ MenuContent parse(const Value& root, const ContentPlace& file, Log& log) {
 }  // namespace
 
 MenuContent readMenuFile(const std::filesystem::path& file, Log& log) {
-    MenuContent defaults;
-    defaults.worlds.resize(kWorlds.size());
     const std::optional<nlohmann::json> root = readContentFile<nlohmann::json>(file, log);
-    if (!root) return defaults;
+    if (!root) return builtInMenu();
     return parse(Value(*root), ContentPlace(file), log);
 }

@@ -6,7 +6,7 @@
 
 class Log;
 
-// Reads the menu's content file. A bad setting keeps its default and a bad world entry stays
-// empty, each with one error line saying where; a missing or unreadable file gives the defaults
-// and no world texts.
+// Reads the menu's content file. A bad setting keeps its default and a bad world entry keeps its
+// built-in texts, each with one error line saying where; a missing or unreadable file gives the
+// built-in settings and texts.
 [[nodiscard]] MenuContent readMenuFile(const std::filesystem::path& file, Log& log);

@@ -193,6 +193,7 @@ void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>&
     auto& controller = engine.createObject("gsh").add<GameplayScript_Handler>();
     controller.aud = aud;
     controller.TypeWritter = GameClips::TypewriterKey;
+    controller.worldTheme = GameClips::worldMusic(world);
     controller.loadingScreenDisplayTime = 1.5f;
     controller.timeToBeAlotedAfterRewardedVideo = 15.0f;
     controller.Stagetexture = stageTextures();

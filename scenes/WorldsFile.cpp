@@ -1,11 +1,14 @@
 #include "scenes/WorldsFile.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/ContentFields.h"
 #include "core/ContentFile.h"
 #include "core/ContentPlace.h"
 #include "core/ContentValue.h"
+#include "scenes/BuiltInContent.h"
 #include "scenes/CombatContentReader.h"
 
 namespace {
@@ -26,15 +29,18 @@ constexpr float kSmallestArena = 4.0f;
 // The bullet flies at 1.2 m with a radius of 0.15 m: a low wall must stay below it.
 constexpr float kLowWallHighest = 0.9f;
 
+using Fields = ContentFields<nlohmann::json>;
+
 float metres(const Value& value) {
     return value.numberFrom(-kFarthestMetres, kFarthestMetres, "metres");
 }
 
-float seconds(const Value& value, float shortest, float longest) {
-    return value.numberFrom(shortest, longest, "seconds");
-}
-
 GroundSpot spot(const Value& value) { return {metres(value.field("x")), metres(value.field("z"))}; }
+
+void readSpot(const Fields& fields, GroundSpot& into) {
+    fields.number("x", into.x, -kFarthestMetres, kFarthestMetres, "metres");
+    fields.number("z", into.z, -kFarthestMetres, kFarthestMetres, "metres");
+}
 
 Colour colour(const Value& value) {
     const auto rgb =
@@ -83,29 +89,31 @@ ArenaContent arena(const Value& value) {
     return result;
 }
 
-LevelContent level(const Value& value) {
+LevelContent level(const Fields& fields) {
     LevelContent result;
-    result.timeAloted = seconds(value.field("timeAloted"), 1.0f, kLongestCountdown);
-    result.objective = value.field("objective").text();
-    result.briefing = value.field("briefing").text();
-    result.cutSceneDuration = seconds(value.field("cutSceneDuration"), 0.0f, kLongestWait);
-    result.check = value.field("check").flag();
-    const Value gun = value.field("gun");
-    const float earliest = seconds(gun.field("min"), 0.0f, kLongestWait);
-    result.gun = {spot(gun), earliest, seconds(gun.field("max"), earliest, kLongestWait)};
-    result.target = spot(value.field("target"));
-    result.spawn = spot(value.field("spawn"));
-    result.boxes = value.field("boxes").list("ground spots", spot);
-    result.guards = value.field("guards").list("ground spots", spot);
-    if (const auto destroyers = value.find("destroyers"))
-        result.destroyers = destroyers->list("ground spots", spot);
-    if (const auto bounds = value.find("arena")) result.arena = arena(*bounds);
-    if (const auto obstacles = value.find("obstacles"))
-        result.obstacles = obstacles->list("obstacles", obstacle);
+    fields.number("timeAloted", result.timeAloted, 1.0f, kLongestCountdown, "seconds");
+    fields.text("objective", result.objective);
+    fields.text("briefing", result.briefing);
+    fields.number("cutSceneDuration", result.cutSceneDuration, 0.0f, kLongestWait, "seconds");
+    fields.flag("check", result.check);
+    const Fields gun = fields.part("gun");
+    readSpot(gun, result.gun.at);
+    gun.number("min", result.gun.min, 0.0f, kLongestWait, "seconds");
+    gun.number("max", result.gun.max, result.gun.min, kLongestWait, "seconds");
+    // A bad max beside a late min: the gun fires at the min.
+    result.gun.max = std::max(result.gun.max, result.gun.min);
+    readSpot(fields.part("target"), result.target);
+    readSpot(fields.part("spawn"), result.spawn);
+    fields.eachElement("boxes", result.boxes, "ground spots", spot);
+    fields.eachElement("guards", result.guards, "ground spots", spot);
+    fields.eachElement("destroyers", result.destroyers, "ground spots", spot, false);
+    fields.readIfPresent("arena", result.arena, arena);
+    fields.eachElement("obstacles", result.obstacles, "obstacles", obstacle, false);
     return result;
 }
 
-// A world whose name is bad keeps its levels; a bad level is left out.
+// A world whose name is bad keeps its levels; a bad level keeps its place, each bad field of it
+// its default.
 WorldContent world(const Value& value, const ContentPlace& file, std::size_t index, Log& log) {
     WorldContent result;
     const std::string position = "world " + std::to_string(index);
@@ -116,11 +124,8 @@ WorldContent world(const Value& value, const ContentPlace& file, std::size_t ind
         result.name.empty() ? unnamed : file.within(position + " \"" + result.name + "\"");
     place.read(log, [&] {
         const std::vector<Value> levels = value.field("levels").entries("levels");
-        for (std::size_t i = 0; i < levels.size(); ++i) {
-            place.within("level " + std::to_string(i)).read(log, [&] {
-                result.levels.push_back(level(levels[i]));
-            });
-        }
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            result.levels.push_back(level(Fields(levels[i], place.within("level " + std::to_string(i)), log)));
     });
     return result;
 }
@@ -154,12 +159,21 @@ WorldsContent parse(const Value& root, const ContentPlace& file, Log& log) {
     content.targets = placedEntries(
         root, "targets", "target", kStandIn,
         [](const Value& value) { return colour(value.field("colour")); }, file, log);
-    file.read(log, [&] { content.combat = readCombatContent(root.field("combat")); });
+    content.combat = readCombatContent(Fields(root, file, log).part("combat"));
     file.read(log, [&] {
         const std::vector<Value> worlds = root.field("worlds").entries("worlds");
         for (std::size_t i = 0; i < worlds.size(); ++i)
             content.worlds.push_back(world(worlds[i], file, i, log));
     });
+    // Every world plays with a target, so each level finds the one of its world.
+    if (content.targets.size() < content.worlds.size()) {
+        log.error(file.within("field 'targets'")
+                      .line("expected one target per world (" +
+                            std::to_string(content.worlds.size()) + "), found " +
+                            std::to_string(content.targets.size()) +
+                            "; the rest are grey stand-ins"));
+        content.targets.resize(content.worlds.size(), kStandIn);
+    }
     return content;
 }
 
@@ -167,6 +181,10 @@ WorldsContent parse(const Value& root, const ContentPlace& file, Log& log) {
 
 WorldsContent readWorldsFile(const std::filesystem::path& file, Log& log) {
     const std::optional<nlohmann::json> root = readContentFile<nlohmann::json>(file, log);
-    if (!root) return {};
+    if (!root) {
+        WorldsContent defaults;
+        defaults.combat = builtInCombat();
+        return defaults;
+    }
     return parse(Value(*root), ContentPlace(file), log);
 }

@@ -132,7 +132,10 @@ TEST_P(ContactDamageModeTest, HurtsOnItsOwnKindOfContactOnly) {
 TEST_P(ContactDamageModeTest, ContinuousDamageRepeatsEachCooldownUntilParting) {
     damage.continuousDamage = true;
     enter();
-    EXPECT_FLOAT_EQ(health(), 90.0f);
+    EXPECT_FLOAT_EQ(health(), 100.0f) << "nothing as the touch begins";
+    EXPECT_FALSE(damage.durationActive);
+    frames(1);
+    EXPECT_FLOAT_EQ(health(), 90.0f) << "the touch lasted a frame";
     runFor(9.9);
     EXPECT_FLOAT_EQ(health(), 90.0f);
     runFor(0.2);
@@ -152,24 +155,34 @@ TEST_P(ContactDamageModeTest, ContinuousDamageRefusedForAWhileHitsOnceItMayAgain
     enter();
     runner->moveforwd = true;
     runFor(12.0);
-    EXPECT_FLOAT_EQ(health(), 90.0f) << "spared while dashing";
+    EXPECT_FLOAT_EQ(health(), 100.0f) << "spared while dashing";
     runner->moveforwd = false;
     frames(2);
-    EXPECT_FLOAT_EQ(health(), 80.0f) << "hit as soon as the dash is over";
+    EXPECT_FLOAT_EQ(health(), 90.0f) << "hit as soon as the dash is over";
     runFor(9.9);
-    EXPECT_FLOAT_EQ(health(), 80.0f) << "and then a whole cooldown again";
+    EXPECT_FLOAT_EQ(health(), 90.0f) << "and then a whole cooldown again";
     runFor(0.2);
-    EXPECT_FLOAT_EQ(health(), 70.0f);
+    EXPECT_FLOAT_EQ(health(), 80.0f);
 }
 
 TEST_P(ContactDamageModeTest, ContinuousDamageSparesABodyThatLeftTheWorld) {
     damage.continuousDamage = true;
     enter();
+    frames(1);
     victim.setActive(false);
     runFor(10.1);
     victim.setActive(true);
     runFor(20.0);
     EXPECT_FLOAT_EQ(health(), 90.0f);
+}
+
+TEST_P(ContactDamageModeTest, ContinuousDamageSparesATouchThatEndsAsItBegins) {
+    damage.continuousDamage = true;
+    enter();
+    leave();
+    runFor(12.0);
+    EXPECT_FLOAT_EQ(health(), 100.0f);
+    EXPECT_FALSE(damage.durationActive);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ContactDamageModeTest, testing::ValuesIn(kTouching),

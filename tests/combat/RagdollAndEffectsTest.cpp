@@ -142,6 +142,23 @@ TEST_F(RagdollAndEffectsTest, ASpawnerWithALifetimeReplacesEachCopyAsItExpires) 
     EXPECT_EQ(made, 1 + 4) << "two more seconds at half a second each";
 }
 
+// Switched off, the spawner's delayed destruction ends with it; switched on again, it schedules
+// the present copy's destruction anew rather than keeping it for good.
+TEST_F(RagdollAndEffectsTest, ASpawnerSwitchedOffAndOnKeepsReplacingItsCopies) {
+    int made = 0;
+    GameObject& object = this->object("bloodParticles");
+    auto& spawner = object.add<csPrefebMake>();
+    spawner.MakePrefeb = Prefab("effect", [&made](GameObject&) { ++made; });
+    spawner.DeadTime = 0.5f;
+    runFor(0.2);
+    object.setActive(false);
+    frames(1);
+    object.setActive(true);
+    runFor(2.0);
+    EXPECT_GE(made, 1 + 3) << "the copy is still replaced every half second";
+    EXPECT_LE(count("effect"), 1);
+}
+
 TEST_F(RagdollAndEffectsTest, TheLightHoldsForItsDelayThenFadesToZero) {
     GameObject& flash = object("muzzleFlash");
     auto& light = flash.add<Light>();

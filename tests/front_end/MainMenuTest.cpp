@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/GameClips.h"
 #include "core/GraphicsQuality.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
@@ -49,8 +50,19 @@ TEST_F(MainMenuTest, TheMenuMusicPlaysAtLaunchAndAgainAtFullVolumeAfterALevel) {
     returnFromLevel(0);
     EXPECT_THAT(audioEvents(audio, "_SoundManager/musicSource"),
                 ElementsAre("play menu_music loop", "play menu_music loop cut",
-                            "play gameplay_music loop cut", "play menu_music loop cut"));
+                            "play music_usa loop cut", "play menu_music loop cut"));
     EXPECT_FLOAT_EQ(SoundManager::_SoundManager->musicSource->volume(), 1.0f);
+}
+
+TEST_F(MainMenuTest, EachWorldPlaysItsOwnThemeAt065) {
+    launch();
+    for (int world : {3, 6}) {
+        enterLevel(world, 0);
+        const std::string theme = GameClips::WorldMusic[static_cast<std::size_t>(world)].name;
+        EXPECT_EQ(audioEvents(audio, "_SoundManager/musicSource").back(),
+                  "play " + theme + " loop cut");
+        EXPECT_FLOAT_EQ(SoundManager::_SoundManager->musicSource->volume(), 0.65f);
+    }
 }
 
 TEST_F(MainMenuTest, EachQualityButtonSetsItsLevelAndMarksOnlyItself) {
@@ -59,7 +71,7 @@ TEST_F(MainMenuTest, EachQualityButtonSetsItsLevelAndMarksOnlyItself) {
     const struct {
         const char* button;
         int level;
-    } cases[] = {{"QualityLow", 0}, {"QualityHigh", 6}, {"QualityMeduim", 4}};
+    } cases[] = {{"QualityLow", 0}, {"QualityMeduim", 4}, {"QualityHigh", 6}};
     press("settingButton");
     EXPECT_EQ(menu().myCanvas->renderMode, CanvasRenderMode::Overlay);
     for (const auto& c : cases) {
@@ -74,9 +86,14 @@ TEST_F(MainMenuTest, EachQualityButtonSetsItsLevelAndMarksOnlyItself) {
     press("settingBack");
     EXPECT_FALSE(shown("settingsDialoug"));
     EXPECT_EQ(menu().myCanvas->renderMode, CanvasRenderMode::Camera);
-    // The engine keeps the level through scene loads.
+    // The engine keeps the level through scene loads, and the new menu's toggles show it; High,
+    // pressed last, is not the default, so neither passes by chance.
     returnFromLevel(0);
-    EXPECT_EQ(engine->quality().level(), 4);
+    EXPECT_EQ(engine->quality().level(), 6);
+    press("settingButton");
+    EXPECT_EQ(picture("QualityHigh"), "ui/toggle-on");
+    EXPECT_EQ(picture("QualityMeduim"), "ui/toggle-off");
+    EXPECT_EQ(picture("QualityLow"), "ui/toggle-off");
 }
 
 TEST_F(MainMenuTest, ReturnsFromLevelsAlternateAnInterstitialAndACrossPromotion) {

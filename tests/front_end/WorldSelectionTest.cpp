@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -127,14 +128,61 @@ TEST_F(WorldSelectionTest, ABackDuringTypingClearsAtOnceAndSkipsTheRest) {
     EXPECT_TRUE(find("OkButton")->activeSelf());
 }
 
-TEST_F(WorldSelectionTest, TwoRunsInterleaveTheirLettersInOneLabel) {
-    menu().WriteText("abc");
-    menu().WriteText("xyz");
-    EXPECT_EQ(text("_text"), "x") << "the second run cleared the first letter";
-    nextLetter();
-    EXPECT_EQ(text("_text"), "xby");
-    nextLetter();
-    EXPECT_EQ(text("_text"), "xbycz");
+// However a description is started or the screen left, only the latest run types, and once the
+// screen is gone nothing types or clicks.
+TEST_F(WorldSelectionTest, StartingADescriptionEndsTheRunThatIsTyping) {
+    const struct {
+        const char* name;
+        std::function<void()> steps;
+        // What `_text` then holds.
+        std::function<std::string()> typed;
+    } cases[] = {
+        {"a second text",
+         [this] {
+             menu().WriteText("abc");
+             menu().WriteText("xyz");
+         },
+         [] { return std::string("xyz"); }},
+        {"a second world chosen while the first types",
+         [this] {
+             press("ShowWorldSelection(0)");
+             nextLetter();
+             nextLetter();
+             press("ShowWorldSelection(3)");
+         },
+         [this] { return menu().message; }},
+        {"the same world chosen again by a script",
+         [this] {
+             menu().ShowWorldSelection(2);
+             nextLetter();
+             menu().ShowWorldSelection(2);
+         },
+         [this] { return menu().message; }},
+        {"the back key while typing",
+         [this] {
+             press("ShowWorldSelection(1)");
+             nextLetter();
+             input.pressBack();
+             frames(1);
+         },
+         [] { return std::string(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        press("showSelectionScene");
+        press("selectedPlayer");
+        c.steps();
+        const std::size_t shownSoFar = text("_text").size();
+        const std::size_t clicksSoFar = audioEvents(audio, "AS").size();
+        runSeconds(10.0);
+        EXPECT_EQ(text("_text"), c.typed());
+        EXPECT_EQ(audioEvents(audio, "AS").size() - clicksSoFar,
+                  c.typed().size() - shownSoFar)
+            << "one key click a letter, from the latest run alone";
+        menu().backDescrption();
+        menu().BackFromWorlSelection();
+        menu().backFromLevelSelection();
+    }
 }
 
 TEST_F(WorldSelectionTest, TheLastDescriptionIsNeverDrawn) {

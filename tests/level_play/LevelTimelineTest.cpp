@@ -118,7 +118,8 @@ TEST_F(LevelTimelineTest, StoredIndicesOutsideTheListsFallBackToTheFirst) {
     EXPECT_THAT(
         logSink.errors(),
         ElementsAre("stored SelectedLevel 7 is not a level of this world (3 levels); using 0",
-                    "stored currentSelectedPlayer 9 is not in this level's list of 2; using 0"));
+                    "stored currentSelectedPlayer 9 is not in this level's Players (2 of them); "
+                    "using 0"));
 
     // Everything after the spawn takes level 0 too: its event, reward, unlock and next level.
     controller().levelFail_CompleteStatusEvent(true);

@@ -95,7 +95,28 @@ TEST(MenuFileTest, AMissingWorldIsReportedAndTheOthersAreKept) {
     const MenuContent content = read(menu, sink);
     EXPECT_THAT(sink.errors(), ElementsAre(testing::HasSubstr(
                                    "field 'worlds': expected one entry per world (7), found 6")));
-    EXPECT_TRUE(content.worlds[6].descriptions.empty());
+    EXPECT_THAT(content.worlds[6].mission, testing::StartsWith("China: ")) << "built in";
+    EXPECT_FALSE(content.worlds[6].descriptions.empty());
     EXPECT_EQ(content.worlds[5].mission, "Guard Turky");
     EXPECT_FLOAT_EQ(content.loadingDelayTime, 1.5f);
+}
+
+// Without its file the menu still has a text for every world to type, so a world can be chosen.
+TEST(MenuFileTest, AMissingOrUnreadableFileGivesTheBuiltInTexts) {
+    TempDirectory directory;
+    std::filesystem::create_directory(directory.path() / "directory.json");
+    TempDirectory::write(directory.path() / "broken.json", "{\"worlds\": ");
+    for (const char* name : {"absent.json", "directory.json", "broken.json"}) {
+        CaptureLogSink sink;
+        Log log(sink);
+        const MenuContent menu = readMenuFile(directory.path() / name, log);
+        EXPECT_THAT(sink.errors(), ElementsAre(testing::HasSubstr(name))) << name;
+        ASSERT_EQ(menu.worlds.size(), kWorlds.size()) << name;
+        for (std::size_t w = 0; w < kWorlds.size(); ++w) {
+            EXPECT_THAT(menu.worlds[w].mission, testing::StartsWith(std::string(kWorlds[w].name)))
+                << name;
+            EXPECT_FALSE(menu.worlds[w].descriptions.empty()) << name;
+        }
+        EXPECT_EQ(menu.firstRunCoins, 200) << name;
+    }
 }

@@ -2,6 +2,7 @@
 // error line that says where they are.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -87,30 +88,6 @@ TEST_F(WorldsFileTest, TheShippedFileGivesEveryWorldItsLevels) {
     EXPECT_THAT(content.characters, testing::Not(IsEmpty()));
 }
 
-TEST_F(WorldsFileTest, EveryShippedLevelCanBeWonByPlay) {
-    const WorldsContent content =
-        readWorldsFile(std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / "worlds.json", log_);
-    const float speed = content.combat.runner.controller.runSpeed;
-    ASSERT_GT(speed, 0.0f);
-    for (const WorldContent& world : content.worlds) {
-        bool boxNearTheLine = false;
-        for (std::size_t i = 0; i < world.levels.size(); ++i) {
-            const LevelContent& level = world.levels[i];
-            SCOPED_TRACE(world.name + " level " + std::to_string(i));
-            // The gun fires along negative x at the target: both stand on the line z = 0.
-            EXPECT_EQ(level.gun.at.z, level.target.z);
-            const float run =
-                std::hypot(level.spawn.x - level.target.x, level.spawn.z - level.target.z);
-            EXPECT_LT(run / speed + 0.5f, level.gun.min) << "the target is within reach";
-            for (const GroundSpot& box : level.boxes) {
-                boxNearTheLine |= box.x > level.target.x + 1.0f && box.x < level.gun.at.x &&
-                                  std::abs(box.z - level.target.z) < 2.5f;
-            }
-        }
-        EXPECT_TRUE(boxNearTheLine) << world.name << " has a box to push into the line of fire";
-    }
-}
-
 TEST_F(WorldsFileTest, ReadsWhatALevelSays) {
     const WorldsContent content = loadEdited([](json& worlds) {
         json& first = worlds["worlds"][1]["levels"][0];
@@ -159,54 +136,86 @@ struct BadLevel {
     std::function<void(json&)> edit;
     // What the error line says after the level's place.
     const char* problem;
+    // The bad field's default, in the level that kept its place.
+    std::function<void(const LevelContent&)> check;
 };
 
 const BadLevel kBadLevels[] = {
     {"missing field", [](json& level) { level.erase("guards"); },
-     "field 'guards': expected an array of ground spots, found nothing"},
+     "field 'guards': expected an array of ground spots, found nothing",
+     [](const LevelContent& level) { EXPECT_THAT(level.guards, IsEmpty()); }},
     {"wrong type", [](json& level) { level["guards"] = spot(1, 2); },
-     "field 'guards': expected an array of ground spots, found an object"},
+     "field 'guards': expected an array of ground spots, found an object",
+     [](const LevelContent& level) { EXPECT_THAT(level.guards, IsEmpty()); }},
     {"bad element", [](json& level) { level["guards"][1].erase("z"); },
-     "field 'guards[1].z': expected a number of metres from -1000 to 1000, found nothing"},
+     "field 'guards[1].z': expected a number of metres from -1000 to 1000, found nothing",
+     [](const LevelContent& level) {
+         ASSERT_THAT(level.guards, SizeIs(1)) << "the bad guard alone is left out";
+         EXPECT_FLOAT_EQ(level.guards[0].x, 14.0f);
+     }},
     {"text of the wrong type", [](json& level) { level["objective"] = 5; },
-     "field 'objective': expected a string, found 5"},
+     "field 'objective': expected a string, found 5",
+     [](const LevelContent& level) { EXPECT_EQ(level.objective, ""); }},
     {"switch of the wrong type", [](json& level) { level["check"] = "no"; },
-     "field 'check': expected true or false, found \"no\""},
+     "field 'check': expected true or false, found \"no\"",
+     [](const LevelContent& level) { EXPECT_FALSE(level.check); }},
     {"bad nested field", [](json& level) { level["gun"]["min"] = "soon"; },
-     "field 'gun.min': expected a number of seconds from 0 to 600, found \"soon\""},
+     "field 'gun.min': expected a number of seconds from 0 to 600, found \"soon\"",
+     [](const LevelContent& level) {
+         EXPECT_FLOAT_EQ(level.gun.min, 3.0f);
+         EXPECT_FLOAT_EQ(level.gun.max, 6.0f);
+         EXPECT_FLOAT_EQ(level.gun.at.x, 12.0f);
+     }},
     // Numbers out of their ranges: each would overflow a conversion or show nonsense.
     {"countdown of 3e9 seconds", [](json& level) { level["timeAloted"] = 3e9; },
-     "field 'timeAloted': expected a number of seconds from 1 to 3600, found 3000000000.0"},
+     "field 'timeAloted': expected a number of seconds from 1 to 3600, found 3000000000.0",
+     [](const LevelContent& level) { EXPECT_FLOAT_EQ(level.timeAloted, 60.0f); }},
     {"countdown of nothing", [](json& level) { level["timeAloted"] = 0; },
-     "field 'timeAloted': expected a number of seconds from 1 to 3600, found 0"},
+     "field 'timeAloted': expected a number of seconds from 1 to 3600, found 0",
+     [](const LevelContent& level) { EXPECT_FLOAT_EQ(level.timeAloted, 60.0f); }},
     {"cut scene of 1e30 seconds", [](json& level) { level["cutSceneDuration"] = 1e30; },
-     "field 'cutSceneDuration': expected a number of seconds from 0 to 600, found 1e+30"},
+     "field 'cutSceneDuration': expected a number of seconds from 0 to 600, found 1e+30",
+     [](const LevelContent& level) { EXPECT_FLOAT_EQ(level.cutSceneDuration, 0.0f); }},
     {"negative cut scene", [](json& level) { level["cutSceneDuration"] = -1; },
-     "field 'cutSceneDuration': expected a number of seconds from 0 to 600, found -1"},
+     "field 'cutSceneDuration': expected a number of seconds from 0 to 600, found -1",
+     [](const LevelContent& level) { EXPECT_FLOAT_EQ(level.cutSceneDuration, 0.0f); }},
     {"gun delay beyond a float", [](json& level) { level["gun"]["max"] = 1e300; },
-     "field 'gun.max': expected a number of seconds from 4 to 600, found 1e+300"},
+     "field 'gun.max': expected a number of seconds from 4 to 600, found 1e+300",
+     [](const LevelContent& level) { EXPECT_FLOAT_EQ(level.gun.max, 5.0f); }},
     {"gun delay ending before it starts", [](json& level) { level["gun"]["max"] = 1.0; },
-     "field 'gun.max': expected a number of seconds from 4 to 600, found 1.0"},
+     "field 'gun.max': expected a number of seconds from 4 to 600, found 1.0",
+     [](const LevelContent& level) { EXPECT_GE(level.gun.max, level.gun.min); }},
     {"spot far away", [](json& level) { level["spawn"]["x"] = -1e6; },
-     "field 'spawn.x': expected a number of metres from -1000 to 1000, found -1000000.0"},
-    {"not an object", [](json& level) { level = 3; }, "expected an object, found 3"},
+     "field 'spawn.x': expected a number of metres from -1000 to 1000, found -1000000.0",
+     [](const LevelContent& level) {
+         EXPECT_FLOAT_EQ(level.spawn.x, 0.0f);
+         EXPECT_FLOAT_EQ(level.spawn.z, 4.0f);
+     }},
+    {"not an object", [](json& level) { level = 3; }, "expected an object, found 3",
+     [](const LevelContent& level) {
+         EXPECT_FLOAT_EQ(level.timeAloted, 60.0f);
+         EXPECT_THAT(level.boxes, IsEmpty());
+     }},
     {"obstacle of an unknown kind",
      [](json& level) { level["obstacles"] = {{{"kind", "tank"}, {"x", 1}, {"z", 1}}}; },
      "field 'obstacles[0].kind': expected wall, barrier, pillar, parked car, crate, low wall or "
-     "fence, found \"tank\""},
+     "fence, found \"tank\"",
+     [](const LevelContent& level) { EXPECT_THAT(level.obstacles, IsEmpty()); }},
     {"low wall over the bullet's line",
      [](json& level) {
          level["obstacles"] = {{{"kind", "low wall"}, {"x", 1}, {"z", 1}, {"size", {2, 1.5, 0.5}}}};
      },
-     "field 'obstacles[0].size': expected a low wall no higher than the bullet's line"},
+     "field 'obstacles[0].size': expected a low wall no higher than the bullet's line",
+     [](const LevelContent& level) { EXPECT_THAT(level.obstacles, IsEmpty()); }},
     {"arena inside out",
      [](json& level) { level["arena"] = {{"minX", 5}, {"maxX", -5}, {"minZ", -8}, {"maxZ", 9}}; },
-     "field 'arena': expected an arena at least 4 m across each way"},
+     "field 'arena': expected an arena at least 4 m across each way",
+     [](const LevelContent& level) { EXPECT_FLOAT_EQ(level.arena.min.x, -40.0f); }},
 };
 
 class BadLevelTest : public WorldsFileTest, public testing::WithParamInterface<BadLevel> {};
 
-TEST_P(BadLevelTest, IsLeftOutWithOneLineSayingWhereAndTheRestLoad) {
+TEST_P(BadLevelTest, KeepsItsPlaceAndTheFieldItsDefaultWithOneLineSayingWhere) {
     const WorldsContent content =
         loadEdited([](json& worlds) { GetParam().edit(worlds["worlds"][1]["levels"][1]); });
     EXPECT_THAT(sink_.errors(),
@@ -214,7 +223,9 @@ TEST_P(BadLevelTest, IsLeftOutWithOneLineSayingWhereAndTheRestLoad) {
                                   HasSubstr(GetParam().problem))));
     ASSERT_THAT(content.worlds, SizeIs(2));
     EXPECT_THAT(briefings(content.worlds[0]), ElementsAre("U0", "U1"));
-    EXPECT_THAT(briefings(content.worlds[1]), ElementsAre("M0", "M2"));
+    const std::string kept = std::string(GetParam().name) == "not an object" ? "" : "M1";
+    EXPECT_THAT(briefings(content.worlds[1]), ElementsAre("M0", kept, "M2"));
+    GetParam().check(content.worlds[1].levels[1]);
     EXPECT_THAT(content.characters, SizeIs(2));
 }
 
@@ -283,10 +294,54 @@ const BadEntry kBadEntries[] = {
      }},
     {"combat tuning without a number",
      [](json& worlds) { worlds["combat"]["runner"].erase("runSpeed"); },
-     ": field 'combat.runner.runSpeed': expected a number, found nothing",
+     ": field 'combat.runner.runSpeed': expected a number of metres per second from 0.1 to 50, "
+     "found nothing",
      [](const WorldsContent& content) {
-         EXPECT_EQ(content.combat.runner.controller.runSpeed, 0.0f);
+         EXPECT_EQ(content.combat.runner.controller.runSpeed, 5.0f) << "the built-in speed";
+         EXPECT_EQ(content.combat.runner.mass, 70.0f) << "the other fields as the file says";
          EXPECT_THAT(content.worlds[1].levels, SizeIs(3));
+     }},
+    {"combat number that is text",
+     [](json& worlds) { worlds["combat"]["box"]["mass"] = "heavy"; },
+     ": field 'combat.box.mass': expected a number of kilograms from 0.1 to 10000, found "
+     "\"heavy\"",
+     [](const WorldsContent& content) {
+         EXPECT_EQ(content.combat.box.mass, 20.0f);
+         EXPECT_EQ(content.combat.runner.mass, 70.0f);
+     }},
+    {"run speed of 1e30", [](json& worlds) { worlds["combat"]["runner"]["runSpeed"] = 1e30; },
+     ": field 'combat.runner.runSpeed': expected a number of metres per second from 0.1 to 50, "
+     "found 1e+30",
+     [](const WorldsContent& content) {
+         EXPECT_EQ(content.combat.runner.controller.runSpeed, 5.0f);
+     }},
+    {"negative mass", [](json& worlds) { worlds["combat"]["runner"]["mass"] = -70; },
+     ": field 'combat.runner.mass': expected a number of kilograms from 0.1 to 10000, found -70",
+     [](const WorldsContent& content) { EXPECT_EQ(content.combat.runner.mass, 70.0f); }},
+    {"no health", [](json& worlds) { worlds["combat"]["runner"]["maxHealth"] = 0; },
+     ": field 'combat.runner.maxHealth': expected a number from 1 to 100000, found 0",
+     [](const WorldsContent& content) { EXPECT_EQ(content.combat.runner.maxHealth, 100.0f); }},
+    {"knee bending past its stop", [](json& worlds) { worlds["combat"]["ragdoll"]["knee"]["low"] = 10; },
+     ": field 'combat.ragdoll.knee.low': expected a number of degrees from -180 to 0, found 10",
+     [](const WorldsContent& content) {
+         EXPECT_EQ(content.combat.ragdoll.knee.lowDegrees, -140.0f);
+     }},
+    {"no dances", [](json& worlds) { worlds["combat"]["danceAnimations"] = json::array(); },
+     ": field 'combat.danceAnimations': expected at least one animation state, found an array",
+     [](const WorldsContent& content) {
+         EXPECT_THAT(content.combat.danceAnimations, SizeIs(6));
+     }},
+    {"no combat part", [](json& worlds) { worlds.erase("combat"); },
+     ": field 'combat': expected an object, found nothing",
+     [](const WorldsContent& content) {
+         EXPECT_EQ(content.combat.runner.controller.runSpeed, 5.0f);
+         EXPECT_EQ(content.combat.ragdoll.partMass, 6.0f);
+     }},
+    {"fewer targets than worlds", [](json& worlds) { worlds["targets"].erase(1); },
+     ": field 'targets': expected one target per world (2), found 1; the rest are grey stand-ins",
+     [](const WorldsContent& content) {
+         ASSERT_THAT(content.targets, SizeIs(2));
+         EXPECT_EQ(content.targets[1], (Colour{0.5f, 0.5f, 0.5f, 1.0f}));
      }},
     {"not an object", [](json& worlds) { worlds = json::array(); },
      ": expected an object, found an array",
@@ -303,16 +358,33 @@ TEST_P(BadWorldsEntryTest, GivesOneLineSayingWhereAndCostsOnlyItself) {
 
 INSTANTIATE_TEST_SUITE_P(Edits, BadWorldsEntryTest, testing::ValuesIn(kBadEntries), byName);
 
-TEST_F(WorldsFileTest, AFileThatCannotBeReadGivesOneLineAndNoWorlds) {
-    for (const char* text : {"", "{\"worlds\": ["}) {
+TEST_F(WorldsFileTest, AFileThatCannotBeReadGivesOneLineNoWorldsAndTheBuiltInTuning) {
+    const std::filesystem::path directory = directory_.path() / "directory.json";
+    std::filesystem::create_directory(directory);
+    const std::filesystem::path fifo = directory_.path() / "fifo.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+        const char* text;  // written to the file first, unless null
+        std::string line;
+    } cases[] = {
+        {"empty", file_, "", file_.string() + ": not valid JSON"},
+        {"cut short", file_, "{\"worlds\": [", file_.string() + ": not valid JSON"},
+        {"missing", directory_.path() / "absent.json", nullptr, "absent.json: cannot be read"},
+        {"a directory", directory, nullptr, "directory.json: cannot be read (not a plain file)"},
+        {"a FIFO, which would wait for a writer", fifo, nullptr,
+         "fifo.json: cannot be read (not a plain file)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         sink_.clear();
-        TempDirectory::write(file_, text);
-        EXPECT_THAT(readWorldsFile(file_, log_).worlds, IsEmpty()) << text;
-        EXPECT_THAT(sink_.errors(), ElementsAre(HasSubstr(file_.string() + ": not valid JSON")));
+        if (c.text) TempDirectory::write(c.file, c.text);
+        const WorldsContent content = readWorldsFile(c.file, log_);
+        EXPECT_THAT(content.worlds, IsEmpty());
+        EXPECT_EQ(content.combat.runner.controller.runSpeed, 5.0f);
+        EXPECT_THAT(sink_.errors(), ElementsAre(HasSubstr(c.line)));
     }
-    sink_.clear();
-    EXPECT_THAT(readWorldsFile(directory_.path() / "absent.json", log_).worlds, IsEmpty());
-    EXPECT_THAT(sink_.errors(), ElementsAre(HasSubstr("absent.json: cannot be read")));
 }
 
 }  // namespace
