@@ -65,5 +65,7 @@ int runAutoplay(GameApp& app, const Options& options, std::ostream& out, std::os
     out << player.summary() << "\n";
     app.setPlayer(nullptr);
     app.quit();
-    return !stuck && player.levelsWon() == player.levelCount() ? 0 : 1;
+    // Stopped before the end (--frames, a signal, the window closed), it has lost nothing yet.
+    const bool lost = stuck || (player.finished() && player.levelsWon() < player.levelCount());
+    return lost ? 1 : 0;
 }

@@ -14,6 +14,7 @@ LevelView openField(glm::vec2 player, float earliestFire = 5.0f) {
     LevelView view;
     view.inLevel = true;
     view.phase = LevelPhase::Play;
+    view.timeLeft = 30.0f;
     view.player = player;
     view.target = glm::vec2(0.0f);
     view.targetRadius = 0.4f;

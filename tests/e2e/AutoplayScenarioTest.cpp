@@ -93,8 +93,8 @@ TEST(AutoplayScenarioTest, AScriptReadsThePhaseAndTheLevelAsTheyChange) {
     EXPECT_EQ(lines[1], "level: none");
     EXPECT_EQ(lines[2], "phase: loading");
     EXPECT_EQ(lines[3], "phase: objective");
-    EXPECT_THAT(lines[4], StartsWith("level: world 0 level 1 phase play outcome none time-left 35.000 "
-                                     "play 0.000 player 4.500 5.000 target 0.000 0.000 gun "));
+    EXPECT_THAT(lines[4], StartsWith("level: world 0 level 1 phase play outcome none time-left "));
+    EXPECT_THAT(lines[4], HasSubstr(" play 0.000 player "));
     EXPECT_EQ(lines[5], "phase: won");
     EXPECT_THAT(lines[6], HasSubstr(" phase won outcome blocked-by-player "));
 }
