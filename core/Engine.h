@@ -17,6 +17,8 @@
 
 #include "core/Behaviour.h"
 #include "core/BuildList.h"
+#include "core/DrawList.h"
+#include "core/DrawListExtraction.h"
 #include "core/FrameInput.h"
 #include "core/GraphicsQuality.h"
 #include "core/HookList.h"
@@ -100,6 +102,10 @@ public:
     // The game's class-wide references, this engine's own. Reachable from a const engine too: a
     // handle gives its object whatever the engine's constness, so nothing is hidden by asking.
     [[nodiscard]] InstanceRegistry& registry() const { return registry_; }
+    // What this frame shows, taken after its after-update step.
+    [[nodiscard]] const DrawList& drawList() const { return drawList_; }
+    // Takes the picture again from the scene as it stands, the figures' poses as they are.
+    void refreshDrawList() { extractDrawList(*this, drawList_, 0.0f); }
     // Every live object, in creation order.
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const {
         return objects_;
@@ -154,6 +160,7 @@ private:
     SceneManager scenes_;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    DrawList drawList_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<Behaviour*> awakeQueue_;
