@@ -57,7 +57,7 @@ std::unique_ptr<GameWindow> openWindow(const Options& options, Log& log) {
         GameWindow::Settings{.width = 1280, .height = 720, .fullscreen = options.fullscreen}, log);
     if (!window->isOpen()) return nullptr;
     if (window->noDisplay() && !options.screenshot) {
-        log.info("no display (SDL fell back to its offscreen driver): running headless");
+        log.notice("no display (SDL fell back to its offscreen driver): running headless");
         return nullptr;
     }
     return window;

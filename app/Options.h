@@ -18,6 +18,8 @@ struct Options {
     // A file of scenario commands, "-" for standard input.
     std::optional<std::string> script;
     bool fullscreen = false;
+    // A windowed run's console shows the debug lines too, not only notices and errors.
+    bool verbose = false;
     // Where to write the window's picture after the last of --frames.
     std::optional<std::string> screenshot;
     // Where to write a recording of the run.
