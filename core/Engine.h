@@ -23,6 +23,7 @@
 #include "core/GraphicsQuality.h"
 #include "core/HookList.h"
 #include "core/InputSource.h"
+#include "core/InstanceRegistry.h"
 #include "core/SceneManager.h"
 #include "core/SequenceScheduler.h"
 #include "core/Services.h"
@@ -98,6 +99,9 @@ public:
     [[nodiscard]] const SceneManager& scenes() const { return scenes_; }
     [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
     [[nodiscard]] const Services& services() const { return services_; }
+    // The game's class-wide references, this engine's own. Reachable from a const engine too: a
+    // handle gives its object whatever the engine's constness, so nothing is hidden by asking.
+    [[nodiscard]] InstanceRegistry& registry() const { return registry_; }
     // How far scaled time has gone from the last physics step towards the next, 0 to 1: the
     // picture shows bodies that far between their last two steps.
     [[nodiscard]] float physicsStepFraction() const {
@@ -156,6 +160,7 @@ private:
     void forgetDestroyedBehaviours();
 
     Services services_;
+    mutable InstanceRegistry registry_;
     InputSource input_;
     Time time_;
     GraphicsQuality quality_;
