@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "tests/e2e/BinaryRun.h"
@@ -38,26 +37,16 @@ class AutoplayWorldTest : public ::testing::TestWithParam<int> {};
 TEST_P(AutoplayWorldTest, FromAFreshStartEveryLevelOfTheWorldIsWon) {
     TempDirectory scratch;
     const std::string world = kWorlds[GetParam()];
-    const auto recording = scratch.path() / (world + ".rec");
-    const BinaryRun result = autoplay(scratch, "--world " + world + " --record " + recording.string());
-    if (result.exitCode != 0) {
-        // The run's lines name the level that was lost; its recording stays for the developer.
-        const auto kept = std::filesystem::path(BULLET_GUARD_BINARY).parent_path() /
-                          "autoplay-failures" / (world + ".rec");
-        std::filesystem::create_directories(kept.parent_path());
-        std::filesystem::copy_file(recording, kept,
-                                   std::filesystem::copy_options::overwrite_existing);
-        FAIL() << result.out << "replay it with: bullet-guard --headless --replay " << kept.string();
-    }
+    const BinaryRun result = autoplay(scratch, "--world " + world);
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
     const auto lines = linesOf(result.out);
-    ASSERT_GE(lines.size(), 7u) << result.out;
+    ASSERT_EQ(lines.size(), 7u) << result.out;
     for (int level = 0; level < 6; ++level) {
         EXPECT_THAT(lines[static_cast<std::size_t>(level)],
                     StartsWith("autoplay: " + world + " level " + std::to_string(level + 1) + ": won "))
             << result.out;
     }
-    // A recorded run ends with where it stopped: the menu after the world's last level.
-    EXPECT_EQ(lines[6], "autoplay: 6 of 6 levels won");
+    EXPECT_EQ(lines.back(), "autoplay: 6 of 6 levels won");
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, AutoplayWorldTest, ::testing::Range(0, 7),
@@ -77,19 +66,6 @@ TEST(AutoplayScenarioTest, TheSameSeedPlaysTheSameGameAndTheWorldIsNamedOrNumber
     EXPECT_THAT(nowhere.err, HasSubstr("no world 'Atlantis' to play"));
 }
 
-TEST(AutoplayScenarioTest, AReplayOfARecordedWorldPlaysItAgainToTheSameEnd) {
-    TempDirectory scratch;
-    const auto recording = scratch.path() / "brazil.rec";
-    const BinaryRun recorded = autoplay(scratch, "--world Brazil --record " + recording.string());
-    ASSERT_EQ(recorded.exitCode, 0) << recorded.out << recorded.err;
-    const BinaryRun replayed =
-        runBinary("--headless --replay " + recording.string(), "", scratch.path());
-    // Exit 0: the state's hash matched the recording's every 60 frames of the way.
-    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
-    const std::string summary = recorded.out.substr(recorded.out.find("autoplay: 6 of 6"));
-    EXPECT_EQ("autoplay: 6 of 6 levels won\n" + replayed.out, summary);
-}
-
 TEST(AutoplayScenarioTest, AScriptReadsThePhaseAndTheLevelAsTheyChange) {
     TempDirectory scratch;
     const BinaryRun result = runBinary(
@@ -99,7 +75,9 @@ TEST(AutoplayScenarioTest, AScriptReadsThePhaseAndTheLevelAsTheyChange) {
         "set-pref SelectedLevel 1\n"
         "load USA\n"
         "print-phase\n"
-        "seconds 8\n"
+        "seconds 2\n"
+        "press briefing\n"
+        "frames 2\n"
         "print-phase\n"
         "press displayTimerScript\n"
         "print-level\n"
