@@ -21,7 +21,7 @@ void FollowCamera::start() {
 }
 
 void FollowCamera::lateUpdate() {
-    LevelModel_Handler* level = LevelModel_Handler::lvl.get();
+    LevelModel_Handler* level = LevelModel_Handler::lvl(engine()).get();
     GameObject* player = level ? level->CurrentPlayer.get() : nullptr;
     if (!player || !player->activeInHierarchy()) return;
     Transform& transform = gameObject().transform();

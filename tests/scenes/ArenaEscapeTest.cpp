@@ -63,7 +63,7 @@ TEST_P(ArenaEscapeTest, NoDirectionHeldLeavesAnyLevel) {
         runSeconds(kLoading + 0.05 +
                    (model().containsCutScene ? model().cutSceneDuration + 0.1f : 0.0f));
         untilObjective();
-        Shooting::sh->delaytime = 1e6f;
+        Shooting::sh(*engine)->delaytime = 1e6f;
         timer().time = 1e6f;
         press("displayTimerScript");
         const auto* arena = model().gameObject().get<ArenaBounds>();
