@@ -9,6 +9,7 @@
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/MemoryAnalytics.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/PacedFrameClock.h"
 #include "platform/PreferenceStoreOpener.h"
 #include "platform/SteadyFrameClock.h"
 #include "platform/audio/GameSounds.h"
@@ -30,11 +31,14 @@ std::unique_ptr<PreferenceStore> openSaves(const DataDirectory& directory, Log& 
     return std::make_unique<MemoryPreferenceStore>();
 }
 
+// Headless or under a script the sound is recorded; with --sound it is heard as well.
 std::unique_ptr<AudioService> openAudio(const Options& options, Log& log) {
-    if (options.headless || options.script) return std::make_unique<RecordingAudioService>();
-    auto audio = std::make_unique<SdlAudioService>(log);
-    addGameSounds(*audio, log);
-    return audio;
+    const bool recorded = options.headless || options.script;
+    if (recorded && !options.sound) return std::make_unique<RecordingAudioService>();
+    auto device = std::make_unique<SdlAudioService>(log);
+    addGameSounds(*device, log);
+    if (!recorded) return device;
+    return std::make_unique<RecordingAudioService>(std::move(device));
 }
 
 // Without a data directory (already reported by openSaves) events stay in memory.
@@ -57,17 +61,27 @@ std::unique_ptr<GameWindow> openWindow(const Options& options, Log& log) {
         GameWindow::Settings{.width = 1280, .height = 720, .fullscreen = options.fullscreen}, log);
     if (!window->isOpen()) return nullptr;
     if (window->noDisplay() && !options.screenshot) {
-        log.info("no display (SDL fell back to its offscreen driver): running headless");
+        log.notice("no display (SDL fell back to its offscreen driver): running headless");
+        if (!options.script) log.notice("with nobody to play, the game plays itself");
         return nullptr;
     }
     return window;
 }
 
-// Scripted runs repeat exactly, so they run on fixed frames too (a window still shows them at
-// its display's pace).
+// Where there is nobody to play, the game plays itself.
+bool nobodyPlays(const Options& options, const GameWindow* window) {
+    return options.autoplay || (!options.headless && !options.script && !window);
+}
+
+// Scripted runs and the game playing itself repeat exactly, so they run on fixed frames too (a
+// window still shows them at its display's pace).
 std::unique_ptr<FrameClock> openClock(const Options& options, const GameWindow* window,
                                       std::int64_t frameNanos) {
-    if (options.headless || options.script) return std::make_unique<FixedFrameClock>(frameNanos);
+    if (options.headless || options.script || nobodyPlays(options, window)) {
+        // Heard, the frames keep to the sound's time.
+        if (options.sound) return std::make_unique<PacedFrameClock>(frameNanos);
+        return std::make_unique<FixedFrameClock>(frameNanos);
+    }
     const bool vsync = window && window->pacedByDisplay();
     return std::make_unique<SteadyFrameClock>(
         frameNanos, vsync ? SteadyFrameClock::Pacing::Display : SteadyFrameClock::Pacing::Sleep);
@@ -87,10 +101,13 @@ GameApp::GameApp(const Options& options, LogSink& sink, const Recording* replay)
       ads_(AdSandboxConfig::load(kAssets / "ads_sandbox.json", log_), log_),
       window_(openWindow(options, log_)),
       frameNanos_(std::llround(options.frameMs * 1e6)),
-      clock_(openClock(options, window_.get(), frameNanos_)) {
+      clock_(openClock(options, window_.get(), frameNanos_)),
+      playsItself_(nobodyPlays(options, window_.get())) {
     engine_ = std::make_unique<Engine>(Services{*prefs_, log_, random_, *audio_, physics_,
                                                 dialogs_, *analytics_, system_, ads_.networks()},
                                        makeGameBuildList(content_));
+    if (auto* recording = dynamic_cast<RecordingAudioService*>(audio_.get()))
+        recording->stampFramesWith(engine_->time());
     if (window_) {
         windowFrame_ = std::make_unique<WindowFramePlatform>(
             WindowFramePlatform::Devices{*window_, input_, actions_, ads_, dialogs_, system_, log_},
@@ -136,6 +153,8 @@ bool GameApp::screenshot(const std::filesystem::path& file) {
         log_.error("screenshot: this run has no window");
         return false;
     }
+    // As the scene stands now, which a test may have changed since the last frame.
+    engine_->refreshDrawList();
     return windowFrame_->screenshot(file);
 }
 
@@ -146,6 +165,11 @@ FrameInput GameApp::nextInput(const Engine& engine) {
     input.frameNanos = clock_->nextFrameNanos();
     // The devices may still close the window, but what they pressed is not the recording's.
     if (replay_ && replayed_ < replay_->frames.size()) return replay_->frames[replayed_++];
+    if (player_) {
+        const std::int64_t frameNanos = input.frameNanos;
+        input = player_->nextInput(engine);
+        input.frameNanos = frameNanos;
+    }
     if (recorder_) {
         FrameInput recorded = input;
         recorded.actions.insert(recorded.actions.begin(), actedSinceFrame_.begin(),

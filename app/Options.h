@@ -14,10 +14,18 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<std::string> dataDir;
     bool offline = false;
+    // Heard on the sound device even headless or under a script, paced to real time.
+    bool sound = false;
     std::optional<std::string> scene;
     // A file of scenario commands, "-" for standard input.
     std::optional<std::string> script;
     bool fullscreen = false;
+    // A windowed run's console shows the debug lines too, not only notices and errors.
+    bool verbose = false;
+    // The game plays itself (every open level in order), and says how it went.
+    bool autoplay = false;
+    // With autoplay, only this world: its name or its number, 0 to 6.
+    std::optional<std::string> world;
     // Where to write the window's picture after the last of --frames.
     std::optional<std::string> screenshot;
     // Where to write a recording of the run.

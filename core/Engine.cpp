@@ -13,6 +13,7 @@
 #include "core/PhysicsComponent.h"
 #include "core/PhysicsWorld.h"
 #include "core/Prefab.h"
+#include "core/Rigidbody.h"
 #include "core/ui/Button.h"
 
 Engine::Engine(Services services, BuildList buildList)
@@ -129,7 +130,9 @@ void Engine::runFrame(FramePlatform& platform, FrameInputSource& source) {
     runHook<&Behaviour::update>(updateList_);
     sequences_.resumeDue();
     runHook<&Behaviour::lateUpdate>(lateUpdateList_);
-    // Drawn before the end-of-frame destruction, as the frame's hooks left the scene.
+    // The picture is taken before the end-of-frame destruction, as the frame's hooks left the
+    // scene, and headless too: the figures' poses are the same whether or not it is drawn.
+    extractDrawList(*this, drawList_, time_.deltaTime());
     platform.render();
     finishFrame();
     platform.endFrame();
@@ -172,6 +175,7 @@ void Engine::runPhysicsStep() {
     // The world takes up what the hooks did to transforms, moves the bodies, writes poses back.
     PhysicsWorld& world = services_.physics;
     world.step(kPhysicsStepSeconds);
+    recordBodySteps();
     // Handlers may switch objects off or spawn bodies: both lists are copies taken before any
     // handler runs, and each side is asked again whether it is still active. So a pair parted in
     // this step is reported even when a handler switched one side off first, as a begun pair is.
@@ -188,6 +192,13 @@ void Engine::runPhysicsStep() {
         const auto hook = pair.trigger ? &Behaviour::onTriggerExit : &Behaviour::onCollisionExit;
         notifyContact(*pair.first, hook, *pair.second);
         notifyContact(*pair.second, hook, *pair.first);
+    }
+}
+
+void Engine::recordBodySteps() {
+    for (const auto& object : objects_) {
+        if (!object->activeInHierarchy()) continue;
+        if (auto* body = object->get<Rigidbody>()) body->recordStep();
     }
 }
 

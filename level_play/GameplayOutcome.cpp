@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/AudioSource.h"
 #include "core/GameObject.h"
 #include "core/PreferenceStore.h"
 #include "core/SaturatingAdd.h"
@@ -10,6 +11,7 @@
 #include "core/Time.h"
 #include "core/ui/FillImage.h"
 #include "core/ui/TextLabel.h"
+#include "front_end/SoundManager.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 #include "level_play/TimerScript.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr float kOutcomeDelay = 2.0f;
 constexpr float kCounterStepDelay = 0.01f;
 constexpr int kCounterStep = 25;
+constexpr int kTicksEvery = 4;
 constexpr float kLevelEndAdDelay = 0.01f;
 constexpr int kLevelEndPlacement = 1;
 
@@ -62,6 +65,7 @@ Sequence GameplayScript_Handler::levelFail_CompleteStatus(bool temp) {
 
 void GameplayScript_Handler::levelCompleteDialoug() {
     show(completeScreen, true);
+    if (SoundManager* sound = SoundManager::_SoundManager(engine()).get()) sound->playLevelCompleteSound();
     unlockNextLevel();
     payReward();
     recordLevelEvent("Level Status", "User Completed Level No.: ");
@@ -79,7 +83,7 @@ void GameplayScript_Handler::unlockNextLevel() {
 }
 
 void GameplayScript_Handler::payReward() {
-    StoreScriptHandler* bank = StoreScriptHandler::storeScript.get();
+    StoreScriptHandler* bank = StoreScriptHandler::storeScript(engine()).get();
     if (!bank) return;
     const int reward = bank->getRewardOfLevel(selectedLevel);
     if (rewardText) rewardText->text = std::string(1, '+').append(std::to_string(reward));
@@ -97,6 +101,8 @@ Sequence GameplayScript_Handler::delayedTotalCoinAdder() {
                             ? shown + kCounterStep
                             : totalCoins) {
         if (totalCoinsEarned) totalCoinsEarned->text = std::to_string(shown);
+        // A tick every few steps: one a step would blur into a buzz.
+        if (aud && shown % (kTicksEvery * kCounterStep) == 0) aud->playOneShot(coinTick, 0.6f);
         co_await seconds(kCounterStepDelay);
     }
     if (totalCoinsEarned) totalCoinsEarned->text = std::to_string(totalCoins);
@@ -104,6 +110,7 @@ Sequence GameplayScript_Handler::delayedTotalCoinAdder() {
 
 void GameplayScript_Handler::levelFailedDialoug() {
     show(failedScreen, true);
+    if (SoundManager* sound = SoundManager::_SoundManager(engine()).get()) sound->playLevelFailedSound();
     if (failedReason) failedReason->text = failureLine(outcomeReason_);
     recordLevelEvent("Level Status", "User Failed Level No.: ");
     startSequence(showAd1());
@@ -111,7 +118,7 @@ void GameplayScript_Handler::levelFailedDialoug() {
 
 void GameplayScript_Handler::recordLevelEvent(const std::string& logName,
                                               const std::string& logDiscription) {
-    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get()) {
         ads->recordPlexaLogs(logName, logDiscription, saturatingAdd(selectedLevel, 1));
     }
 }
@@ -125,7 +132,7 @@ void GameplayScript_Handler::showAds() {
     // One level-end interstitial per attempt.
     if (displayAdOnce) return;
     displayAdOnce = true;
-    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get())
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get())
         ads->showAd(kLevelEndPlacement);
 }
 
@@ -142,7 +149,7 @@ void GameplayScript_Handler::next() {
 }
 
 void GameplayScript_Handler::RewardedTimer() {
-    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) ads->showRewardedVideoAd();
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get()) ads->showRewardedVideoAd();
 }
 
 void GameplayScript_Handler::HandleonRewardedVideoViewedSuccessfull() {

@@ -8,14 +8,17 @@ using ::testing::ElementsAre;
 
 class LevelTimelineTest : public LevelPlayFixture {};
 
-TEST_F(LevelTimelineTest, WithoutACutSceneTheObjectiveFollowsTheLoadingOverlay) {
+TEST_F(LevelTimelineTest, WithoutACutSceneTheObjectiveFollowsTheTypedBriefing) {
     enterLevel(0, 0);
     EXPECT_TRUE(shown("loadingScreen"));
     EXPECT_FALSE(shown("objDialoug"));
     runSeconds(kLoading - 0.05);
     EXPECT_TRUE(shown("loadingScreen"));
+    while (shown("loadingScreen")) frames(1);
+    EXPECT_EQ(text("_text"), "G");
+    EXPECT_FALSE(shown("objDialoug")) << "one thing at a time: the briefing is being typed";
     runSeconds(0.1);
-    EXPECT_FALSE(shown("loadingScreen"));
+    EXPECT_EQ(text("_text"), "Go");
     EXPECT_TRUE(shown("objDialoug"));
     EXPECT_EQ(text("objText"), "Protect him");
     EXPECT_FALSE(shown("buttons")) << "the controls wait for a control to show them";
@@ -42,7 +45,7 @@ TEST_F(LevelTimelineTest, ACutSceneOffersItsSkipHalfwayAndEndsInTheObjective) {
     EXPECT_FALSE(shown("buttons"));
     runSeconds(2.0);
     EXPECT_TRUE(shown("objDialoug"));
-    EXPECT_TRUE(shown("buttons")) << "the end of the cut scene shows the controls";
+    EXPECT_FALSE(shown("buttons")) << "the controls wait for play";
     EXPECT_FALSE(shown("skipCutScene")) << "the skip goes with the cut scene";
 }
 
@@ -54,7 +57,7 @@ TEST_F(LevelTimelineTest, SkippingShowsTheObjectiveAtOnceAndTheCutScenesEndAddsN
     press("skipCutScene");
     EXPECT_FALSE(shown("skipCutScene"));
     EXPECT_TRUE(shown("objDialoug"));
-    EXPECT_TRUE(shown("buttons"));
+    EXPECT_FALSE(shown("buttons"));
     EXPECT_TRUE(model().skipCutScene);
     EXPECT_EQ(ends, 1);
     press("displayTimerScript");
@@ -85,6 +88,17 @@ TEST_F(LevelTimelineTest, TheTypewriterWritesALetterEveryTwoFramesWithItsSound) 
 
     press("ok");
     EXPECT_FALSE(shown("briefing"));
+}
+
+TEST_F(LevelTimelineTest, ATapOnTheBriefingWritesTheRestAtOnceAndTheObjectiveFollows) {
+    enterLevel(0, 0);
+    while (shown("loadingScreen")) frames(1);
+    ASSERT_EQ(text("_text"), "G");
+    press("briefing");
+    frames(2);
+    EXPECT_EQ(text("_text"), "Go");
+    EXPECT_TRUE(shown("ok"));
+    EXPECT_TRUE(shown("objDialoug"));
 }
 
 TEST_F(LevelTimelineTest, ASilencedTypewriterWritesNothingAndOffersOkAtOnce) {
@@ -134,9 +148,9 @@ TEST_F(LevelTimelineTest, StoredIndicesOutsideTheListsFallBackToTheFirst) {
 
 TEST_F(LevelTimelineTest, RestartingGivesFreshRegisteredInstances) {
     enterLevel(0, 0);
-    Ref<GameplayScript_Handler> firstController = GameplayScript_Handler::gsh;
-    Ref<LevelModel_Handler> firstModel = LevelModel_Handler::lvl;
-    Ref<Shooting> firstGun = Shooting::sh;
+    Ref<GameplayScript_Handler> firstController = GameplayScript_Handler::gsh(*engine);
+    Ref<LevelModel_Handler> firstModel = LevelModel_Handler::lvl(*engine);
+    Ref<Shooting> firstGun = Shooting::sh(*engine);
     ASSERT_TRUE(firstGun.alive());
     engine->time().setTimeScale(0.4f);
     controller().restartGame();
@@ -144,9 +158,9 @@ TEST_F(LevelTimelineTest, RestartingGivesFreshRegisteredInstances) {
     EXPECT_FALSE(firstController.alive());
     EXPECT_FALSE(firstModel.alive());
     EXPECT_FALSE(firstGun.alive());
-    EXPECT_TRUE(GameplayScript_Handler::gsh.alive());
-    EXPECT_TRUE(LevelModel_Handler::lvl.alive());
-    EXPECT_TRUE(Shooting::sh.alive());
+    EXPECT_TRUE(GameplayScript_Handler::gsh(*engine).alive());
+    EXPECT_TRUE(LevelModel_Handler::lvl(*engine).alive());
+    EXPECT_TRUE(Shooting::sh(*engine).alive());
     EXPECT_EQ(engine->time().timeScale(), 1.0f);
     EXPECT_EQ(engine->scenes().activeSceneIndex(), 1);
 }
