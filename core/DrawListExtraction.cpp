@@ -113,7 +113,7 @@ struct Extraction {
 void extractDrawList(Engine& engine, DrawList& list, float seconds) {
     list.clear();
     Extraction extraction{list, seconds, engine.physicsStepFraction()};
-    for (const auto& object : engine.objects()) {
+    for (const GameObject* object : engine.drawnObjects()) {
         if (object->activeInHierarchy()) extraction.visit(*object);
     }
     // Alike shapes side by side: one texture bound, one mesh drawn many times.

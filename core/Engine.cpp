@@ -60,6 +60,7 @@ void Engine::setHooksEnabled(const Behaviour& behaviour) {
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
+    object.serial_ = nextSerial_++;
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
@@ -196,7 +197,7 @@ void Engine::runPhysicsStep() {
 }
 
 void Engine::recordBodySteps() {
-    for (const auto& object : objects_) {
+    for (GameObject* object : bodyObjects_.objects()) {
         if (!object->activeInHierarchy()) continue;
         if (auto* body = object->get<Rigidbody>()) body->recordStep();
     }
@@ -376,6 +377,9 @@ void Engine::destroyPending() {
             return collected.contains(&component->gameObject());
         });
         // Only this round's: objects doomed by its hooks still have theirs to come.
+        const auto gone = [&](const GameObject* object) { return collected.contains(object); };
+        drawnObjects_.removeIf(gone);
+        bodyObjects_.removeIf(gone);
         std::erase_if(objects_,
                       [&](const auto& object) { return collected.contains(object.get()); });
         removeDoomedComponents();

@@ -24,6 +24,7 @@
 #include "core/HookList.h"
 #include "core/InputSource.h"
 #include "core/InstanceRegistry.h"
+#include "core/ObjectRegistry.h"
 #include "core/SceneManager.h"
 #include "core/SequenceScheduler.h"
 #include "core/Services.h"
@@ -115,6 +116,11 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const {
         return objects_;
     }
+    // The live objects that hold a component the draw list is taken from (a Visual, a Light, a
+    // LineRenderer, a Camera), in creation order: the frame's picture walks only these.
+    [[nodiscard]] const std::vector<GameObject*>& drawnObjects() const {
+        return drawnObjects_.objects();
+    }
 
 private:
     friend class Behaviour;
@@ -167,6 +173,10 @@ private:
     SceneManager scenes_;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    ObjectRegistry drawnObjects_;
+    // Those holding a Rigidbody, whose steps each physics step records.
+    ObjectRegistry bodyObjects_;
+    std::uint64_t nextSerial_ = 0;
     DrawList drawList_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

@@ -41,3 +41,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::adopt(Behaviour& behaviour) { engine_->adopt(behaviour); }
+
+void GameObject::noteDrawn() { engine_->drawnObjects_.add(*this); }
+
+void GameObject::noteBody() { engine_->bodyObjects_.add(*this); }

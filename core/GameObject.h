@@ -4,6 +4,7 @@
 // its components. The engine owns every object; game code keeps Ref<GameObject> handles.
 // An object is active in the hierarchy when it and all its parents are active.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ public:
     [[nodiscard]] Transform& transform() { return transform_; }
     [[nodiscard]] const Transform& transform() const { return transform_; }
     [[nodiscard]] Engine& engine() const { return *engine_; }
+    // Counts up with each object the engine makes.
+    [[nodiscard]] std::uint64_t serial() const { return serial_; }
 
     // Adds a component; a behaviour receives its creation step as the engine's rules say.
     template <class T, class... Args>
@@ -52,6 +55,8 @@ public:
         T& added = *component;
         attach(std::move(component));
         if constexpr (std::is_base_of_v<Behaviour, T>) adopt(added);
+        if constexpr (requires { requires T::kDrawn; }) noteDrawn();
+        if constexpr (requires { requires T::kBody; }) noteBody();
         return added;
     }
 
@@ -73,6 +78,10 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void adopt(Behaviour& behaviour);
+    // The object holds a component the draw list is taken from.
+    void noteDrawn();
+    // The object holds a Rigidbody.
+    void noteBody();
 
     Engine* engine_;
     std::string name_;
@@ -81,6 +90,7 @@ private:
     bool activeInHierarchy_ = true;
     bool survivesLoads_ = false;
     bool doomed_ = false;
+    std::uint64_t serial_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Transform transform_;

@@ -17,6 +17,9 @@ enum class VisualShape { Box, Sphere, Capsule, Plane, Figure };
 
 class Visual final : public Component {
 public:
+    // Taken into the draw list.
+    static constexpr bool kDrawn = true;
+
     explicit Visual(VisualShape shape = VisualShape::Box, glm::vec3 size = glm::vec3(1.0f),
                     std::shared_ptr<Material> material = std::make_shared<Material>())
         : shape(shape), size(size), material(std::move(material)) {}
