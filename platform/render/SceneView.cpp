@@ -10,28 +10,14 @@
 
 namespace {
 
-struct Cameras {
+const Camera* shownCamera(const Engine& engine) {
     const Camera* shown = nullptr;
-    const Camera* main = nullptr;
-};
-
-Cameras findCameras(const Engine& engine) {
-    Cameras found;
     for (const auto& object : engine.objects()) {
         if (!object->activeInHierarchy()) continue;
         const auto* camera = object->get<Camera>();
-        if (!camera) continue;
-        if (!found.shown || camera->depth > found.shown->depth) found.shown = camera;
-        if (!found.main || camera->depth < found.main->depth) found.main = camera;
+        if (camera && (!shown || camera->depth > shown->depth)) shown = camera;
     }
-    return found;
-}
-
-const GameObject* activePlayer(const Engine& engine) {
-    for (const auto& object : engine.objects()) {
-        if (object->activeInHierarchy() && object->compareTag("Player")) return object.get();
-    }
-    return nullptr;
+    return shown;
 }
 
 // Where a view from `position` along `forward` meets the ground (y = 0), or a point ahead.
@@ -47,22 +33,15 @@ SceneView SceneView::of(const Engine& engine, float aspect) {
     glm::vec3 forward{0.0f, 0.0f, 1.0f};
     glm::vec3 up{0.0f, 1.0f, 0.0f};
     float fieldOfView = 60.0f;
-    const Cameras cameras = findCameras(engine);
-    if (cameras.shown) {
-        const Transform& transform = cameras.shown->gameObject().transform();
+    const Camera* camera = shownCamera(engine);
+    if (camera) {
+        const Transform& transform = camera->gameObject().transform();
         position = transform.position();
         forward = transform.forward();
         up = transform.up();
-        fieldOfView = cameras.shown->fieldOfView;
+        fieldOfView = camera->fieldOfView;
     }
-    glm::vec3 focus = groundPoint(position, forward);
-    const GameObject* player = cameras.shown == cameras.main ? activePlayer(engine) : nullptr;
-    if (player) {
-        const float distance = std::min(glm::length(focus - position), kFollowDistance);
-        focus = player->transform().position();
-        // Aimed at the chest rather than the feet, so the figure stands in the middle.
-        position = focus + glm::vec3(0.0f, 1.0f, 0.0f) - forward * distance;
-    }
+    const glm::vec3 focus = groundPoint(position, forward);
     SceneView view;
     // The game's space is left-handed (+x right, +y up, +z forward), as its transforms assume.
     view.view = glm::lookAtLH(position, position + forward, up);
@@ -71,7 +50,7 @@ SceneView SceneView::of(const Engine& engine, float aspect) {
     view.position = position;
     view.forward = forward;
     view.focus = focus;
-    view.fromCamera = cameras.shown != nullptr;
+    view.fromCamera = camera != nullptr;
     return view;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-// Where the scene is seen from this frame. The active camera of the highest depth is used. The
-// scene's main camera (the one of lowest depth) follows the player: it keeps its direction and
-// looks at the active "Player" object from at most kFollowDistance away. Other cameras, such as
-// a level's dead camera, show the scene from where they stand.
+// Where the scene is seen from this frame: from the pose of the active camera of the highest
+// depth, as game code (a level's camera rig) set it. Where it centres its shadows is the ground
+// it looks at, or kFollowDistance ahead when it looks up.
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
