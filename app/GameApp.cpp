@@ -136,6 +136,8 @@ bool GameApp::screenshot(const std::filesystem::path& file) {
         log_.error("screenshot: this run has no window");
         return false;
     }
+    // As the scene stands now, which a test may have changed since the last frame.
+    engine_->refreshDrawList();
     return windowFrame_->screenshot(file);
 }
 

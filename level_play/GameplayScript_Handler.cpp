@@ -104,11 +104,21 @@ void GameplayScript_Handler::StageStart() {
 
 void GameplayScript_Handler::ObjectiveDialoug() {
     if (primaryObjectives) return;
+    // One thing at a time: the objective does not open over a briefing still being typed.
+    if (const LevelModel_Handler* level = currentLevelModel.get();
+        level && !level->briefingTyped()) {
+        objectiveWaits_ = true;
+        return;
+    }
     primaryObjectives = true;
     show(objDialoug, true);
     setPhase(LevelPhase::Objective);
     if (TextLabel* text = objText.get(); text && currentLevelModel)
         text->text = currentLevelModel->primaryObjective;
+}
+
+void GameplayScript_Handler::briefingTyped() {
+    if (objectiveWaits_) ObjectiveDialoug();
 }
 
 void GameplayScript_Handler::showButtons() {
@@ -161,6 +171,8 @@ LevelModel_Handler* GameplayScript_Handler::returnLevelModelHandler() const {
 void GameplayScript_Handler::pauseGameDialoug() {
     clickSound();
     show(pauseScreen, true);
+    // The controls would stand under the pause screen's buttons; they come back with play.
+    hideButtons();
     // Not 0: the scene keeps running at a hundredth of real speed.
     time().setTimeScale(kPausedTimeScale);
     if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
@@ -178,6 +190,7 @@ Sequence GameplayScript_Handler::showAd2() {
 void GameplayScript_Handler::resumeGameplay() {
     clickSound();
     show(pauseScreen, false);
+    if (phase_ == LevelPhase::Play) showButtons();
     time().setTimeScale(1.0f);
 }
 

@@ -59,6 +59,8 @@ public:
     AudioClip TypeWritter;
     // The world's own theme: the sound manager's gameplay music while this scene plays.
     AudioClip worldTheme;
+    // A step of the coin counter on the complete screen.
+    AudioClip coinTick;
     std::shared_ptr<Material> mat = std::make_shared<Material>();
     std::vector<Texture> Stagetexture;
     Ref<GameObject> buttons;
@@ -85,7 +87,10 @@ public:
     void spawnLevel(int temp);
     Sequence loadingScreenHandler();
     void StageStart();
+    // Opens the objective once the briefing has been typed out; until then it waits for it.
     void ObjectiveDialoug();
+    // The level model's briefing is out: an objective that waited for it opens.
+    void briefingTyped();
     void showButtons();
     void hideButtons();
     void skipButtonPressed();
@@ -124,6 +129,7 @@ private:
     void setPhase(LevelPhase next);
 
     LevelPhase phase_ = LevelPhase::Loading;
+    bool objectiveWaits_ = false;
     OutcomeReason outcomeReason_ = OutcomeReason::None;
     double playStartedAt_ = 0.0;
 };

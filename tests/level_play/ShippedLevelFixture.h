@@ -23,8 +23,8 @@ protected:
     // end it.
     void playLevel(std::size_t level) {
         enterLevel(static_cast<int>(GetParam()), static_cast<int>(level));
-        runSeconds(kLoading + 0.05 +
-                   (model().containsCutScene ? model().cutSceneDuration + 0.1f : 0.0f));
+        untilObjective();
+        for (int i = 0; i < 1200 && !shown("objDialoug"); ++i) frames(1);
         Shooting::sh->delaytime = 1e6f;
         timer().time = 1e6f;
         press("displayTimerScript");
