@@ -76,7 +76,6 @@ TEST(AutoplayScenarioTest, AScriptReadsThePhaseAndTheLevelAsTheyChange) {
         "load USA\n"
         "print-phase\n"
         "seconds 2\n"
-        // A tap writes the rest of the briefing; the objective follows it.
         "press briefing\n"
         "frames 2\n"
         "print-phase\n"
