@@ -23,6 +23,7 @@
 #include "core/GraphicsQuality.h"
 #include "core/HookList.h"
 #include "core/InputSource.h"
+#include "core/InstanceRegistry.h"
 #include "core/SceneManager.h"
 #include "core/SequenceScheduler.h"
 #include "core/Services.h"
@@ -98,6 +99,9 @@ public:
     [[nodiscard]] const SceneManager& scenes() const { return scenes_; }
     [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
     [[nodiscard]] const Services& services() const { return services_; }
+    // The game's class-wide references, this engine's own. Reachable from a const engine too: a
+    // handle gives its object whatever the engine's constness, so nothing is hidden by asking.
+    [[nodiscard]] InstanceRegistry& registry() const { return registry_; }
     // What this frame shows, taken after its after-update step.
     [[nodiscard]] const DrawList& drawList() const { return drawList_; }
     // Takes the picture again from the scene as it stands, the figures' poses as they are.
@@ -149,6 +153,7 @@ private:
     void forgetDestroyedBehaviours();
 
     Services services_;
+    mutable InstanceRegistry registry_;
     InputSource input_;
     Time time_;
     GraphicsQuality quality_;

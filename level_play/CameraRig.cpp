@@ -87,8 +87,8 @@ CameraRig::Pose CameraRig::framing(glm::vec3 player, glm::vec3 target, glm::vec3
 }
 
 std::optional<CameraRig::Pose> CameraRig::wanted() {
-    LevelModel_Handler* level = LevelModel_Handler::lvl.get();
-    GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    LevelModel_Handler* level = LevelModel_Handler::lvl(engine()).get();
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
     if (!level || !controller || !level->laser) return std::nullopt;
     GameObject* target = activeOf(level->Presidents);
     GameObject* player = level->CurrentPlayer.get();

@@ -25,7 +25,7 @@ protected:
         enterLevel(static_cast<int>(GetParam()), static_cast<int>(level));
         untilObjective();
         for (int i = 0; i < 1200 && !shown("objDialoug"); ++i) frames(1);
-        Shooting::sh->delaytime = 1e6f;
+        Shooting::sh(*engine)->delaytime = 1e6f;
         timer().time = 1e6f;
         press("displayTimerScript");
     }
