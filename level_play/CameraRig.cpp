@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "core/Camera.h"
 #include "core/GameObject.h"
 #include "core/PhysicsWorld.h"
 #include "core/Time.h"
@@ -104,6 +105,8 @@ std::optional<CameraRig::Pose> CameraRig::wanted() {
     }
     const glm::vec3 playerAt = player->transform().position();
     if (!bearing_) chooseBearing(playerAt, targetAt, gun);
+    // Drawn, the camera keeps to the character as the character is drawn, between physics steps.
+    if (auto* camera = gameObject().get<Camera>()) camera->follows = *player;
     const LevelPhase phase = controller->phase();
     if (phase == LevelPhase::Loading || phase == LevelPhase::CutScene ||
         phase == LevelPhase::Objective)
