@@ -18,6 +18,7 @@
 #include "app/Recording.h"
 #include "app/RunSummary.h"
 #include "app/ScriptRunner.h"
+#include "app/SoundScriptCommands.h"
 #include "app/StopSignal.h"
 #include "core/StderrLogSink.h"
 #include "platform/DataDirectory.h"
@@ -34,6 +35,7 @@ int runScript(GameApp& app, const std::string& path) {
     ScriptRunner runner(app);
     addCoreScriptCommands(runner, app, std::cout);
     addMonetisationScriptCommands(runner, app, std::cout);
+    addSoundScriptCommands(runner, app, std::cout);
     addLevelScriptCommands(runner, app, std::cout);
     if (path == "-") {
         InterruptibleReadBuffer input(STDIN_FILENO);
