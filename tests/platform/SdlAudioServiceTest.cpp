@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include <SDL_mixer.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 
@@ -97,7 +96,8 @@ TEST_F(SdlAudioServiceTest, EveryGameClipLoadsIntoTheMixer) {
         audio.play(voice, clip, true, 1.0f);
         EXPECT_TRUE(audio.isPlaying(voice)) << clip.name;
     }
-    EXPECT_THAT(sink.lines(), ::testing::IsEmpty()) << "heard by nobody, no SoundFont is looked for";
+    EXPECT_THAT(sink.lines(), ::testing::IsEmpty())
+        << "heard by nobody, no SoundFont is looked for";
 }
 
 TEST_F(SdlAudioServiceTest, MusicPlaysAsMidiAndFallsBackToItsLoopWhenItCannotLoad) {
