@@ -64,8 +64,9 @@ int runAutoplay(GameApp& app, const Options& options, std::ostream& out, std::os
     }
     out << player.summary() << "\n";
     app.setPlayer(nullptr);
+    const bool pictured = !options.screenshot || app.screenshot(*options.screenshot);
     app.quit();
     // Stopped before the end (--frames, a signal, the window closed), it has lost nothing yet.
     const bool lost = stuck || (player.finished() && player.levelsWon() < player.levelCount());
-    return lost ? 1 : 0;
+    return lost || !pictured ? 1 : 0;
 }
