@@ -28,6 +28,8 @@ constexpr float kRollPenalty = 0.3f;
 constexpr float kExtraTimeSeconds = 3.0f;
 // The countdown stops and offers extra time this near zero.
 constexpr float kCountdownEnd = 0.5f;
+// Among ways decided at the same moment, the earlier arrival counts this much.
+constexpr float kTieShare = 0.01f;
 // How much better another way must be to replace the current one.
 constexpr float kSwitchGain = 0.3f;
 
@@ -115,7 +117,12 @@ Candidate timed(const LevelView& view, AutoplayPlan plan, float extraSeconds, fl
     };
     plan.roll = withOffer(walk) > plan.deadline && dash < walk;
     plan.arrival = withOffer(plan.roll ? dash : walk);
-    Candidate candidate{plan, plan.arrival + (plan.roll ? kRollPenalty : 0.0f)};
+    // Weighed by when the level is decided: at the touch for a reach, at the shot for the rest
+    // (then the earliest arrival, for the widest margin).
+    const float decided = plan.way == AutoplayPlan::Way::Reach
+                              ? plan.arrival
+                              : std::max(plan.arrival, plan.deadline) + kTieShare * plan.arrival;
+    Candidate candidate{plan, decided + (plan.roll ? kRollPenalty : 0.0f)};
     // Ways that come too late are weighed only among themselves.
     if (!plan.inTime()) candidate.score += 1000.0f + (plan.arrival - plan.deadline);
     return candidate;
@@ -175,7 +182,8 @@ void considerLine(const LevelView& view, const NavigationGrid& grid, const Line&
         plan.deadline = secondsUntilShotPasses(view, line, along - view.runner.radius) - kSpareSeconds;
         // Cheap first: only the spots nearer than the best so far get a route.
         const float quickest = *distance / std::max(view.runner.runSpeed, 0.1f);
-        if (quickest + (plan.deadline < quickest ? 1000.0f : 0.0f) >= nearest.score) continue;
+        if (nearest.score < kNever && nearest.plan.inTime() && quickest >= nearest.plan.arrival)
+            continue;
         plan.route = grid.routeTo(spot);
         if (plan.route.empty()) continue;
         consider(timed(view, plan, 0.0f, 1.0f), nearest);
