@@ -91,7 +91,8 @@ float distanceToLine(const Line& line, glm::vec2 spot) {
 float secondsUntilShotPasses(const LevelView& view, const Line& line, float along) {
     if (view.bullet) {
         const glm::vec2 at(view.bullet->position.x, view.bullet->position.z);
-        const float speed = glm::length(glm::vec2(view.bullet->velocity.x, view.bullet->velocity.z));
+        const float speed =
+            glm::length(glm::vec2(view.bullet->velocity.x, view.bullet->velocity.z));
         const float left = along - glm::dot(at - line.muzzle, line.direction);
         if (left <= 0.0f) return -1.0f;
         return speed > 1e-3f ? left / speed : kNever;
@@ -144,7 +145,8 @@ void considerReach(const LevelView& view, const NavigationGrid& grid, const Line
     } else {
         for (int i = 0; i < 16; ++i) {
             const float angle = static_cast<float>(i) * 3.14159265f / 8.0f;
-            const glm::vec2 spot = target + (touch + 0.05f) * glm::vec2(std::cos(angle), std::sin(angle));
+            const glm::vec2 spot =
+                target + (touch + 0.05f) * glm::vec2(std::cos(angle), std::sin(angle));
             const auto distance = grid.distanceTo(spot);
             if (distance && *distance < shortest) {
                 shortest = *distance;
@@ -161,8 +163,8 @@ void considerReach(const LevelView& view, const NavigationGrid& grid, const Line
     plan.route.back() = target;
     // Touching is enough: the last `touch` metres need not be run.
     const float shorten = *goal == target ? touch : 0.0f;
-    plan.deadline = line ? secondsUntilShotPasses(view, *line, line->toTarget - view.targetRadius)
-                         : kNever;
+    plan.deadline =
+        line ? secondsUntilShotPasses(view, *line, line->toTarget - view.targetRadius) : kNever;
     plan.deadline -= kSpareSeconds;
     consider(timed(view, plan, -shorten / std::max(view.runner.runSpeed, 0.1f), 0.0f), best);
 }
@@ -179,7 +181,8 @@ void considerLine(const LevelView& view, const NavigationGrid& grid, const Line&
         AutoplayPlan plan;
         plan.way = AutoplayPlan::Way::StandInLine;
         plan.goal = spot;
-        plan.deadline = secondsUntilShotPasses(view, line, along - view.runner.radius) - kSpareSeconds;
+        plan.deadline =
+            secondsUntilShotPasses(view, line, along - view.runner.radius) - kSpareSeconds;
         // Cheap first: only the spots nearer than the best so far get a route.
         const float quickest = *distance / std::max(view.runner.runSpeed, 0.1f);
         if (nearest.score < kNever && nearest.plan.inTime() && quickest >= nearest.plan.arrival)
@@ -241,17 +244,23 @@ bool boxCovers(const LevelView& view, const Line& line) {
 
 const char* wayName(AutoplayPlan::Way way) {
     switch (way) {
-        case AutoplayPlan::Way::Wait: return "wait";
-        case AutoplayPlan::Way::Reach: return "reach";
-        case AutoplayPlan::Way::StandInLine: return "stand-in-line";
-        case AutoplayPlan::Way::PushBox: return "push-box";
-        case AutoplayPlan::Way::Covered: return "covered";
+        case AutoplayPlan::Way::Wait:
+            return "wait";
+        case AutoplayPlan::Way::Reach:
+            return "reach";
+        case AutoplayPlan::Way::StandInLine:
+            return "stand-in-line";
+        case AutoplayPlan::Way::PushBox:
+            return "push-box";
+        case AutoplayPlan::Way::Covered:
+            return "covered";
     }
     return "wait";
 }
 
 float dashTravel(const LevelView::Runner& runner) {
-    return runner.runSpeed * runner.dashDelay + (runner.runSpeed + runner.dashSpeed) * runner.dashSeconds;
+    return runner.runSpeed * runner.dashDelay +
+           (runner.runSpeed + runner.dashSpeed) * runner.dashSeconds;
 }
 
 float travelSeconds(const LevelView::Runner& runner, glm::vec2 from,
@@ -283,13 +292,15 @@ float travelSeconds(const LevelView::Runner& runner, glm::vec2 from,
             seconds += dashTime;
             leg -= dash;
             rollable -= dash;
-            stamina = std::min(runner.maxStamina,
-                               stamina - runner.rollCost +
-                                   runner.staminaPerSecond * std::max(0.0f, dashTime - runner.rollSeconds));
+            stamina =
+                std::min(runner.maxStamina, stamina - runner.rollCost +
+                                                runner.staminaPerSecond *
+                                                    std::max(0.0f, dashTime - runner.rollSeconds));
         }
         seconds += std::max(0.0f, leg) / speed;
         if (!canRoll) continue;
-        stamina = std::min(runner.maxStamina, stamina + runner.staminaPerSecond * std::max(0.0f, leg) / speed);
+        stamina = std::min(runner.maxStamina,
+                           stamina + runner.staminaPerSecond * std::max(0.0f, leg) / speed);
     }
     return seconds;
 }
@@ -311,12 +322,13 @@ AutoplayPlan planLevel(const LevelView& view, const AutoplayPlan* current) {
         considerBoxes(view, grid, *line, best);
     }
     if (best.score == kNever) return {};
-    if (current && current->way == best.plan.way && current->way != AutoplayPlan::Way::Wait &&
-        glm::length(current->goal - best.plan.goal) > 0.5f && current->box == best.plan.box) {
-        // The same way to a spot nearly as good: stay with the one already under way.
+    if (current && current->way == AutoplayPlan::Way::StandInLine &&
+        best.plan.way == AutoplayPlan::Way::StandInLine &&
+        glm::length(current->goal - best.plan.goal) > 0.5f) {
+        // Another spot on the line, nearly as good: stay with the one already under way.
         AutoplayPlan kept = best.plan;
-        const float keptSeconds = travelSeconds(view.runner, *view.player, grid.routeTo(current->goal),
-                                                best.plan.roll, 1.0f);
+        const float keptSeconds = travelSeconds(view.runner, *view.player,
+                                                grid.routeTo(current->goal), best.plan.roll, 1.0f);
         if (grid.distanceTo(current->goal) && keptSeconds <= best.plan.arrival + kSwitchGain &&
             keptSeconds <= best.plan.deadline) {
             kept.goal = current->goal;

@@ -44,13 +44,13 @@ int runAutoplay(GameApp& app, const Options& options, std::ostream& out, std::os
     }
     AutoplayPlayer player({app.dialogs(), app.ads(), *worlds, out});
     app.setPlayer(&player);
-    const auto framesPerLevel =
-        static_cast<std::int64_t>(kLongestLevelSeconds * 1e9 / static_cast<double>(app.frameNanos()));
+    const auto framesPerLevel = static_cast<std::int64_t>(kLongestLevelSeconds * 1e9 /
+                                                          static_cast<double>(app.frameNanos()));
     std::string place = player.whereNow();
     std::int64_t placeSince = 0;
     bool stuck = false;
-    for (std::int64_t frame = 0; !player.finished() && !app.quitRequested() &&
-                                 (!options.frames || frame < *options.frames);
+    for (std::int64_t frame = 0;
+         !player.finished() && !app.quitRequested() && (!options.frames || frame < *options.frames);
          ++frame) {
         app.runFrame();
         if (player.whereNow() != place) {

@@ -18,10 +18,18 @@ LevelView openField(glm::vec2 player, float earliestFire = 5.0f) {
     view.player = player;
     view.target = glm::vec2(0.0f);
     view.targetRadius = 0.4f;
-    view.gun = LevelView::Gun{{12.0f, 1.2f, 0.0f}, {-1.0f, 0.0f, 0.0f}, earliestFire, earliestFire + 2.0f};
-    view.runner = {.radius = 0.4f, .runSpeed = 5.0f, .acceleration = 30.0f, .dashSpeed = 4.2f,
-                   .dashDelay = 0.1f, .dashSeconds = 1.0f, .stamina = 100.0f, .rollCost = 40.0f,
-                   .rolling = false, .grounded = true};
+    view.gun =
+        LevelView::Gun{{12.0f, 1.2f, 0.0f}, {-1.0f, 0.0f, 0.0f}, earliestFire, earliestFire + 2.0f};
+    view.runner = {.radius = 0.4f,
+                   .runSpeed = 5.0f,
+                   .acceleration = 30.0f,
+                   .dashSpeed = 4.2f,
+                   .dashDelay = 0.1f,
+                   .dashSeconds = 1.0f,
+                   .stamina = 100.0f,
+                   .rollCost = 40.0f,
+                   .rolling = false,
+                   .grounded = true};
     view.arena = LevelView::Footprint{{0.0f, 0.0f}, {15.0f, 10.0f}};
     return view;
 }
