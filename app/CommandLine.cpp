@@ -34,7 +34,10 @@ std::string usageText() {
            "  --script FILE      run scenario commands from FILE ('-' for standard input)\n"
            "  --fullscreen       fill the screen instead of a 1280x720 window\n"
            "  --screenshot FILE  after --frames N frames, write the window's picture to FILE "
-           "(PNG)\n";
+           "(PNG)\n"
+           "  --record FILE      write the run's start and every frame's input to FILE\n"
+           "  --replay FILE      play back a recording made with --record, then print where it\n"
+           "                     ended; exit code 3 when it no longer plays as recorded\n";
 }
 
 std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* const* argv) {
@@ -90,6 +93,10 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
             const auto text = value();
             if (!text || text->empty()) return missing();
             options.screenshot = std::string(*text);
+        } else if (flag == "--record" || flag == "--replay") {
+            const auto text = value();
+            if (!text || text->empty()) return missing();
+            (flag == "--record" ? options.record : options.replay) = std::string(*text);
         } else if (flag == "--script") {
             const auto text = value();
             if (!text || text->empty()) return missing();
@@ -102,6 +109,12 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
         return CommandLineError{
             "--screenshot takes its picture after --frames N in a window: give --frames, and "
             "neither --headless nor --script (a script has its own screenshot command)"};
+    }
+    if (options.replay && (options.record || options.script || options.scene || options.frames ||
+                           options.seed != Options{}.seed || options.offline)) {
+        return CommandLineError{
+            "--replay starts as its recording did and plays all of it: give none of --record, "
+            "--script, --scene, --frames, --seed or --offline with it"};
     }
     return options;
 }

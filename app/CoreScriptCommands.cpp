@@ -7,6 +7,7 @@
 
 #include "app/GameApp.h"
 #include "core/PreferenceFormat.h"
+#include "app/RunSummary.h"
 #include "app/ScriptRunner.h"
 #include "core/Animator.h"
 #include "core/GameObject.h"
@@ -67,10 +68,7 @@ Problem findOne(GameApp& app, const std::string& name, GameObject*& object) {
 Problem printPosition(GameApp& app, std::ostream& out, const std::string& name) {
     GameObject* object = nullptr;
     if (Problem problem = findOne(app, name, object)) return problem;
-    const glm::vec3 at = object->transform().position();
-    char text[96];
-    std::snprintf(text, sizeof text, "%.3f %.3f %.3f", at.x, at.y, at.z);
-    out << name << ": " << text << "\n";
+    out << name << ": " << positionText(object->transform().position()) << "\n";
     return std::nullopt;
 }
 

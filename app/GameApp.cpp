@@ -2,14 +2,16 @@
 
 #include <cmath>
 
+#include "app/ContentHash.h"
 #include "core/FixedFrameClock.h"
+#include "core/StateHash.h"
 #include "platform/DataDirectory.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/MemoryAnalytics.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStoreOpener.h"
 #include "platform/SteadyFrameClock.h"
-#include "platform/audio/GameClipSamples.h"
+#include "platform/audio/GameSounds.h"
 #include "platform/audio/RecordingAudioService.h"
 #include "platform/audio/SdlAudioService.h"
 #include "scenes/GameBuildList.h"
@@ -31,7 +33,7 @@ std::unique_ptr<PreferenceStore> openSaves(const DataDirectory& directory, Log& 
 std::unique_ptr<AudioService> openAudio(const Options& options, Log& log) {
     if (options.headless || options.script) return std::make_unique<RecordingAudioService>();
     auto audio = std::make_unique<SdlAudioService>(log);
-    for (const auto& [clip, pcm] : GameClips::synthesizeAll()) audio->addClip(clip, pcm);
+    addGameSounds(*audio, log);
     return audio;
 }
 
@@ -73,14 +75,14 @@ std::unique_ptr<FrameClock> openClock(const Options& options, const GameWindow* 
 
 }  // namespace
 
-GameApp::GameApp(const Options& options, LogSink& sink)
+GameApp::GameApp(const Options& options, LogSink& sink, const Recording* replay)
     : log_(sink),
       content_(std::make_shared<const GameContent>(GameContent::load(kAssets, log_))),
       dataDir_(resolveDataDirectory(options.dataDir)),
-      prefs_(openSaves(dataDir_, log_)),
+      prefs_(openPreferences(replay)),
       random_(options.seed),
       audio_(openAudio(options, log_)),
-      analytics_(openAnalytics(dataDir_, log_)),
+      analytics_(replay ? std::make_unique<MemoryAnalytics>() : openAnalytics(dataDir_, log_)),
       system_(content_->buildSettings.appIdentifier, !options.offline, addressMode(options), log_),
       ads_(AdSandboxConfig::load(kAssets / "ads_sandbox.json", log_), log_),
       window_(openWindow(options, log_)),
@@ -98,8 +100,35 @@ GameApp::GameApp(const Options& options, LogSink& sink)
     const std::optional<int> scene =
         options.scene ? engine_->scenes().buildList().resolve(*options.scene) : 0;
     if (!scene) return;
+    replay_ = replay;
+    // The preferences as they are before the scene's first step reads or writes them.
+    if (options.record) {
+        recorder_ = std::make_unique<RecordingWriter>(
+            *options.record,
+            Recording::Start{.seed = options.seed,
+                             .contentHash = hashContentFiles(kAssets),
+                             .scene = engine_->scenes().buildList().name(*scene),
+                             .networkReachable = !options.offline,
+                             .prefs = prefs_->entries()},
+            log_);
+    }
     engine_->loadSceneNow(*scene);
     started_ = true;
+}
+
+std::uint64_t GameApp::contentHash() { return hashContentFiles(kAssets); }
+
+std::unique_ptr<PreferenceStore> GameApp::openPreferences(const Recording* replay) {
+    if (!replay) return openSaves(dataDir_, log_);
+    auto prefs = std::make_unique<MemoryPreferenceStore>();
+    for (const PreferenceStore::Entry& entry : replay->start.prefs) {
+        if (const auto* integer = std::get_if<std::int32_t>(&entry.value)) {
+            prefs->setInt(entry.key, *integer);
+        } else {
+            prefs->setFloat(entry.key, std::get<float>(entry.value));
+        }
+    }
+    return prefs;
 }
 
 bool GameApp::screenshot(const std::filesystem::path& file) {
@@ -113,8 +142,39 @@ bool GameApp::screenshot(const std::filesystem::path& file) {
 FrameInput GameApp::nextInput(const Engine& engine) {
     if (windowFrame_) windowFrame_->pollDevices();
     FrameInput input = input_.nextInput(engine);
+    // A window paces a replay too; its frames keep their recorded lengths.
     input.frameNanos = clock_->nextFrameNanos();
+    // The devices may still close the window, but what they pressed is not the recording's.
+    if (replay_ && replayed_ < replay_->frames.size()) return replay_->frames[replayed_++];
+    if (recorder_) {
+        FrameInput recorded = input;
+        recorded.actions.insert(recorded.actions.begin(), actedSinceFrame_.begin(),
+                                actedSinceFrame_.end());
+        recorder_->writeFrame(recorded);
+    }
+    actedSinceFrame_.clear();
     return input;
+}
+
+std::optional<std::string> GameApp::act(const FrameAction& action) {
+    auto problem = engine_->apply(action, *framePlatform_);
+    if (!problem && recorder_) actedSinceFrame_.push_back(action);
+    return problem;
+}
+
+void GameApp::runFrame() {
+    engine_->runFrame(*framePlatform_, *this);
+    const std::int64_t frame = engine_->time().frameCount();
+    if ((!recorder_ && !replay_) || frame % Recording::kHashEvery != 0) return;
+    const std::uint64_t hash = hashSimulationState(*engine_);
+    if (recorder_) recorder_->writeHash(frame, hash);
+    if (!replay_ || divergedAt_) return;
+    const auto recorded = replay_->hashes.find(frame);
+    if (recorded != replay_->hashes.end() && recorded->second != hash) divergedAt_ = frame;
+}
+
+std::size_t GameApp::replayFramesLeft() const {
+    return replay_ ? replay_->frames.size() - replayed_ : 0;
 }
 
 void GameApp::runFrames(std::int64_t count) {

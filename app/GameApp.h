@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "app/Recording.h"
+#include "app/RecordingWriter.h"
 #include "app/StopSignal.h"
 #include "core/Analytics.h"
 #include "core/AudioService.h"
@@ -36,23 +38,32 @@ class GameApp final : public FrameInputSource {
 public:
     // Opens the saves and the sound output and loads the starting scene. Headless or under a
     // script nobody listens, so no sound device is opened. Errors in content or saves are logged
-    // to `sink`; the game starts anyway.
-    GameApp(const Options& options, LogSink& sink);
+    // to `sink`; the game starts anyway. With `replay`, the run plays it back: its preferences
+    // stand in for the saves (which stay as they are), its frames for the input; the caller
+    // takes its seed, scene and network into `options`.
+    GameApp(const Options& options, LogSink& sink, const Recording* replay = nullptr);
+
+    // The hash of the content files this build plays, as recordings carry it.
+    [[nodiscard]] static std::uint64_t contentHash();
 
     // False when --scene named no scene; the caller reports it.
     [[nodiscard]] bool started() const { return started_; }
 
     // One frame on the run's clock: fixed headless and under a script, paced to real time
     // otherwise.
-    void runFrame() { engine_->runFrame(*framePlatform_, *this); }
+    // Under --record the frame's input is written down, and every Recording::kHashEvery frames
+    // the state's hash; in a replay the hash is checked against the recording's.
+    void runFrame();
     // The next frame's input: what scripts and the window's devices gave since the last frame,
     // as long as the clock says.
     [[nodiscard]] FrameInput nextInput(const Engine& engine) override;
     // Carries out a script's action at once, as the start of the next frame would; what was
     // wrong when it could not.
-    [[nodiscard]] std::optional<std::string> act(const FrameAction& action) {
-        return engine_->apply(action, *framePlatform_);
-    }
+    [[nodiscard]] std::optional<std::string> act(const FrameAction& action);
+    // Frames of the replay not played yet; 0 in a run that is not a replay.
+    [[nodiscard]] std::size_t replayFramesLeft() const;
+    // The first frame after which the state's hash differed from the replay's recording.
+    [[nodiscard]] std::optional<std::int64_t> divergedAt() const { return divergedAt_; }
     // Runs frames, stopping early once the game asks to quit.
     void runFrames(std::int64_t count);
     // The game asked to quit, or a stop signal came; the loop ends the run after the current
@@ -84,6 +95,8 @@ public:
     [[nodiscard]] bool screenshot(const std::filesystem::path& file);
 
 private:
+    [[nodiscard]] std::unique_ptr<PreferenceStore> openPreferences(const Recording* replay);
+
     Log log_;
     std::shared_ptr<const GameContent> content_;
     std::optional<std::filesystem::path> dataDir_;
@@ -105,5 +118,11 @@ private:
     std::int64_t frameNanos_;
     std::unique_ptr<FrameClock> clock_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<RecordingWriter> recorder_;
+    // Actions scripts carried out since the last frame: the recording gives them to the next.
+    std::vector<FrameAction> actedSinceFrame_;
+    const Recording* replay_ = nullptr;
+    std::size_t replayed_ = 0;
+    std::optional<std::int64_t> divergedAt_;
     bool started_ = false;
 };

@@ -20,4 +20,8 @@ struct Options {
     bool fullscreen = false;
     // Where to write the window's picture after the last of --frames.
     std::optional<std::string> screenshot;
+    // Where to write a recording of the run.
+    std::optional<std::string> record;
+    // A recording to play back instead of taking input.
+    std::optional<std::string> replay;
 };

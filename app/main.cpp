@@ -13,6 +13,8 @@
 #include "app/InterruptibleReadBuffer.h"
 #include "app/LevelScriptCommands.h"
 #include "app/MonetisationScriptCommands.h"
+#include "app/Recording.h"
+#include "app/RunSummary.h"
 #include "app/ScriptRunner.h"
 #include "app/StopSignal.h"
 #include "core/StderrLogSink.h"
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr int kReplayDiverged = 3;
 
 int runScript(GameApp& app, const std::string& path) {
     // Each answer reaches its reader as it is printed: a driver waiting for it, or a file that a
@@ -59,6 +62,19 @@ int runLoop(GameApp& app, const Options& options) {
     return pictured ? 0 : 1;
 }
 
+// The recording's frames, until they run out or the state differs from what it recorded.
+int runReplay(GameApp& app) {
+    while (!app.quitRequested() && app.replayFramesLeft() > 0 && !app.divergedAt()) app.runFrame();
+    app.quit();
+    if (const auto frame = app.divergedAt()) {
+        std::cerr << "bullet-guard: the replay differs from its recording at frame " << *frame
+                  << "\n";
+        return kReplayDiverged;
+    }
+    printRunSummary(app.engine(), std::cout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,24 +83,41 @@ int main(int argc, char** argv) {
         std::cerr << "bullet-guard: " << error->message << "\n" << usageText();
         return kBadUsage;
     }
-    const Options& options = std::get<Options>(parsed);
+    Options options = std::get<Options>(parsed);
     if (options.help) {
         std::cout << usageText();
         return 0;
     }
 
+    std::optional<Recording> replay;
+    if (options.replay) {
+        auto read = readRecording(*options.replay, GameApp::contentHash());
+        if (const auto* problem = std::get_if<std::string>(&read)) {
+            std::cerr << "bullet-guard: " << *problem << "\n";
+            return kBadUsage;
+        }
+        replay = std::move(std::get<Recording>(read));
+        options.seed = replay->start.seed;
+        options.scene = replay->start.scene;
+        options.offline = !replay->start.networkReachable;
+    }
+
     StopSignal::install();
     StderrLogSink sink;
-    GameApp app(options, sink);
+    GameApp app(options, sink, replay ? &*replay : nullptr);
     if (!app.started()) {
         std::cerr << "bullet-guard: no scene '" << *options.scene << "'\n";
         return kBadUsage;
     }
     int result = 0;
-    if (options.script) {
+    if (replay) {
+        result = runReplay(app);
+    } else if (options.script) {
         result = runScript(app, *options.script);
     } else {
         result = runLoop(app, options);
     }
+    // A recorded run ends with the lines its replay ends with.
+    if (options.record && result == 0) printRunSummary(app.engine(), std::cout);
     return StopSignal::received() ? StopSignal::exitCode() : result;
 }

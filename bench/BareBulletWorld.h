@@ -6,25 +6,30 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
+#include "core/Collider.h"
 #include "core/Engine.h"
 #include "core/Transform.h"
+#include "platform/physics/BodyShape.h"
+#include "platform/physics/BulletBody.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletPhysicsWorld.h"
 #include "platform/physics/ContactTracker.h"
 
 class BareBulletWorld {
 public:
-    // How a body moves, as its object's Rigidbody settings make it move.
+    // How a body moves, as its object's Rigidbody makes it move.
     struct Motion {
         // 0 and not kinematic: a static body, as an object with colliders and no Rigidbody.
         float mass = 0.0f;
         bool kinematic = false;
         bool freezeRotation = false;
+        bool gravity = true;
     };
 
     BareBulletWorld() { world_.setGravity(btVector3(0.0f, -9.81f, 0.0f)); }
@@ -35,29 +40,33 @@ public:
         for (auto& body : bodies_) world_.removeRigidBody(body.get());
     }
 
-    btRigidBody& addBox(glm::vec3 size, Motion motion, Transform::Pose pose) {
-        return add(std::make_unique<btBoxShape>(toBullet(size * 0.5f)), motion, pose);
-    }
-    // `height` includes both caps.
-    btRigidBody& addCapsule(float radius, float height, Motion motion, Transform::Pose pose) {
-        return add(capsule(radius, height), motion, pose);
-    }
-    btRigidBody& addSphere(float radius, Motion motion, Transform::Pose pose) {
-        return add(std::make_unique<btSphereShape>(radius), motion, pose);
-    }
-    // A body of one shape centred at `centre` in the body's own space; off its origin, the shape
-    // goes into a compound, as the engine builds it from a collider with a centre.
-    btRigidBody& addShape(std::unique_ptr<btCollisionShape> shape, glm::vec3 centre, Motion motion,
-                          Transform::Pose pose) {
-        if (centre == glm::vec3(0.0f)) return add(std::move(shape), motion, pose);
-        auto compound = std::make_unique<btCompoundShape>();
+    // A body shaped, filtered and made a trigger by `colliders`, as the engine makes it.
+    btRigidBody& add(const std::vector<const Collider*>& colliders, Motion motion,
+                     Transform::Pose pose) {
+        auto shape = std::make_unique<BodyShape>(colliders);
+        const bool dynamic = motion.mass > 0.0f && !motion.kinematic;
+        const float mass = dynamic ? motion.mass : 0.0f;
+        btVector3 inertia(0.0f, 0.0f, 0.0f);
+        if (dynamic) shape->shape().calculateLocalInertia(mass, inertia);
+        auto body = std::make_unique<btRigidBody>(mass, nullptr, &shape->shape(), inertia);
+        body->setWorldTransform(toBullet(pose.position, pose.rotation));
+        // A kinematic body's first velocity counts from here.
+        body->setInterpolationWorldTransform(body->getWorldTransform());
+        body->setActivationState(DISABLE_DEACTIVATION);
+        int flags = body->getCollisionFlags();
+        if (motion.kinematic) {
+            flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) |
+                    btCollisionObject::CF_KINEMATIC_OBJECT;
+        }
+        if (std::ranges::any_of(colliders, &Collider::isTrigger))
+            flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        body->setCollisionFlags(flags);
+        if (motion.freezeRotation) body->setAngularFactor(0.0f);
+        BulletBody::join(world_, *body, colliders);
+        if (!motion.gravity) body->setGravity(btVector3(0.0f, 0.0f, 0.0f));
         shapes_.push_back(std::move(shape));
-        compound->addChildShape(btTransform(btQuaternion::getIdentity(), toBullet(centre)),
-                                shapes_.back().get());
-        return add(std::move(compound), motion, pose);
-    }
-    static std::unique_ptr<btCollisionShape> capsule(float radius, float height) {
-        return std::make_unique<btCapsuleShape>(radius, height - 2 * radius);
+        bodies_.push_back(std::move(body));
+        return *bodies_.back();
     }
     // Joined bodies do not collide with each other, as in the engine.
     void addConstraint(std::unique_ptr<btTypedConstraint> constraint) {
@@ -72,6 +81,7 @@ public:
         const btVector3 to =
             toBullet(origin + glm::normalize(direction) * BulletPhysicsWorld::kRayReach);
         btCollisionWorld::ClosestRayResultCallback nearest(from, to);
+        nearest.m_collisionFilterMask = BulletBody::kRayMask;
         world_.rayTest(from, to, nearest);
         return nearest.hasHit();
     }
@@ -81,35 +91,12 @@ public:
     }
 
 private:
-    btRigidBody& add(std::unique_ptr<btCollisionShape> shape, Motion motion, Transform::Pose pose) {
-        const bool dynamic = motion.mass > 0.0f && !motion.kinematic;
-        const float mass = dynamic ? motion.mass : 0.0f;
-        btVector3 inertia(0.0f, 0.0f, 0.0f);
-        if (dynamic) shape->calculateLocalInertia(mass, inertia);
-        auto body = std::make_unique<btRigidBody>(mass, nullptr, shape.get(), inertia);
-        body->setWorldTransform(toBullet(pose.position, pose.rotation));
-        // A kinematic body's first velocity counts from here.
-        body->setInterpolationWorldTransform(body->getWorldTransform());
-        body->setActivationState(DISABLE_DEACTIVATION);
-        if (motion.kinematic) {
-            body->setCollisionFlags(
-                (body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
-                btCollisionObject::CF_KINEMATIC_OBJECT);
-        }
-        if (motion.freezeRotation) body->setAngularFactor(0.0f);
-        // After the flags: Bullet files the body as static, kinematic or dynamic when it joins.
-        world_.addRigidBody(body.get());
-        shapes_.push_back(std::move(shape));
-        bodies_.push_back(std::move(body));
-        return *bodies_.back();
-    }
-
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
-    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    std::vector<std::unique_ptr<BodyShape>> shapes_;
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
     std::vector<std::unique_ptr<btTypedConstraint>> constraints_;
 };

@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "bench/HandWritten.h"
-#include "core/BuildList.h"
-#include "core/CaptureLogSink.h"
-#include "core/Engine.h"
+#include "bench/HeadlessEngine.h"
+#include "core/Behaviour.h"
 #include "core/GameObject.h"
-#include "core/Log.h"
-#include "platform/HeadlessPlatform.h"
 
 namespace {
 
@@ -36,28 +33,18 @@ private:
     }
 };
 
-// An engine with no scenes on the headless platform, stepped by fixed frames.
-struct BareEngine {
-    void frame() { engine.runFrame(platform.frame, platform.input); }
-
-    CaptureLogSink sink;
-    Log log{sink};
-    HeadlessPlatform platform{log};
-    Engine engine{platform.services(), BuildList{}};
-};
-
 // The frame's fixed cost: no objects at all.
 void BM_EmptyFrame(benchmark::State& state) {
-    BareEngine bare;
+    HeadlessEngine bare(kFrameNanos);
     for (auto _ : state) bare.frame();
 }
 BENCHMARK(BM_EmptyFrame);
 
 void BM_FrameLoop(benchmark::State& state) {
-    BareEngine bare;
+    HeadlessEngine bare(kFrameNanos);
     std::vector<Counter*> counters;
     for (int i = 0; i < state.range(0); ++i)
-        counters.push_back(&bare.engine.createObject("counter").add<Counter>());
+        counters.push_back(&bare.engine().createObject("counter").add<Counter>());
     bare.frame();  // start-ups
     for (auto _ : state) bare.frame();
     benchmark::DoNotOptimize(counters.front()->ticks);

@@ -66,7 +66,7 @@ public:
     [[nodiscard]] const Transform& laserSight() const {
         return LevelModel_Handler::lvl->laser->transform();
     }
-    [[nodiscard]] int touchingManifolds() const { return platform_.physics.touchingManifolds(); }
+    [[nodiscard]] const BulletPhysicsWorld& physics() const { return platform_.physics; }
 
 private:
     CaptureLogSink sink_;
@@ -99,7 +99,10 @@ int steadyTouching(Step step, Touching touching) {
 void BM_PhysicsStepBaseline(benchmark::State& state) {
     PlayingLevel level;
     BareBulletWorld bullet;
-    mirrorPhysics(level.engine(), bullet);
+    if (mirrorPhysics(level.engine(), bullet) != level.physics().census()) {
+        state.SkipWithError("the bare world does not hold the level's bodies and colliders");
+        return;
+    }
     const glm::vec3 rayOrigin = level.laserSight().position();
     const glm::vec3 rayDirection = level.laserSight().forward();
     for (int i = 0; i < 200; ++i) bullet.step();
@@ -109,7 +112,7 @@ void BM_PhysicsStepBaseline(benchmark::State& state) {
         return steadyTouching([&] { bullet.step(); }, [&] { return bullet.touchingManifolds(); });
     };
     const int touching =
-        steadyTouching([&] { level.frame(); }, [&] { return level.touchingManifolds(); });
+        steadyTouching([&] { level.frame(); }, [&] { return level.physics().touchingManifolds(); });
     state.counters["touching"] = touching;
     if (bareTouching() != touching) {
         state.SkipWithError("the bare world's bodies do not touch as the level's do");
@@ -119,7 +122,9 @@ void BM_PhysicsStepBaseline(benchmark::State& state) {
         bullet.step();
         benchmark::DoNotOptimize(bullet.raycast(rayOrigin, rayDirection));
     }
-    if (bareTouching() != touching) {
+    // Over a minute or two of steps the dead body's limbs may come to rest on each other, which
+    // adds a contact; a body through the ground or lifted off it loses one.
+    if (bareTouching() < touching) {
         state.SkipWithError("the bare world's bodies came apart during the run");
     }
 }

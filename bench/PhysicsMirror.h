@@ -1,51 +1,45 @@
 #pragma once
 
 // The bodies and joints of an engine's active objects copied into a bare Bullet world: the same
-// shapes, masses, poses and constraints, with nothing of the engine around them, so a benchmark
-// compares the engine with Bullet on exactly the bodies of a real scene. (The engine's drag has
-// no counterpart: bodies at rest, as those measured, do not feel it.)
+// shapes (every collider of each object), masses, poses and constraints, with nothing of the
+// engine around them, so a benchmark compares the engine with Bullet on exactly the bodies of a
+// real scene. (The engine's drag has no counterpart: bodies at rest, as those measured, do not
+// feel it.)
 
 #include <memory>
 #include <unordered_map>
 
 #include "bench/BareBulletWorld.h"
-#include "core/BoxCollider.h"
-#include "core/CapsuleCollider.h"
+#include "core/Collider.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Joint.h"
+#include "core/PhysicsComponent.h"
 #include "core/Rigidbody.h"
-#include "core/SphereCollider.h"
+#include "platform/physics/BodyShape.h"
 #include "platform/physics/BulletConstraint.h"
+#include "platform/physics/BulletPhysicsWorld.h"
 
-inline std::unique_ptr<btCollisionShape> mirrorShape(const Collider& collider) {
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider))
-        return std::make_unique<btBoxShape>(toBullet(box->size() * 0.5f));
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider))
-        return std::make_unique<btSphereShape>(sphere->radius());
-    const auto& capsule = dynamic_cast<const CapsuleCollider&>(collider);
-    return BareBulletWorld::capsule(capsule.radius(), capsule.height());
-}
-
-inline btRigidBody& mirrorBody(const GameObject& object, const Collider& collider,
-                               BareBulletWorld& bare) {
-    const Rigidbody* rigidbody = object.get<Rigidbody>();
+inline btRigidBody& mirrorBody(const GameObject& object, BareBulletWorld& bare,
+                               BulletPhysicsWorld::Census& copied) {
+    const std::vector<const Collider*> colliders = BodyShape::collidersOf(object);
     BareBulletWorld::Motion motion;
-    if (rigidbody) {
-        motion = {rigidbody->mass(), rigidbody->isKinematic(), rigidbody->freezeRotation()};
+    if (const Rigidbody* rigidbody = object.get<Rigidbody>()) {
+        motion = {rigidbody->mass(), rigidbody->isKinematic(), rigidbody->freezeRotation(),
+                  rigidbody->useGravity()};
     }
-    const Transform::Pose pose = object.transform().pose();
-    btRigidBody& body = bare.addShape(mirrorShape(collider), collider.center(), motion, pose);
-    if (rigidbody && !rigidbody->useGravity()) body.setGravity(btVector3(0.0f, 0.0f, 0.0f));
-    return body;
+    ++copied.bodies;
+    copied.colliders += colliders.size();
+    return bare.add(colliders, motion, object.transform().pose());
 }
 
-inline void mirrorPhysics(const Engine& engine, BareBulletWorld& bare) {
+// What was copied, which must be what the engine's world holds.
+inline BulletPhysicsWorld::Census mirrorPhysics(const Engine& engine, BareBulletWorld& bare) {
+    BulletPhysicsWorld::Census copied;
     std::unordered_map<const GameObject*, btRigidBody*> bodies;
     for (const auto& object : engine.objects()) {
-        const auto* collider = object->get<Collider>();
-        if (object->activeInHierarchy() && collider)
-            bodies[object.get()] = &mirrorBody(*object, *collider, bare);
+        if (object->activeInHierarchy() && object->get<PhysicsComponent>())
+            bodies[object.get()] = &mirrorBody(*object, bare, copied);
     }
     for (const auto& object : engine.objects()) {
         const auto* joint = object->get<Joint>();
@@ -54,4 +48,5 @@ inline void mirrorPhysics(const Engine& engine, BareBulletWorld& bare) {
         if (connected == bodies.end()) continue;
         bare.addConstraint(makeConstraint(*joint, *bodies[object.get()], *connected->second));
     }
+    return copied;
 }

@@ -127,7 +127,8 @@ public:
     // Types `message` into `_text`; starting it ends the run that was typing.
     Sequence TypeText();
 
-    // Leaves the character store for the world selection screen.
+    // Leaves the character store for the world selection screen, which opens on the world
+    // stored last.
     void selectedPlayer();
 
 private:
@@ -139,6 +140,9 @@ private:
     void markQuality();
     void showLockOverlays(bool shown, int last);
     void loadStoredWorld();
+    // The name plate and the first description of the stored world, written out at once, and
+    // its OK: the screen never opens on empty panels.
+    void showStoredWorldAtOnce();
 
     // Counts typing runs; a run types only while it is the latest.
     unsigned typingRuns_ = 0;

@@ -181,4 +181,18 @@ void MainMenuScriptHandler::backDescrption() {
 void MainMenuScriptHandler::selectedPlayer() {
     show(selectionScene, false);
     show(WorldSelection, true);
+    showStoredWorldAtOnce();
+}
+
+void MainMenuScriptHandler::showStoredWorldAtOnce() {
+    const int stored = prefs().getInt(PreferenceKeys::SelectedWorld);
+    const int world = stored >= 0 && stored < static_cast<int>(kWorlds.size()) ? stored : 0;
+    const std::vector<std::string>* descriptions = descriptionOf(world);
+    if (!descriptions || descriptions->empty()) return;
+    showOnly(Names, static_cast<std::size_t>(world));
+    // A run still typing from before would write over it.
+    ++typingRuns_;
+    message = descriptions->front();
+    if (TextLabel* output = _text.get()) output->text = message;
+    show(OkButton, true);
 }

@@ -52,8 +52,10 @@ void GameplayScript_Handler::awake() {
 void GameplayScript_Handler::start() {
     // A stored level this world does not have plays, reports, pays and unlocks as level 0.
     selectedLevel = levelOrFirst(prefs().getInt(PreferenceKeys::SelectedLevel));
-    if (SoundManager* sound = SoundManager::_SoundManager.get())
+    if (SoundManager* sound = SoundManager::_SoundManager.get()) {
+        if (!worldTheme.empty()) sound->gamePlaySound = worldTheme;
         sound->playGameplaySounds(kGameplayMusicVolume);
+    }
     if (prefs().getInt(PreferenceKeys::ComingFromGP) == 0)
         prefs().setInt(PreferenceKeys::ComingFromGP, 1);
     spawnLevel(selectedLevel);
@@ -102,11 +104,21 @@ void GameplayScript_Handler::StageStart() {
 
 void GameplayScript_Handler::ObjectiveDialoug() {
     if (primaryObjectives) return;
+    // One thing at a time: the objective does not open over a briefing still being typed.
+    if (const LevelModel_Handler* level = currentLevelModel.get();
+        level && !level->briefingTyped()) {
+        objectiveWaits_ = true;
+        return;
+    }
     primaryObjectives = true;
     show(objDialoug, true);
     setPhase(LevelPhase::Objective);
     if (TextLabel* text = objText.get(); text && currentLevelModel)
         text->text = currentLevelModel->primaryObjective;
+}
+
+void GameplayScript_Handler::briefingTyped() {
+    if (objectiveWaits_) ObjectiveDialoug();
 }
 
 void GameplayScript_Handler::showButtons() {
@@ -159,6 +171,8 @@ LevelModel_Handler* GameplayScript_Handler::returnLevelModelHandler() const {
 void GameplayScript_Handler::pauseGameDialoug() {
     clickSound();
     show(pauseScreen, true);
+    // The controls would stand under the pause screen's buttons; they come back with play.
+    hideButtons();
     // Not 0: the scene keeps running at a hundredth of real speed.
     time().setTimeScale(kPausedTimeScale);
     if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
@@ -176,6 +190,7 @@ Sequence GameplayScript_Handler::showAd2() {
 void GameplayScript_Handler::resumeGameplay() {
     clickSound();
     show(pauseScreen, false);
+    if (phase_ == LevelPhase::Play) showButtons();
     time().setTimeScale(1.0f);
 }
 

@@ -57,6 +57,8 @@ public:
     float timeToBeAlotedAfterRewardedVideo = 15.0f;
     Ref<AudioSource> aud;
     AudioClip TypeWritter;
+    // The world's own theme: the sound manager's gameplay music while this scene plays.
+    AudioClip worldTheme;
     std::shared_ptr<Material> mat = std::make_shared<Material>();
     std::vector<Texture> Stagetexture;
     Ref<GameObject> buttons;
@@ -83,7 +85,10 @@ public:
     void spawnLevel(int temp);
     Sequence loadingScreenHandler();
     void StageStart();
+    // Opens the objective once the briefing has been typed out; until then it waits for it.
     void ObjectiveDialoug();
+    // The level model's briefing is out: an objective that waited for it opens.
+    void briefingTyped();
     void showButtons();
     void hideButtons();
     void skipButtonPressed();
@@ -122,6 +127,7 @@ private:
     void setPhase(LevelPhase next);
 
     LevelPhase phase_ = LevelPhase::Loading;
+    bool objectiveWaits_ = false;
     OutcomeReason outcomeReason_ = OutcomeReason::None;
     double playStartedAt_ = 0.0;
 };

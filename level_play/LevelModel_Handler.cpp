@@ -64,9 +64,8 @@ void LevelModel_Handler::skipCutSceneHandler() {
 }
 
 void LevelModel_Handler::endCutScene() {
-    GameplayScript_Handler& controller = *GameplayScript_Handler::gsh;
-    controller.showButtons();
-    controller.ObjectiveDialoug();
+    // The controls wait for play: shown now, they would stand over the objective.
+    GameplayScript_Handler::gsh->ObjectiveDialoug();
     for (const auto& listener : onCutSceneEndEvent) listener();
 }
 
@@ -85,12 +84,21 @@ void LevelModel_Handler::callCorrotineStarter() { startSequence(TypeText()); }
 Sequence LevelModel_Handler::TypeText() {
     const std::string briefing = primaryObjectiveWritter;
     GameplayScript_Handler& controller = *GameplayScript_Handler::gsh;
-    for (const char letter : briefing) {
+    if (TextLabel* output = controller._text.get(); output && !check)
+        output->sizedFor = output->text + briefing;
+    for (std::size_t i = 0; i < briefing.size(); ++i) {
         if (check) continue;
-        if (TextLabel* output = controller._text.get()) output->text += letter;
+        TextLabel* output = controller._text.get();
+        if (typeAtOnce_) {
+            if (output) output->text += briefing.substr(i);
+            break;
+        }
+        if (output) output->text += briefing[i];
         if (AudioSource* player = controller.aud.get()) player->playOneShot(controller.TypeWritter);
         co_await nextFrame();
         co_await seconds(kLetterPause);
     }
     if (controller.ok) controller.ok->setActive(true);
+    briefingTyped_ = true;
+    controller.briefingTyped();
 }

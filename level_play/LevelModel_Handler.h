@@ -46,9 +46,15 @@ public:
     // Starts the briefing typewriter on the level model.
     void callCorrotineStarter();
     Sequence TypeText();
+    // A tap on the briefing: the rest of it appears at once.
+    void finishTyping() { typeAtOnce_ = true; }
+    // The briefing has been typed out (or there was nothing to type).
+    [[nodiscard]] bool briefingTyped() const { return briefingTyped_; }
 
 private:
     void endCutScene();
+    bool typeAtOnce_ = false;
+    bool briefingTyped_ = false;
     // The entry of `list` for the stored index under `key`; 0 (with an error line) outside it.
     [[nodiscard]] GameObject* pick(const std::vector<Ref<GameObject>>& list,
                                    std::string_view listName, std::string_view key);

@@ -127,14 +127,17 @@ void addCatchFloor(Engine& engine, GameObject& root, const ArenaContent& arena) 
     floor.add<BoxCollider>(size);
 }
 
-void addEdge(Engine& engine, GameObject& parent, glm::vec3 middle, glm::vec3 size) {
+void addEdge(Engine& engine, GameObject& parent, glm::vec3 middle, glm::vec3 size,
+             bool seeThrough = false) {
     GameObject& edge = engine.createObject("arenaEdge", &parent);
     edge.transform().setLocalPosition(middle);
     edge.add<Visual>(VisualShape::Box, size, paint({0.55f, 0.55f, 0.58f, 1.0f}));
-    edge.add<BoxCollider>(size);
+    auto& collider = edge.add<BoxCollider>(size);
+    if (seeThrough) collider.setLayer(CollisionLayer::SeeThrough);
 }
 
-// The four edges, just outside the rectangle, overlapping at the corners.
+// The four edges, just outside the rectangle, overlapping at the corners. The gun stands beyond
+// the edge of greatest x, which its bullet passes like a railing.
 void addArena(Engine& engine, GameObject& root, const ArenaContent& arena) {
     root.add<ArenaBounds>(glm::vec2(arena.min.x, arena.min.z), glm::vec2(arena.max.x, arena.max.z));
     GameObject& edges = engine.createObject("arenaEdges", &root);
@@ -147,7 +150,7 @@ void addArena(Engine& engine, GameObject& root, const ArenaContent& arena) {
     addEdge(engine, edges, {middle.x, y, arena.min.z - half}, alongX);
     addEdge(engine, edges, {middle.x, y, arena.max.z + half}, alongX);
     addEdge(engine, edges, {arena.min.x - half, y, middle.z}, alongZ);
-    addEdge(engine, edges, {arena.max.x + half, y, middle.z}, alongZ);
+    addEdge(engine, edges, {arena.max.x + half, y, middle.z}, alongZ, true);
 }
 
 Colour obstacleColour(ObstacleKind kind) {

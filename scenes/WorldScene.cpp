@@ -109,6 +109,13 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
 
     GameObject& briefing =
         addPanel(engine, canvas, "briefing", at({0.5f, 0.0f}, {0.0f, 110.0f}, {1100.0f, 160.0f}));
+    // A tap anywhere on the briefing writes the rest of it at once.
+    auto& finish = briefing.add<Button>();
+    finish.rect = briefing.get<ButtonImage>()->rect;
+    finish.drawn = false;
+    finish.bind([] {
+        if (LevelModel_Handler* model = LevelModel_Handler::lvl.get()) model->finishTyping();
+    });
     controller._text =
         addLabel(engine, briefing, "_text", centred({0.0f, 20.0f}, {1060.0f, 100.0f}), "");
     Button& ok = addButton(engine, briefing, "ok", centred({440.0f, -50.0f}, {140.0f, 50.0f}), "OK",
@@ -116,7 +123,7 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
     ok.gameObject().setActive(false);
     controller.ok = ok.gameObject();
 
-    // Above the briefing, which is still being typed below it.
+    // Above the briefing, once it has been typed out.
     GameObject& objective = addScreen(engine, canvas, "objDialoug", "Objective", {0.0f, 70.0f});
     controller.objDialoug = objective;
     controller.objText =
@@ -131,7 +138,9 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
 
     GameObject& skip = engine.createObject("skipCutScene", &canvas);
     auto& skipButton = skip.add<Button>();
-    skipButton.rect = at({1.0f, 0.0f}, {-150.0f, 60.0f}, {200.0f, 60.0f});
+    // Top right, clear of the briefing typed along the bottom (the pause button there is hidden
+    // for the cut scene).
+    skipButton.rect = at({1.0f, 1.0f}, {-150.0f, -60.0f}, {200.0f, 60.0f});
     skipButton.bind(closing(skip, [&controller] {
         controller.skipButtonPressed();
         if (LevelModel_Handler* model = LevelModel_Handler::lvl.get()) model->skipCutSceneHandler();
@@ -193,6 +202,7 @@ void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>&
     auto& controller = engine.createObject("gsh").add<GameplayScript_Handler>();
     controller.aud = aud;
     controller.TypeWritter = GameClips::TypewriterKey;
+    controller.worldTheme = GameClips::worldMusic(world);
     controller.loadingScreenDisplayTime = 1.5f;
     controller.timeToBeAlotedAfterRewardedVideo = 15.0f;
     controller.Stagetexture = stageTextures();

@@ -13,6 +13,10 @@ class Button : public Widget {
 public:
     using Operation = std::function<void()>;
 
+    // False for a press area laid over widgets of its own (a panel that can be tapped anywhere):
+    // it is drawn as nothing itself.
+    bool drawn = true;
+
     void bind(Operation operation) { operations_.push_back(std::move(operation)); }
     void press() const;
 

@@ -19,8 +19,10 @@ Note tone(Wave wave, float start, float length, float from, float gain, Envelope
     return {start, length, from, to, wave, gain, envelope};
 }
 
-Note noise(float start, float length, float gain, Envelope envelope) {
-    return {start, length, 0.0f, 0.0f, Wave::Noise, gain, envelope};
+// Low-passed noise whose corner slides from `cutoff` to `endCutoff` (0 keeps it).
+Note noise(float start, float length, float gain, Envelope envelope, float cutoff,
+           float endCutoff = 0.0f, float resonance = 0.5f) {
+    return {start, length, 0.0f, 0.0f, Wave::Noise, gain, envelope, cutoff, endCutoff, resonance};
 }
 
 // A loop of equal steps; 0 is a rest. Every note ends inside its step, so the loop's last
@@ -59,7 +61,7 @@ Pcm gameplayMusic() {
     for (int step = 0; step < kSteps; step += 4) {
         const float at = static_cast<float>(step) * kSixteenth;
         synth.add(tone(Wave::Sine, at, 0.12f, 130.0f, 0.6f, kPluck, 45.0f));
-        synth.add(noise(at + 2 * kSixteenth, 0.04f, 0.12f, {0.001f, 0.03f, 0.0f, 0.005f}));
+        synth.add(noise(at + 2 * kSixteenth, 0.04f, 0.3f, {0.001f, 0.03f, 0.0f, 0.005f}, 8000.0f));
     }
     return synth.render();
 }
@@ -67,7 +69,7 @@ Pcm gameplayMusic() {
 Pcm buttonClick() {
     Synth synth(0.06f);
     synth.add(tone(Wave::Sine, 0.0f, 0.05f, 1800.0f, 0.6f, {0.001f, 0.04f, 0.0f, 0.005f}, 900.0f));
-    synth.add(noise(0.0f, 0.015f, 0.15f, {0.001f, 0.012f, 0.0f, 0.002f}));
+    synth.add(noise(0.0f, 0.015f, 0.5f, {0.001f, 0.012f, 0.0f, 0.002f}, 8000.0f));
     return synth.render();
 }
 
@@ -104,24 +106,109 @@ Pcm levelComplete() {
 
 Pcm typewriterKey() {
     Synth synth(0.05f);
-    synth.add(noise(0.0f, 0.02f, 0.5f, {0.001f, 0.018f, 0.0f, 0.001f}));
-    synth.add(tone(Wave::Square, 0.0f, 0.008f, 2500.0f, 0.2f, {0.0005f, 0.007f, 0.0f, 0.0005f}));
+    synth.add(noise(0.0f, 0.02f, 1.2f, {0.001f, 0.018f, 0.0f, 0.001f}, 7000.0f));
+    synth.add(tone(Wave::Sine, 0.0f, 0.008f, 2500.0f, 0.25f, {0.0005f, 0.007f, 0.0f, 0.0005f}));
     return synth.render();
 }
 
-// A noise crack over a falling thump.
+// A bright two-partial tink, short enough to repeat as the counter runs.
+Pcm coinTick() {
+    Synth synth(0.08f);
+    synth.add(tone(Wave::Sine, 0.0f, 0.075f, 2093.0f, 0.35f, {0.001f, 0.07f, 0.0f, 0.004f}));
+    synth.add(tone(Wave::Sine, 0.0f, 0.05f, 3136.0f, 0.2f, {0.001f, 0.045f, 0.0f, 0.004f}));
+    return synth.render();
+}
+
+// A till's clunk, then coins rising to a bell.
+Pcm purchase() {
+    Synth synth(0.8f);
+    synth.add(noise(0.0f, 0.06f, 1.4f, {0.001f, 0.05f, 0.0f, 0.005f}, 2500.0f, 800.0f));
+    synth.add(tone(Wave::Sine, 0.0f, 0.08f, 180.0f, 0.4f, kPluck, 120.0f));
+    constexpr std::array<int, 3> kCoins{88, 91, 96};
+    for (std::size_t i = 0; i < kCoins.size(); ++i) {
+        const float start = 0.08f + 0.07f * static_cast<float>(i);
+        synth.add(tone(Wave::Triangle, start, 0.12f, midiFrequency(kCoins[i]), 0.25f, kPluck));
+    }
+    synth.add(tone(Wave::Sine, 0.3f, 0.5f, midiFrequency(96), 0.3f, {0.002f, 0.45f, 0.0f, 0.03f}));
+    synth.add(
+        tone(Wave::Sine, 0.3f, 0.4f, midiFrequency(103), 0.12f, {0.002f, 0.35f, 0.0f, 0.03f}));
+    return synth.render();
+}
+
+// A soft heel on the ground; running lands harder and brighter.
+Pcm footstep(float length, float cutoff, float thump, float gain) {
+    Synth synth(length);
+    synth.add(
+        noise(0.0f, length, gain, {0.002f, length * 0.6f, 0.0f, 0.01f}, cutoff, cutoff / 3.0f));
+    synth.add(tone(Wave::Sine, 0.0f, length * 0.8f, thump, gain * 0.5f,
+                   {0.002f, length * 0.5f, 0.0f, 0.01f}, thump * 0.6f));
+    return synth.render();
+}
+
+// Cloth through the air, rising and falling, then the body meeting the ground.
+Pcm roll() {
+    Synth synth(0.5f);
+    synth.add(noise(0.0f, 0.22f, 1.6f, {0.1f, 0.0f, 1.0f, 0.1f}, 400.0f, 2400.0f, 2.0f));
+    synth.add(noise(0.22f, 0.18f, 1.6f, {0.01f, 0.0f, 1.0f, 0.15f}, 2400.0f, 500.0f, 2.0f));
+    synth.add(tone(Wave::Sine, 0.34f, 0.14f, 90.0f, 0.45f, kPluck, 55.0f));
+    synth.add(noise(0.34f, 0.1f, 0.8f, {0.002f, 0.08f, 0.0f, 0.01f}, 900.0f));
+    return synth.render();
+}
+
+// Wood juddering over the ground: grains of a resonant noise, six a loop. The first starts and
+// the last ends in silence, so the loop repeats without a click.
+Pcm boxScrape() {
+    constexpr int kGrains = 6;
+    constexpr float kGrain = 0.1f;
+    Synth synth(kGrains * kGrain);
+    for (int i = 0; i < kGrains; ++i) {
+        const float corner = 600.0f + 90.0f * static_cast<float>((i * 5) % kGrains);
+        synth.add(noise(static_cast<float>(i) * kGrain, kGrain, 1.4f, {0.02f, 0.05f, 0.35f, 0.03f},
+                        corner, corner * 0.8f, 3.0f));
+    }
+    return synth.render();
+}
+
+// The crack of the shot: a bright burst darkening fast, over a falling thump.
 Pcm gunShot() {
     Synth synth(0.6f);
-    synth.add(noise(0.0f, 0.5f, 0.8f, {0.001f, 0.25f, 0.0f, 0.01f}));
+    synth.add(noise(0.0f, 0.5f, 1.6f, {0.001f, 0.25f, 0.0f, 0.01f}, 9000.0f, 900.0f));
     synth.add(tone(Wave::Sine, 0.0f, 0.3f, 150.0f, 0.8f, {0.001f, 0.28f, 0.0f, 0.01f}, 40.0f));
+    return synth.render();
+}
+
+// A bullet going past: a whistle that rises to its nearest and falls away, its pitch dropping as
+// it goes (the Doppler shift), over rushing air.
+Pcm bulletWhiz() {
+    Synth synth(0.35f);
+    const Envelope passing{0.15f, 0.0f, 1.0f, 0.19f};
+    synth.add(tone(Wave::Sine, 0.0f, 0.35f, 2600.0f, 0.25f, passing, 1400.0f));
+    synth.add(noise(0.0f, 0.35f, 1.2f, passing, 7000.0f, 1800.0f, 4.0f));
+    return synth.render();
+}
+
+// A bullet into wood: a hollow knock and splinters.
+Pcm bulletHitBox() {
+    Synth synth(0.3f);
+    synth.add(tone(Wave::Sine, 0.0f, 0.2f, 340.0f, 0.55f, {0.001f, 0.18f, 0.0f, 0.01f}, 200.0f));
+    synth.add(tone(Wave::Triangle, 0.0f, 0.08f, 690.0f, 0.25f, {0.001f, 0.07f, 0.0f, 0.005f}));
+    synth.add(noise(0.0f, 0.25f, 1.2f, {0.001f, 0.12f, 0.0f, 0.02f}, 5000.0f, 1500.0f));
+    return synth.render();
+}
+
+// A bullet into a body: a dull, heavy thud.
+Pcm bulletHitBody() {
+    Synth synth(0.35f);
+    synth.add(tone(Wave::Sine, 0.0f, 0.3f, 130.0f, 0.7f, {0.001f, 0.25f, 0.0f, 0.02f}, 60.0f));
+    synth.add(noise(0.0f, 0.2f, 1.4f, {0.001f, 0.15f, 0.0f, 0.02f}, 1400.0f, 300.0f));
     return synth.render();
 }
 
 // A falling wail after a short hit.
 Pcm death() {
     Synth synth(0.9f);
-    synth.add(tone(Wave::Square, 0.0f, 0.85f, 440.0f, 0.35f, {0.005f, 0.1f, 0.7f, 0.3f}, 110.0f));
-    synth.add(noise(0.0f, 0.2f, 0.3f, {0.001f, 0.18f, 0.0f, 0.01f}));
+    synth.add(tone(Wave::Saw, 0.0f, 0.85f, 440.0f, 0.35f, {0.005f, 0.1f, 0.7f, 0.3f}, 110.0f));
+    synth.add(noise(0.0f, 0.2f, 0.9f, {0.001f, 0.18f, 0.0f, 0.01f}, 3000.0f));
     return synth.render();
 }
 
@@ -135,7 +222,16 @@ std::vector<Synthesized> synthesizeAll() {
         {LevelFailed, levelFailed()},
         {LevelComplete, levelComplete()},
         {TypewriterKey, typewriterKey()},
+        {CoinTick, coinTick()},
+        {Purchase, purchase()},
+        {FootstepWalk, footstep(0.12f, 900.0f, 90.0f, 0.9f)},
+        {FootstepRun, footstep(0.1f, 2200.0f, 115.0f, 1.3f)},
+        {Roll, roll()},
+        {BoxScrape, boxScrape()},
         {GunShot, gunShot()},
+        {BulletWhiz, bulletWhiz()},
+        {BulletHitBox, bulletHitBox()},
+        {BulletHitBody, bulletHitBody()},
         {Death, death()},
     };
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The samples behind the game's own sounds, synthesised in code when the app starts with a sound
-// device.
+// device: every effect, and the two short music loops that stand in for the themes where no
+// SoundFont is installed.
 
 #include <vector>
 
@@ -15,7 +16,8 @@ struct Synthesized {
     Pcm pcm;
 };
 
-// Every clip of core/GameClips.h with its samples. The two music clips loop without a seam.
+// The effects of core/GameClips.h and the menu and gameplay loops, with their samples. The loops
+// (the music and the box's scrape) repeat without a seam.
 [[nodiscard]] std::vector<Synthesized> synthesizeAll();
 
 }  // namespace GameClips

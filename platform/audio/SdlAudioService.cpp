@@ -11,17 +11,25 @@
 
 namespace {
 
-constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kChunkBytes = 1024;
 
-int mixVolume(float volume) {
+// Every sound is summed this much below its level and the master bus's limiter makes it up: the
+// mixer's sum saturates only where twice full scale would.
+constexpr float kBusHeadroom = 0.5f;
+
+int fullVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// A channel's or the music's volume, summed with the bus's headroom.
+int mixVolume(float volume) { return fullVolume(std::clamp(volume, 0.0f, 1.0f) * kBusHeadroom); }
+
 bool startMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkBytes) == 0) return true;
+    if (Mix_OpenAudio(SdlAudioService::kSampleRate, AUDIO_S16SYS, kOutputChannels, kChunkBytes) ==
+        0)
+        return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -29,14 +37,25 @@ bool startMixer() {
 }  // namespace
 
 void SdlAudioService::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlAudioService::FreeMusic::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
 SdlAudioService::SdlAudioService(Log& log)
-    : log_(log), oneShotOwner_(kVoiceChannels + kOneShotChannels, kNoVoice) {
+    : log_(log),
+      oneShotOwner_(kVoiceChannels + kOneShotChannels, kNoVoice),
+      limiter_(kSampleRate, 0.89f, 0.25f, 1.0f / kBusHeadroom) {
     opened_ = openDevice();
     if (!opened_) return;
     Mix_AllocateChannels(kVoiceChannels + kOneShotChannels);
     // Voice channels are never picked for one-shots.
     Mix_ReserveChannels(kVoiceChannels);
+    Mix_SetPostMix(&SdlAudioService::finishMix, this);
+}
+
+void SdlAudioService::finishMix(void* service, std::uint8_t* stream, int bytes) {
+    auto& self = *static_cast<SdlAudioService*>(service);
+    const auto frames = static_cast<std::size_t>(bytes) / (sizeof(std::int16_t) * kOutputChannels);
+    self.limiter_.process(reinterpret_cast<std::int16_t*>(stream), frames, kOutputChannels);
+    self.mixedFrames_ += static_cast<std::int64_t>(frames);
 }
 
 bool SdlAudioService::openDevice() {
@@ -56,6 +75,8 @@ bool SdlAudioService::openDevice() {
 
 SdlAudioService::~SdlAudioService() {
     if (!opened_) return;
+    Mix_SetPostMix(nullptr, nullptr);
+    stopMusic();
     Mix_HaltChannel(-1);
     clips_.clear();
     Mix_CloseAudio();
@@ -77,6 +98,47 @@ void SdlAudioService::addClip(const AudioClip& clip, const Pcm& pcm) {
         return;
     }
     clips_.insert_or_assign(clip.name, Chunk(loaded));
+}
+
+void SdlAudioService::addMusic(const AudioClip& clip, std::vector<std::uint8_t> midi) {
+    if (opened_) music_.insert_or_assign(clip.name, std::move(midi));
+}
+
+void SdlAudioService::useSoundFont(const std::string& soundFont) {
+    Mix_SetSoundFonts(soundFont.c_str());
+}
+
+bool SdlAudioService::playMusic(Voice voice, const AudioClip& clip, bool loop, float volume) {
+    const auto found = music_.find(clip.name);
+    if (found == music_.end()) return false;
+    stopMusic();
+    const std::vector<std::uint8_t>& midi = found->second;
+    Mix_Music* loaded =
+        Mix_LoadMUS_RW(SDL_RWFromConstMem(midi.data(), static_cast<int>(midi.size())), 1);
+    if (!loaded) {
+        log_.error("cannot play the music '" + clip.name + "' (" + Mix_GetError() +
+                   "); its synthesised loop plays instead");
+        music_.erase(found);
+        return false;
+    }
+    playingMusic_.reset(loaded);
+    musicVoice_ = voice;
+    musicVolume_ = volume;
+    applyMusicVolume();
+    Mix_HaltChannel(voice);
+    Mix_PlayMusic(loaded, loop ? -1 : 1);
+    return true;
+}
+
+void SdlAudioService::stopMusic() {
+    if (!playingMusic_) return;
+    Mix_HaltMusic();
+    playingMusic_.reset();
+    musicVoice_ = kNoVoice;
+}
+
+void SdlAudioService::applyMusicVolume() {
+    Mix_VolumeMusic(mixVolume(musicVolume_ * listenerVolume_));
 }
 
 Mix_Chunk* SdlAudioService::chunk(const AudioClip& clip) {
@@ -110,6 +172,8 @@ void SdlAudioService::closeVoice(Voice voice) {
 
 void SdlAudioService::play(Voice voice, const AudioClip& clip, bool loop, float volume) {
     if (!isOpen(voice)) return;
+    if (playMusic(voice, clip, loop, volume)) return;
+    if (voice == musicVoice_) stopMusic();
     Mix_Chunk* sound = chunk(clip);
     if (!sound) return;
     Mix_Volume(voice, mixVolume(volume));
@@ -130,6 +194,7 @@ void SdlAudioService::playOneShot(Voice voice, const AudioClip& clip, float volu
 
 void SdlAudioService::stop(Voice voice) {
     if (!isOpen(voice)) return;
+    if (voice == musicVoice_) stopMusic();
     Mix_HaltChannel(voice);
     for (std::size_t channel = 0; channel < oneShotOwner_.size(); ++channel) {
         if (oneShotOwner_[channel] != voice) continue;
@@ -139,12 +204,16 @@ void SdlAudioService::stop(Voice voice) {
 }
 
 void SdlAudioService::setVolume(Voice voice, float volume) {
-    if (isOpen(voice)) Mix_Volume(voice, mixVolume(volume));
+    if (!isOpen(voice)) return;
+    Mix_Volume(voice, mixVolume(volume));
+    if (voice != musicVoice_) return;
+    musicVolume_ = volume;
+    applyMusicVolume();
 }
 
 bool SdlAudioService::isPlaying(Voice voice) const {
     if (!isOpen(voice)) return false;
-    if (Mix_Playing(voice)) return true;
+    if (Mix_Playing(voice) || (voice == musicVoice_ && Mix_PlayingMusic())) return true;
     for (std::size_t channel = 0; channel < oneShotOwner_.size(); ++channel) {
         if (oneShotOwner_[channel] == voice && Mix_Playing(static_cast<int>(channel))) return true;
     }
@@ -153,5 +222,7 @@ bool SdlAudioService::isPlaying(Voice voice) const {
 
 void SdlAudioService::setListenerVolume(float volume) {
     listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (opened_) Mix_MasterVolume(mixVolume(listenerVolume_));
+    if (!opened_) return;
+    Mix_MasterVolume(fullVolume(listenerVolume_));
+    applyMusicVolume();
 }

@@ -1,21 +1,28 @@
 #pragma once
 
 // Sound output through SDL_mixer. Each voice is a reserved mixer channel; one-shots go to a
-// shared pool of further channels; the listener volume is the mixer's master volume. Without a
+// shared pool of further channels; the listener volume scales both and the music. Without a
 // sound card it plays on SDL's dummy driver (with an info line), so the game runs the same,
-// silent. Clips are added as PCM before they are played.
+// silent. Clips are added as PCM before they are played. A clip added as music as well (a
+// Standard MIDI File) plays through SDL_mixer's MIDI synthesiser on its one music stream: the
+// latest voice to play music owns it; when the music cannot be loaded, the clip's PCM plays.
+// The master bus ends in a limiter, so effects over music never clip.
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/AudioService.h"
+#include "platform/audio/MasterLimiter.h"
 #include "platform/audio/Pcm.h"
 
 class Log;
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 class SdlAudioService final : public AudioService {
 public:
@@ -33,6 +40,14 @@ public:
     [[nodiscard]] std::string driver() const;
 
     void addClip(const AudioClip& clip, const Pcm& pcm);
+    // MIDI for `clip`, played with the SoundFont at `soundFont` (SDL_mixer takes one per process).
+    void addMusic(const AudioClip& clip, std::vector<std::uint8_t> midi);
+    static void useSoundFont(const std::string& soundFont);
+
+    // Sample frames the mixer has handed to the device since it opened: where a sound played now
+    // begins in what the device outputs (SDL's disk driver writes exactly that to its file).
+    [[nodiscard]] std::int64_t mixedFrames() const { return mixedFrames_.load(); }
+    static constexpr int kSampleRate = 44100;
 
     [[nodiscard]] Voice openVoice(std::string_view label) override;
     void closeVoice(Voice voice) override;
@@ -49,10 +64,22 @@ private:
         void operator()(Mix_Chunk* chunk) const;
     };
     using Chunk = std::unique_ptr<Mix_Chunk, FreeChunk>;
+    struct FreeMusic {
+        void operator()(Mix_Music* music) const;
+    };
+    using Music = std::unique_ptr<Mix_Music, FreeMusic>;
+
+    // The mixer's last step, on the audio thread: limits the mix and counts it.
+    static void finishMix(void* service, std::uint8_t* stream, int bytes);
 
     [[nodiscard]] bool openDevice();
     [[nodiscard]] bool isOpen(Voice voice) const;
     [[nodiscard]] Mix_Chunk* chunk(const AudioClip& clip);
+    // False when the clip has no music or its music does not load (logged once; the clip's PCM
+    // plays from then on).
+    [[nodiscard]] bool playMusic(Voice voice, const AudioClip& clip, bool loop, float volume);
+    void stopMusic();
+    void applyMusicVolume();
 
     Log& log_;
     bool opened_ = false;
@@ -61,4 +88,10 @@ private:
     // Per channel: the voice whose one-shot it played last.
     std::vector<Voice> oneShotOwner_;
     float listenerVolume_ = 1.0f;
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> music_;
+    Music playingMusic_;
+    Voice musicVoice_ = kNoVoice;
+    float musicVolume_ = 1.0f;
+    MasterLimiter limiter_;
+    std::atomic<std::int64_t> mixedFrames_{0};
 };

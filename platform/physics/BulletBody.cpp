@@ -2,29 +2,12 @@
 
 #include <algorithm>
 
-#include "core/BoxCollider.h"
-#include "core/CapsuleCollider.h"
+#include "core/Collider.h"
 #include "core/GameObject.h"
-#include "core/Require.h"
 #include "core/Rigidbody.h"
-#include "core/SphereCollider.h"
 #include "platform/physics/BulletMath.h"
 
 namespace {
-
-// A body without colliders still needs a shape to fall with; it is filtered out of every
-// contact and ray.
-constexpr float kPointRadius = 0.01f;
-
-std::vector<const Collider*> collidersOf(const GameObject& object) {
-    std::vector<const Collider*> colliders;
-    for (const auto& component : object.components()) {
-        if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
-            colliders.push_back(collider);
-        }
-    }
-    return colliders;
-}
 
 bool anyTrigger(const std::vector<const Collider*>& colliders) {
     return std::ranges::any_of(colliders, &Collider::isTrigger);
@@ -39,47 +22,19 @@ CollisionLayer layerOf(const std::vector<const Collider*>& colliders) {
 
 constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
 
-std::unique_ptr<btCollisionShape> shapeOf(const Collider& collider) {
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        return std::make_unique<btBoxShape>(toBullet(box->size() * 0.5f));
-    }
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-        return std::make_unique<btSphereShape>(sphere->radius());
-    }
-    const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider);
-    require(capsule != nullptr, "a collider kind the physics world cannot shape");
-    // Bullet's capsule height is the straight part between the caps.
-    const float straight = std::max(0.0f, capsule->height() - 2.0f * capsule->radius());
-    return std::make_unique<btCapsuleShape>(capsule->radius(), straight);
-}
-
 }  // namespace
 
 BulletBody::BulletBody(GameObject& object, btDiscreteDynamicsWorld& world)
     : object_(&object),
       rigidbody_(object.get<Rigidbody>()),
-      colliders_(collidersOf(object)),
+      colliders_(BodyShape::collidersOf(object)),
       trigger_(anyTrigger(colliders_)),
       layer_(layerOf(colliders_)),
       world_(&world),
+      shape_(colliders_),
       sharedPosition_(object.transform().position()),
       sharedRotation_(object.transform().rotation()) {
-    btCollisionShape* shape = nullptr;
-    if (colliders_.empty()) {
-        shapes_.push_back(std::make_unique<btSphereShape>(kPointRadius));
-    } else if (colliders_.size() == 1 && colliders_.front()->center() == glm::vec3(0.0f)) {
-        shapes_.push_back(shapeOf(*colliders_.front()));
-    } else {
-        auto compound = std::make_unique<btCompoundShape>();
-        for (const Collider* collider : colliders_) {
-            shapes_.push_back(shapeOf(*collider));
-            const btTransform offset(btQuaternion::getIdentity(), toBullet(collider->center()));
-            compound->addChildShape(offset, shapes_.back().get());
-        }
-        shapes_.push_back(std::move(compound));
-    }
-    shape = shapes_.back().get();
-    body_ = std::make_unique<btRigidBody>(0.0f, nullptr, shape);
+    body_ = std::make_unique<btRigidBody>(0.0f, nullptr, &shape_.shape());
     body_->setUserPointer(object_);
     body_->setWorldTransform(toBullet(sharedPosition_, sharedRotation_));
     body_->setInterpolationWorldTransform(body_->getWorldTransform());
@@ -91,7 +46,7 @@ BulletBody::BulletBody(GameObject& object, btDiscreteDynamicsWorld& world)
 BulletBody::~BulletBody() { world_->removeRigidBody(body_.get()); }
 
 bool BulletBody::matches(const GameObject& object) const {
-    const std::vector<const Collider*> colliders = collidersOf(object);
+    const std::vector<const Collider*> colliders = BodyShape::collidersOf(object);
     return rigidbody_ == object.get<Rigidbody>() && colliders_ == colliders &&
            trigger_ == anyTrigger(colliders) && layer_ == layerOf(colliders);
 }
@@ -130,17 +85,7 @@ void BulletBody::applySettings() {
     // A push given while kinematic must not land once the body is dynamic again.
     body_->clearForces();
 
-    if (colliders_.empty()) {
-        world_->addRigidBody(body_.get(), btBroadphaseProxy::DefaultFilter, 0);
-    } else if (layer_ == CollisionLayer::Projectile) {
-        world_->addRigidBody(body_.get(), kProjectileGroup, kAllGroups & ~kSeeThroughGroup);
-    } else if (layer_ == CollisionLayer::SeeThrough) {
-        // Static, so it need not meet the other static bodies either.
-        world_->addRigidBody(body_.get(), kSeeThroughGroup,
-                             kAllGroups & ~(kProjectileGroup | btBroadphaseProxy::StaticFilter));
-    } else {
-        world_->addRigidBody(body_.get());
-    }
+    join(*world_, *body_, colliders_);
 }
 
 bool BulletBody::takeTransform() {
@@ -170,4 +115,20 @@ void BulletBody::giveTransform() {
     const Transform::Pose stored = transform.pose();
     sharedPosition_ = stored.position;
     sharedRotation_ = stored.rotation;
+}
+
+void BulletBody::join(btDiscreteDynamicsWorld& world, btRigidBody& body,
+                      const std::vector<const Collider*>& colliders) {
+    const CollisionLayer layer = layerOf(colliders);
+    if (colliders.empty()) {
+        world.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, 0);
+    } else if (layer == CollisionLayer::Projectile) {
+        world.addRigidBody(&body, kProjectileGroup, kAllGroups & ~kSeeThroughGroup);
+    } else if (layer == CollisionLayer::SeeThrough) {
+        // Static, so it need not meet the other static bodies either.
+        world.addRigidBody(&body, kSeeThroughGroup,
+                           kAllGroups & ~(kProjectileGroup | btBroadphaseProxy::StaticFilter));
+    } else {
+        world.addRigidBody(&body);
+    }
 }

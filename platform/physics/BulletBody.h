@@ -1,18 +1,20 @@
 #pragma once
 
 // One object's part in the Bullet world: a body shaped by the object's colliders, dynamic or
-// kinematic as its Rigidbody says (static without one), a trigger when a collider is, on its colliders' layer, and the pose
-// last exchanged with the object's transform, which is how the body notices that game code moved
-// the transform.
+// kinematic as its Rigidbody says (static without one), a trigger when a collider is, on its
+// colliders' layer, and the pose last exchanged with the object's transform, which is how the body
+// notices that game code moved the transform.
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
 #include "core/CollisionLayer.h"
+#include "platform/physics/BodyShape.h"
 
 class Collider;
 class GameObject;
@@ -25,6 +27,12 @@ public:
     static constexpr int kProjectileGroup = 1 << 6;
     static constexpr int kSeeThroughGroup = 1 << 7;
     static constexpr int kRayMask = btBroadphaseProxy::AllFilter & ~kSeeThroughGroup;
+
+    // Adds `body` to `world` in the filter groups its colliders' layers put it in (a body without
+    // colliders touches nothing). Flags first: Bullet files the body as static, kinematic or
+    // dynamic when it joins.
+    static void join(btDiscreteDynamicsWorld& world, btRigidBody& body,
+                     const std::vector<const Collider*>& colliders);
 
     // Builds the body from the object's present components and adds it to `world`.
     BulletBody(GameObject& object, btDiscreteDynamicsWorld& world);
@@ -39,6 +47,7 @@ public:
         return rigidbody_ == &rigidbody;
     }
     [[nodiscard]] bool isDynamic() const;
+    [[nodiscard]] std::size_t colliderCount() const { return colliders_.size(); }
 
     // Takes up the Rigidbody's settings.
     void applySettings();
@@ -58,7 +67,7 @@ private:
     bool trigger_;
     CollisionLayer layer_;
     btDiscreteDynamicsWorld* world_;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    BodyShape shape_;
     std::unique_ptr<btRigidBody> body_;
     glm::vec3 sharedPosition_;
     glm::quat sharedRotation_;

@@ -143,3 +143,12 @@ std::optional<RaycastHit> BulletPhysicsWorld::raycast(glm::vec3 origin, glm::vec
 int BulletPhysicsWorld::touchingManifolds() const {
     return ContactTracker::touchingManifolds(simulation_->dispatcher);
 }
+
+BulletPhysicsWorld::Census BulletPhysicsWorld::census() const {
+    Census census;
+    for (const auto& [object, body] : simulation_->bodies) {
+        ++census.bodies;
+        census.colliders += body->colliderCount();
+    }
+    return census;
+}

@@ -3,6 +3,7 @@
 // The physics world on Bullet. Bullet stays behind this header: game code and tests see only
 // the PhysicsWorld interface.
 
+#include <cstddef>
 #include <memory>
 
 #include "core/PhysicsWorld.h"
@@ -38,6 +39,13 @@ public:
     // See ContactTracker::touchingManifolds: what a bare Bullet world holding the same bodies
     // must hold too.
     [[nodiscard]] int touchingManifolds() const;
+    // How many bodies the world holds, and colliders in them.
+    struct Census {
+        std::size_t bodies = 0;
+        std::size_t colliders = 0;
+        bool operator==(const Census&) const = default;
+    };
+    [[nodiscard]] Census census() const;
 
 private:
     struct Simulation;

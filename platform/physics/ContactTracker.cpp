@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "platform/physics/BulletMath.h"
 
 namespace {
 
 using Pair = std::pair<GameObject*, GameObject*>;
+
+GameObject* objectOf(const btCollisionObject& body) {
+    return static_cast<GameObject*>(body.getUserPointer());
+}
 
 Pair ordered(GameObject* a, GameObject* b) { return std::less<>{}(a, b) ? Pair{a, b} : Pair{b, a}; }
 
@@ -27,47 +32,52 @@ std::vector<glm::vec3> pointsOf(const btPersistentManifold& manifold) {
 void ContactTracker::collect(btDispatcher& dispatcher, std::vector<ContactBegin>& begun,
                              std::vector<ContactEnd>& ended) {
     now_.clear();
-    nowReported_.clear();
-    const std::size_t firstNew = begun.size();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) continue;
-        auto* first = static_cast<GameObject*>(manifold.getBody0()->getUserPointer());
-        auto* second = static_cast<GameObject*>(manifold.getBody1()->getUserPointer());
-        const Pair pair = ordered(first, second);
         const bool trigger = !manifold.getBody0()->hasContactResponse() ||
                              !manifold.getBody1()->hasContactResponse();
-        now_.push_back({pair, trigger});
-        if (std::ranges::binary_search(touching_, pair, {}, &Touch::pair)) continue;
-        // Shapes made of several colliders bring one manifold per touching part.
-        const bool reported =
-            std::any_of(begun.begin() + static_cast<std::ptrdiff_t>(firstNew), begun.end(),
-                        [&](const ContactBegin& c) { return ordered(c.first, c.second) == pair; });
-        if (!reported) begun.push_back({first, second, pointsOf(manifold), trigger});
+        now_.push_back(
+            {ordered(objectOf(*manifold.getBody0()), objectOf(*manifold.getBody1())), trigger, i});
     }
-    // One entry a pair, in the world's order.
-    for (const Touch& touch : now_) {
-        if (std::ranges::find(nowReported_, touch.pair, &Touch::pair) == nowReported_.end())
-            nowReported_.push_back(touch);
-    }
-    std::ranges::sort(now_, {}, &Touch::pair);
+    // Shapes made of several colliders bring one manifold per touching part: the pair keeps
+    // its first.
+    std::ranges::sort(now_, {}, [](const Touch& touch) {
+        return std::tuple(touch.pair.first, touch.pair.second, touch.manifold);
+    });
     const auto [last, end] = std::ranges::unique(now_, {}, &Touch::pair);
     now_.erase(last, end);
-    for (const Touch& before : reported_) {
-        if (!std::ranges::binary_search(now_, before.pair, {}, &Touch::pair)) {
-            ended.push_back({before.pair.first, before.pair.second, before.trigger});
+
+    begun_.clear();
+    ended_.clear();
+    auto before = touching_.begin();
+    for (const Touch& touch : now_) {
+        while (before != touching_.end() && before->pair < touch.pair) ended_.push_back(*before++);
+        if (before != touching_.end() && before->pair == touch.pair) {
+            ++before;
+        } else {
+            begun_.push_back(touch);
         }
     }
+    ended_.insert(ended_.end(), before, touching_.end());
+
+    std::ranges::sort(begun_, {}, &Touch::manifold);
+    for (const Touch& touch : begun_) {
+        const btPersistentManifold& manifold =
+            *dispatcher.getManifoldByIndexInternal(touch.manifold);
+        begun.push_back({objectOf(*manifold.getBody0()), objectOf(*manifold.getBody1()),
+                         pointsOf(manifold), touch.trigger});
+    }
+    std::ranges::sort(ended_, {}, &Touch::manifold);
+    for (const Touch& touch : ended_)
+        ended.push_back({touch.pair.first, touch.pair.second, touch.trigger});
     std::swap(touching_, now_);
-    std::swap(reported_, nowReported_);
 }
 
 void ContactTracker::forget(const GameObject& object) {
-    const auto involves = [&](const Touch& touch) {
+    std::erase_if(touching_, [&](const Touch& touch) {
         return touch.pair.first == &object || touch.pair.second == &object;
-    };
-    std::erase_if(touching_, involves);
-    std::erase_if(reported_, involves);
+    });
 }
 
 int ContactTracker::touchingManifolds(const btCollisionDispatcher& dispatcher) {

@@ -3,6 +3,8 @@
 // Finds the pairs of objects that started and stopped touching: after each step, the pairs that
 // have a contact manifold with points are compared with those of the step before. (Contact
 // distances flicker around zero while bodies rest on each other; manifolds keep their points.)
+// Each step sorts its pairs once and walks them beside the last step's, so a pile of a thousand
+// resting bodies costs a step in proportion to its pairs.
 
 #include <utility>
 #include <vector>
@@ -23,10 +25,7 @@ public:
     // The object left the world: its contacts end unreported, and touching it after it comes
     // back is a new contact.
     void forget(const GameObject& object);
-    void clear() {
-        touching_.clear();
-        reported_.clear();
-    }
+    void clear() { touching_.clear(); }
 
     // Manifolds with points after the last step: one per touching part of each touching pair.
     [[nodiscard]] static int touchingManifolds(const btCollisionDispatcher& dispatcher);
@@ -36,12 +35,15 @@ private:
     struct Touch {
         Pair pair;
         bool trigger;
+        // Where the pair's first manifold stood in the world's list at its step: begins and ends
+        // come in the order the world reported them, not in an order that depends on where
+        // objects happen to sit in memory, so runs repeat exactly.
+        int manifold;
     };
 
-    std::vector<Touch> touching_;  // sorted by pair, for look-ups
-    // The same pairs in the order the world reported them, so ends come in an order that does
-    // not depend on where objects happen to sit in memory: runs repeat exactly.
-    std::vector<Touch> reported_;
-    std::vector<Touch> now_;  // kept to reuse its memory
-    std::vector<Touch> nowReported_;
+    std::vector<Touch> touching_;  // sorted by pair, one entry a pair
+    // Kept to reuse their memory from step to step.
+    std::vector<Touch> now_;
+    std::vector<Touch> begun_;
+    std::vector<Touch> ended_;
 };

@@ -19,6 +19,7 @@ glm::vec4 toVec4(Colour colour) { return {colour.r, colour.g, colour.b, colour.a
 void paintItem(UiPainter& painter, const UiItem& item, glm::vec2 window, const Button* hovered) {
     const Widget* widget = item.widget;
     if (const auto* button = dynamic_cast<const Button*>(widget)) {
+        if (!button->drawn) return;
         painter.box(item.box, button == hovered ? ui_theme::kButtonHover : ui_theme::kButton);
     } else if (const auto* image = dynamic_cast<const ButtonImage*>(widget)) {
         if (!image->picture.empty()) {
@@ -34,7 +35,10 @@ void paintItem(UiPainter& painter, const UiItem& item, glm::vec2 window, const B
         const float margin = std::min(10.0f * item.scale, item.box.size.x / 8);
         const PixelBox inside{item.box.min + glm::vec2(margin, 0.0f),
                               item.box.size - glm::vec2(2 * margin, 0.0f)};
-        painter.text(inside, label->text, toVec4(label->colour),
+        // Only a text on its way to `sizedFor` is sized for it.
+        const std::string& sizedFor =
+            label->sizedFor.starts_with(label->text) ? label->sizedFor : label->text;
+        painter.text(inside, label->text, sizedFor, toVec4(label->colour),
                      std::min(item.box.size.y * 0.48f, 44.0f * item.scale));
     }
 }

@@ -161,13 +161,18 @@ void UiPainter::ring(const PixelBox& where, float fill, glm::vec4 filled, glm::v
 
 void UiPainter::text(const PixelBox& where, const std::string& text, glm::vec4 colour,
                      float largest) {
+    this->text(where, text, text, colour, largest);
+}
+
+void UiPainter::text(const PixelBox& where, const std::string& text, const std::string& sizedFor,
+                     glm::vec4 colour, float largest) {
     if (text.empty() || where.size.x < 1.0f) return;
     float size = std::max(largest, kSmallestText);
     int wrap = 0;
     // Shrink until the text fits: on one line in a box one line high (a button), wrapped onto
     // as many lines as a taller box holds (a message).
     for (;; size *= 0.9f) {
-        const glm::vec2 line = texts_.measure(text, static_cast<int>(size));
+        const glm::vec2 line = texts_.measure(sizedFor, static_cast<int>(size));
         if (line.x <= where.size.x) break;
         const bool tall = where.size.y >= 2.5f * line.y;
         const float lines = std::ceil(line.x / (where.size.x * 0.9f));
@@ -178,7 +183,11 @@ void UiPainter::text(const PixelBox& where, const std::string& text, glm::vec4 c
     }
     const TextTextures::Text* rendered = texts_.get(text, static_cast<int>(size), wrap);
     if (!rendered) return;
-    const glm::vec2 corner = glm::round(where.centre() - rendered->size * 0.5f);
+    // A text on its way to `sizedFor` starts where all of it will stand, so it grows in place.
+    const TextTextures::Text* whole =
+        sizedFor == text ? rendered : texts_.get(sizedFor, static_cast<int>(size), wrap);
+    const glm::vec2 block = whole ? whole->size : rendered->size;
+    const glm::vec2 corner = glm::round(where.centre() - block * 0.5f);
     glBindTexture(GL_TEXTURE_2D, rendered->texture);
     letters_.use();
     const float drop = std::max(1.0f, size / 16.0f);

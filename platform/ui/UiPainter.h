@@ -49,6 +49,10 @@ public:
     // `text` centred in `where`, as large as `largest` pixels allows while it fits, wrapped onto
     // more lines when one is not enough, with a soft shadow.
     void text(const PixelBox& where, const std::string& text, glm::vec4 colour, float largest);
+    // The same, sized and wrapped as `sizedFor` would be, so that a text growing towards it
+    // keeps one size.
+    void text(const PixelBox& where, const std::string& text, const std::string& sizedFor,
+              glm::vec4 colour, float largest);
     void end();
     // Lets go of texts not drawn for a while; ends the frame's count of draw calls.
     void endFrame();

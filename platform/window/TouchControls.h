@@ -36,6 +36,11 @@ public:
 
     void paint(UiPainter& painter) const;
 
+    // Whether the controls are on this frame's screen, and where.
+    [[nodiscard]] bool shown() const { return panel_ != nullptr; }
+    [[nodiscard]] const PixelBox& stickBox() const { return stickBox_; }
+    [[nodiscard]] const PixelBox& rollBox() const { return rollBox_; }
+
 private:
     PixelBox stickBox_;
     PixelBox rollBox_;

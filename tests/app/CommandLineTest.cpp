@@ -32,6 +32,12 @@ TEST(CommandLineTest, ReadsEveryOption) {
     const auto pictured = parse({"--frames", "3", "--screenshot", "shot.png"});
     ASSERT_TRUE(std::holds_alternative<Options>(pictured));
     EXPECT_EQ(std::get<Options>(pictured).screenshot, "shot.png");
+    const auto recorded = parse({"--record", "run.rec", "--script", "-"});
+    ASSERT_TRUE(std::holds_alternative<Options>(recorded));
+    EXPECT_EQ(std::get<Options>(recorded).record, "run.rec");
+    const auto replayed = parse({"--replay", "run.rec", "--headless"});
+    ASSERT_TRUE(std::holds_alternative<Options>(replayed));
+    EXPECT_EQ(std::get<Options>(replayed).replay, "run.rec");
 
     const Options defaults = std::get<Options>(parse({}));
     EXPECT_FALSE(defaults.headless);
@@ -43,8 +49,17 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingIt) {
     const std::string kScreenshotNeeds =
         "--screenshot takes its picture after --frames N in a window: give --frames, and neither "
         "--headless nor --script (a script has its own screenshot command)";
+    const std::string kReplayAlone =
+        "--replay starts as its recording did and plays all of it: give none of --record, "
+        "--script, --scene, --frames, --seed or --offline with it";
     const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
         {{"--frames"}, "--frames needs a value"},
+        {{"--record"}, "--record needs a value"},
+        {{"--replay", ""}, "--replay needs a value"},
+        {{"--replay", "a.rec", "--record", "b.rec"}, kReplayAlone},
+        {{"--replay", "a.rec", "--script", "-"}, kReplayAlone},
+        {{"--replay", "a.rec", "--seed", "4"}, kReplayAlone},
+        {{"--offline", "--replay", "a.rec"}, kReplayAlone},
         {{"--frames", "-3"}, "--frames takes a whole number of frames, 0 or more, not '-3'"},
         {{"--frames", "12x"}, "--frames takes a whole number of frames, 0 or more, not '12x'"},
         {{"--seed", "-1"}, "--seed takes a whole number, 0 or more, not '-1'"},

@@ -85,6 +85,9 @@ protected:
         start("USA");
         app->prefs().setInt("SelectedLevel", 1);
         seconds(2.0);
+        // A tap on the briefing writes the rest of it; the objective opens after it.
+        click(boxOf("briefing").centre());
+        frames(2);
         click(boxOf("displayTimerScript").centre());
     }
 

@@ -9,7 +9,7 @@ protected:
     // Level 0 of world 0 up to the moment its play phase starts.
     void startPlay() {
         enterLevel(0, 0);
-        runSeconds(kLoading + 0.05);
+        untilObjective();
         press("displayTimerScript");
     }
 };

@@ -77,6 +77,6 @@ TEST(CombatScenarioTest, NextPlaysTheFollowingLevel) {
     const BinaryRun run = play(scratch, "next_level.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("completeScreen: active\nscene: USA\nobjDialoug: active\n"
-                                   "gun: 14.000 0.000 0.000\n"));
+                                   "gun: 22.000 0.000 0.000\n"));
     EXPECT_THAT(run.out, HasSubstr("SelectedLevel=2\n"));
 }

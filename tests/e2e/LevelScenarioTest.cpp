@@ -37,6 +37,8 @@ TEST(LevelScenarioTest, APlayedLevelFiresItsBulletTowardTheTarget) {
         "set-pref SelectedLevel 1\n"
         "load USA\n"
         "seconds 2\n"
+        "press briefing\n"
+        "frames 2\n"
         "print objDialoug\n"
         "press displayTimerScript\n"
         "seconds 1\n"

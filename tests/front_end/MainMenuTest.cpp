@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/GameClips.h"
 #include "core/GraphicsQuality.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
@@ -49,8 +50,19 @@ TEST_F(MainMenuTest, TheMenuMusicPlaysAtLaunchAndAgainAtFullVolumeAfterALevel) {
     returnFromLevel(0);
     EXPECT_THAT(audioEvents(audio, "_SoundManager/musicSource"),
                 ElementsAre("play menu_music loop", "play menu_music loop cut",
-                            "play gameplay_music loop cut", "play menu_music loop cut"));
+                            "play music_usa loop cut", "play menu_music loop cut"));
     EXPECT_FLOAT_EQ(SoundManager::_SoundManager->musicSource->volume(), 1.0f);
+}
+
+TEST_F(MainMenuTest, EachWorldPlaysItsOwnThemeAt065) {
+    launch();
+    for (int world : {3, 6}) {
+        enterLevel(world, 0);
+        const std::string theme = GameClips::WorldMusic[static_cast<std::size_t>(world)].name;
+        EXPECT_EQ(audioEvents(audio, "_SoundManager/musicSource").back(),
+                  "play " + theme + " loop cut");
+        EXPECT_FLOAT_EQ(SoundManager::_SoundManager->musicSource->volume(), 0.65f);
+    }
 }
 
 TEST_F(MainMenuTest, EachQualityButtonSetsItsLevelAndMarksOnlyItself) {

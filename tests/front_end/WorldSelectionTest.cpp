@@ -97,6 +97,21 @@ TEST_F(WorldSelectionTest, AStoredWorldAtTheTopOfTheRangeLoadsNothing) {
     EXPECT_TRUE(logSink.contains("no scene with build index 2147483647; staying in this scene"));
 }
 
+// The screen opens on the world stored last (the first for a stored index out of range), its
+// plate and description already there, instead of on empty panels.
+TEST_F(WorldSelectionTest, OpensOnTheStoredWorldWithItsPlateAndDescriptionAtOnce) {
+    for (const auto& [stored, plate] : {std::pair{2, "Names/Maxico"}, std::pair{9, "Names/USA"}}) {
+        prefs.setInt(PreferenceKeys::SelectedWorld, stored);
+        press("showSelectionScene");
+        press("selectedPlayer");
+        EXPECT_TRUE(shown(plate)) << stored;
+        EXPECT_EQ(text("_text"), "Alpha") << stored;
+        EXPECT_TRUE(shown("OkButton")) << stored;
+        press("BackFromWorlSelection");
+        press("backFromLevelSelection");
+    }
+}
+
 TEST_F(WorldSelectionTest, ChoosingAWorldStoresItAndTypesADescriptionLetterByLetter) {
     press("showSelectionScene");
     press("selectedPlayer");

@@ -80,6 +80,12 @@ protected:
             std::ceil(duration * 1e9 / static_cast<double>(kFrameNanos))));
     }
 
+    // Past the loading overlay and the briefing, typed out, to the objective.
+    void untilObjective() {
+        runSeconds(kLoading + 0.05);
+        for (int i = 0; i < 600 && !shown("objDialoug"); ++i) frames(1);
+    }
+
     GameObject* find(const std::string& name) { return findObject(*engine, name).object; }
     bool shown(const std::string& name) {
         GameObject* object = find(name);

@@ -8,14 +8,17 @@ using ::testing::ElementsAre;
 
 class LevelTimelineTest : public LevelPlayFixture {};
 
-TEST_F(LevelTimelineTest, WithoutACutSceneTheObjectiveFollowsTheLoadingOverlay) {
+TEST_F(LevelTimelineTest, WithoutACutSceneTheObjectiveFollowsTheTypedBriefing) {
     enterLevel(0, 0);
     EXPECT_TRUE(shown("loadingScreen"));
     EXPECT_FALSE(shown("objDialoug"));
     runSeconds(kLoading - 0.05);
     EXPECT_TRUE(shown("loadingScreen"));
+    while (shown("loadingScreen")) frames(1);
+    EXPECT_EQ(text("_text"), "G");
+    EXPECT_FALSE(shown("objDialoug")) << "one thing at a time: the briefing is being typed";
     runSeconds(0.1);
-    EXPECT_FALSE(shown("loadingScreen"));
+    EXPECT_EQ(text("_text"), "Go");
     EXPECT_TRUE(shown("objDialoug"));
     EXPECT_EQ(text("objText"), "Protect him");
     EXPECT_FALSE(shown("buttons")) << "the controls wait for a control to show them";
@@ -42,7 +45,7 @@ TEST_F(LevelTimelineTest, ACutSceneOffersItsSkipHalfwayAndEndsInTheObjective) {
     EXPECT_FALSE(shown("buttons"));
     runSeconds(2.0);
     EXPECT_TRUE(shown("objDialoug"));
-    EXPECT_TRUE(shown("buttons")) << "the end of the cut scene shows the controls";
+    EXPECT_FALSE(shown("buttons")) << "the controls wait for play";
     EXPECT_FALSE(shown("skipCutScene")) << "the skip goes with the cut scene";
 }
 
@@ -54,7 +57,7 @@ TEST_F(LevelTimelineTest, SkippingShowsTheObjectiveAtOnceAndTheCutScenesEndAddsN
     press("skipCutScene");
     EXPECT_FALSE(shown("skipCutScene"));
     EXPECT_TRUE(shown("objDialoug"));
-    EXPECT_TRUE(shown("buttons"));
+    EXPECT_FALSE(shown("buttons"));
     EXPECT_TRUE(model().skipCutScene);
     EXPECT_EQ(ends, 1);
     press("displayTimerScript");
@@ -85,6 +88,17 @@ TEST_F(LevelTimelineTest, TheTypewriterWritesALetterEveryTwoFramesWithItsSound) 
 
     press("ok");
     EXPECT_FALSE(shown("briefing"));
+}
+
+TEST_F(LevelTimelineTest, ATapOnTheBriefingWritesTheRestAtOnceAndTheObjectiveFollows) {
+    enterLevel(0, 0);
+    while (shown("loadingScreen")) frames(1);
+    ASSERT_EQ(text("_text"), "G");
+    press("briefing");
+    frames(2);
+    EXPECT_EQ(text("_text"), "Go");
+    EXPECT_TRUE(shown("ok"));
+    EXPECT_TRUE(shown("objDialoug"));
 }
 
 TEST_F(LevelTimelineTest, ASilencedTypewriterWritesNothingAndOffersOkAtOnce) {

@@ -28,7 +28,7 @@ protected:
 
     // Past the loading overlay to the objective, with the gun's delay pushed out of reach.
     void reachObjective() {
-        runSeconds(kLoading + 0.05);
+        untilObjective();
         Shooting::sh->delaytime = 1e6f;
     }
     // Then the objective's Play control: the countdown runs, the gun never fires.

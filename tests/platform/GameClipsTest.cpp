@@ -7,16 +7,7 @@
 
 #include "core/GameClips.h"
 #include "platform/audio/GameClipSamples.h"
-
-namespace {
-
-double rms(const std::vector<std::int16_t>& samples) {
-    double sum = 0.0;
-    for (std::int16_t sample : samples) sum += static_cast<double>(sample) * sample;
-    return std::sqrt(sum / static_cast<double>(samples.size())) / 32767.0;
-}
-
-}  // namespace
+#include "tests/AudioSpectrum.h"
 
 class GameClipsTest : public ::testing::Test {
 protected:
@@ -33,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(GameClipsTest, EveryClipHasItsLengthIsAudibleAndDoesNotClip) {
+TEST_F(GameClipsTest, EveryClipHasItsLengthIsAudibleStaysInTheAudibleBandAndDoesNotClip) {
     struct Case {
         const AudioClip& clip;
         double seconds;
@@ -42,7 +33,12 @@ TEST_F(GameClipsTest, EveryClipHasItsLengthIsAudibleAndDoesNotClip) {
         {GameClips::MenuMusic, 4.0},     {GameClips::GameplayMusic, 4.0},
         {GameClips::ButtonClick, 0.06},  {GameClips::LevelFailed, 1.6},
         {GameClips::LevelComplete, 1.4}, {GameClips::TypewriterKey, 0.05},
-        {GameClips::GunShot, 0.6},       {GameClips::Death, 0.9},
+        {GameClips::CoinTick, 0.08},     {GameClips::Purchase, 0.8},
+        {GameClips::FootstepWalk, 0.12}, {GameClips::FootstepRun, 0.1},
+        {GameClips::Roll, 0.5},          {GameClips::BoxScrape, 0.6},
+        {GameClips::GunShot, 0.6},       {GameClips::BulletWhiz, 0.35},
+        {GameClips::BulletHitBox, 0.3},  {GameClips::BulletHitBody, 0.35},
+        {GameClips::Death, 0.9},
     };
     EXPECT_EQ(all().size(), std::size(cases)) << "every clip is checked here";
     std::set<std::string> names;
@@ -51,7 +47,9 @@ TEST_F(GameClipsTest, EveryClipHasItsLengthIsAudibleAndDoesNotClip) {
         names.insert(c.clip.name);
         const Pcm& sound = pcm(c.clip);
         EXPECT_NEAR(sound.seconds(), c.seconds, 1e-3);
-        EXPECT_GT(rms(sound.samples), 0.02);
+        EXPECT_GT(rmsOf(sound.samples), 0.05);
+        // Nothing above 18 kHz: no partial past the band, no folded-back alias.
+        EXPECT_LT(energyAbove(sound.samples, sound.sampleRate, 18000.0), 1e-6);
         const auto [low, high] = std::ranges::minmax(sound.samples);
         EXPECT_GT(low, -32767);
         EXPECT_LT(high, 32767);
@@ -59,8 +57,9 @@ TEST_F(GameClipsTest, EveryClipHasItsLengthIsAudibleAndDoesNotClip) {
     EXPECT_EQ(names.size(), std::size(cases)) << "names are unique";
 }
 
-TEST_F(GameClipsTest, MusicLoopsWithoutAClickAtTheSeam) {
-    for (const AudioClip& clip : {GameClips::MenuMusic, GameClips::GameplayMusic}) {
+TEST_F(GameClipsTest, LoopsRepeatWithoutAClickAtTheSeam) {
+    for (const AudioClip& clip :
+         {GameClips::MenuMusic, GameClips::GameplayMusic, GameClips::BoxScrape}) {
         SCOPED_TRACE(clip.name);
         const std::vector<std::int16_t>& samples = pcm(clip).samples;
         // The jump from the last sample back to the first is no bigger than a quiet step.

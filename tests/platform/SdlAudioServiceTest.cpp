@@ -5,7 +5,11 @@
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
 #include "platform/audio/GameClipSamples.h"
+#include "platform/audio/GameThemes.h"
+#include "platform/audio/MidiFile.h"
 #include "platform/audio/SdlAudioService.h"
+#include "platform/audio/SoundFontSearch.h"
+#include "platform/audio/ThemeComposer.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -88,4 +92,43 @@ TEST_F(SdlAudioServiceTest, EveryGameClipLoadsIntoTheMixer) {
         EXPECT_TRUE(audio.isPlaying(voice)) << clip.name;
     }
     EXPECT_THAT(sink.errors(), ::testing::IsEmpty());
+}
+
+TEST_F(SdlAudioServiceTest, MusicPlaysAsMidiAndFallsBackToItsLoopWhenItCannotLoad) {
+    const std::optional<std::string> soundFont = findSoundFont("");
+    if (!soundFont) GTEST_SKIP() << "no General MIDI SoundFont installed";
+    useDriver("dummy");
+    SdlAudioService audio(log);
+    SdlAudioService::useSoundFont(*soundFont);
+    audio.addClip(AudioClip{"theme"}, tone());
+    audio.addMusic(AudioClip{"theme"},
+                   writeMidiFile(composeTheme(GameClips::gameThemes().front().theme)));
+    audio.addClip(AudioClip{"broken"}, tone());
+    audio.addMusic(AudioClip{"broken"}, {'M', 'T', 'h', 'd', 0, 0});
+    const AudioService::Voice music = audio.openVoice("music");
+    const AudioService::Voice effects = audio.openVoice("effects");
+
+    audio.play(music, AudioClip{"theme"}, true, 0.65f);
+    audio.playOneShot(effects, AudioClip{"theme"}, 1.0f);
+    EXPECT_TRUE(audio.isPlaying(music));
+    audio.stop(music);
+    EXPECT_FALSE(audio.isPlaying(music)) << "stopping the voice stops its music";
+    EXPECT_TRUE(audio.isPlaying(effects));
+    EXPECT_THAT(sink.errors(), ::testing::IsEmpty());
+
+    audio.play(music, AudioClip{"broken"}, true, 1.0f);
+    EXPECT_TRUE(audio.isPlaying(music)) << "the loop plays instead";
+    audio.play(music, AudioClip{"broken"}, true, 1.0f);
+    EXPECT_THAT(sink.errors(), ElementsAre(HasSubstr("cannot play the music 'broken'")))
+        << "said once";
+}
+
+TEST(SoundFontSearchTest, TheEnvironmentsListComesFirstAndMissingFilesAreSkipped) {
+    const std::string here = __FILE__;
+    EXPECT_EQ(findSoundFont("/no/such.sf2:" + here + ";/other.sf2"), here);
+    EXPECT_EQ(findSoundFont(here), here);
+    const std::optional<std::string> installed = findSoundFont("/no/such.sf2");
+    if (installed) {
+        EXPECT_THAT(*installed, ::testing::EndsWith(".sf2"));
+    }
 }

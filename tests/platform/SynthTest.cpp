@@ -5,14 +5,11 @@
 #include <cstdlib>
 
 #include "platform/audio/Synth.h"
+#include "tests/AudioSpectrum.h"
 
 namespace {
 
-int peak(const Pcm& pcm) {
-    int loudest = 0;
-    for (std::int16_t sample : pcm.samples) loudest = std::max(loudest, std::abs(int{sample}));
-    return loudest;
-}
+int peak(const Pcm& pcm) { return peakOf(pcm.samples); }
 
 // Sign changes from negative to non-negative: one per cycle of a pure tone.
 int risingCrossings(const Pcm& pcm, std::size_t from, std::size_t to) {
@@ -40,14 +37,44 @@ TEST(SynthTest, BufferHasTheAskedLengthAndNotesPastItsEndAreCut) {
     })) << "nothing before the note's start";
 }
 
-TEST(SynthTest, EveryWaveHasItsFrequencyAndGain) {
-    for (Wave wave : {Wave::Sine, Wave::Square, Wave::Triangle, Wave::Saw}) {
-        SCOPED_TRACE(static_cast<int>(wave));
+TEST(SynthTest, EveryWaveHasItsFrequencyAndLoudness) {
+    struct Case {
+        Wave wave;
+        // RMS of the ideal wave of peak 1.
+        double rms;
+    };
+    for (const Case& c :
+         {Case{Wave::Sine, std::sqrt(0.5)}, Case{Wave::Square, 1.0},
+          Case{Wave::Triangle, std::sqrt(1.0 / 3.0)}, Case{Wave::Saw, std::sqrt(1.0 / 3.0)}}) {
+        SCOPED_TRACE(static_cast<int>(c.wave));
         Synth synth(1.0f);
-        synth.add(steady(wave, 440.0f, 1.0f, 0.5f));
+        synth.add(steady(c.wave, 440.0f, 1.0f, 0.5f));
         const Pcm pcm = synth.render();
         EXPECT_NEAR(risingCrossings(pcm, 0, pcm.samples.size()), 440, 2);
-        EXPECT_NEAR(peak(pcm), 0.5 * 32767, 0.01 * 32767);
+        EXPECT_NEAR(rmsOf(pcm.samples), 0.5 * c.rms, 0.01);
+    }
+}
+
+TEST(SynthTest, HighAndSlidingNotesKeepNothingAboveTheAudibleBand) {
+    // Naive square and saw waves at these pitches put a few percent of their energy above 18 kHz,
+    // part of it folded back from beyond half the sample rate.
+    struct Case {
+        Wave wave;
+        float from;
+        float to;
+    };
+    for (const Case& c : {Case{Wave::Square, 3000.0f, 0.0f}, Case{Wave::Saw, 5000.0f, 0.0f},
+                          Case{Wave::Saw, 200.0f, 9000.0f}, Case{Wave::Triangle, 7000.0f, 300.0f},
+                          Case{Wave::Noise, 0.0f, 0.0f}}) {
+        SCOPED_TRACE(static_cast<int>(c.wave));
+        Synth synth(0.5f);
+        Note note = steady(c.wave, c.from, 0.5f, 0.5f);
+        note.endFrequency = c.to;
+        note.cutoff = 20000.0f;
+        synth.add(note);
+        const Pcm pcm = synth.render();
+        EXPECT_GT(rmsOf(pcm.samples), 0.05);
+        EXPECT_LT(energyAbove(pcm.samples, pcm.sampleRate, 18000.0), 1e-5);
     }
 }
 
@@ -76,13 +103,13 @@ TEST(SynthTest, EnvelopeRisesDecaysHoldsAndReleases) {
 
 TEST(SynthTest, LoudMixesAreScaledBelowFullScaleAndQuietOnesLeftAlone) {
     Synth loud(0.2f);
-    for (int i = 0; i < 4; ++i) loud.add(steady(Wave::Square, 100.0f, 0.2f, 0.9f));
+    for (int i = 0; i < 4; ++i) loud.add(steady(Wave::Sine, 100.0f, 0.2f, 0.9f));
     const int loudPeak = peak(loud.render());
     EXPECT_LT(loudPeak, 32767);
     EXPECT_GT(loudPeak, 30000);
 
     Synth quiet(0.2f);
-    quiet.add(steady(Wave::Square, 100.0f, 0.2f, 0.25f));
+    quiet.add(steady(Wave::Sine, 100.0f, 0.2f, 0.25f));
     EXPECT_NEAR(peak(quiet.render()), 0.25 * 32767, 2);
 }
 
@@ -94,8 +121,8 @@ TEST(SynthTest, NoiseIsAudibleAndTheSameOnEveryRun) {
     };
     const Pcm first = render();
     EXPECT_EQ(first.samples, render().samples);
-    EXPECT_GT(peak(first), 0.4 * 32767);
-    EXPECT_GT(risingCrossings(first, 0, first.samples.size()), 500) << "noise, not a tone";
+    EXPECT_GT(rmsOf(first.samples), 0.1);
+    EXPECT_GT(risingCrossings(first, 0, first.samples.size()), 150) << "noise, not a low tone";
 }
 
 TEST(SynthTest, MidiNotesAreEqualTempered) {

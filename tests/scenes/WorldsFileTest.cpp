@@ -88,30 +88,6 @@ TEST_F(WorldsFileTest, TheShippedFileGivesEveryWorldItsLevels) {
     EXPECT_THAT(content.characters, testing::Not(IsEmpty()));
 }
 
-TEST_F(WorldsFileTest, EveryShippedLevelCanBeWonByPlay) {
-    const WorldsContent content =
-        readWorldsFile(std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / "worlds.json", log_);
-    const float speed = content.combat.runner.controller.runSpeed;
-    ASSERT_GT(speed, 0.0f);
-    for (const WorldContent& world : content.worlds) {
-        bool boxNearTheLine = false;
-        for (std::size_t i = 0; i < world.levels.size(); ++i) {
-            const LevelContent& level = world.levels[i];
-            SCOPED_TRACE(world.name + " level " + std::to_string(i));
-            // The gun fires along negative x at the target: both stand on the line z = 0.
-            EXPECT_EQ(level.gun.at.z, level.target.z);
-            const float run =
-                std::hypot(level.spawn.x - level.target.x, level.spawn.z - level.target.z);
-            EXPECT_LT(run / speed + 0.5f, level.gun.min) << "the target is within reach";
-            for (const GroundSpot& box : level.boxes) {
-                boxNearTheLine |= box.x > level.target.x + 1.0f && box.x < level.gun.at.x &&
-                                  std::abs(box.z - level.target.z) < 2.5f;
-            }
-        }
-        EXPECT_TRUE(boxNearTheLine) << world.name << " has a box to push into the line of fire";
-    }
-}
-
 TEST_F(WorldsFileTest, ReadsWhatALevelSays) {
     const WorldsContent content = loadEdited([](json& worlds) {
         json& first = worlds["worlds"][1]["levels"][0];

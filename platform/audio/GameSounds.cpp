@@ -1,0 +1,34 @@
+#include "platform/audio/GameSounds.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/GameClips.h"
+#include "core/Log.h"
+#include "platform/audio/GameClipSamples.h"
+#include "platform/audio/GameThemes.h"
+#include "platform/audio/MidiFile.h"
+#include "platform/audio/SdlAudioService.h"
+#include "platform/audio/SoundFontSearch.h"
+#include "platform/audio/ThemeComposer.h"
+
+void addGameSounds(SdlAudioService& audio, Log& log) {
+    const std::vector<GameClips::Synthesized> synthesized = GameClips::synthesizeAll();
+    for (const auto& [clip, pcm] : synthesized) audio.addClip(clip, pcm);
+    // Each world's theme falls back to the one gameplay loop.
+    const auto gameplayLoop =
+        std::ranges::find(synthesized, GameClips::GameplayMusic, &GameClips::Synthesized::clip);
+    for (const AudioClip& clip : GameClips::WorldMusic) audio.addClip(clip, gameplayLoop->pcm);
+
+    const char* listed = std::getenv("SDL_SOUNDFONTS");
+    const std::optional<std::string> soundFont = findSoundFont(listed ? listed : "");
+    if (!soundFont) {
+        log.info(
+            "no General MIDI SoundFont (install timgm6mb-soundfont or set SDL_SOUNDFONTS); the "
+            "music plays as short synthesised loops");
+        return;
+    }
+    SdlAudioService::useSoundFont(*soundFont);
+    for (const auto& [clip, theme] : GameClips::gameThemes())
+        audio.addMusic(clip, writeMidiFile(composeTheme(theme)));
+}
