@@ -188,7 +188,8 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     });
     runner.addCommand("screenshot", 1, [&app](const ScriptRunner::Args& args) -> Problem {
         if (!app.window()) return "screenshot needs the window; this run has none";
-        if (!app.screenshot(args[0])) return "cannot write the screenshot '" + args[0] + "'";
+        if (const auto failed = app.screenshot(args[0]))
+            return "cannot write the screenshot '" + args[0] + "': " + *failed;
         return std::nullopt;
     });
     runner.addCommand("quit", 0, [&runner](const ScriptRunner::Args&) -> Problem {

@@ -131,11 +131,8 @@ std::unique_ptr<PreferenceStore> GameApp::openPreferences(const Recording* repla
     return prefs;
 }
 
-bool GameApp::screenshot(const std::filesystem::path& file) {
-    if (!windowFrame_) {
-        log_.error("screenshot: this run has no window");
-        return false;
-    }
+std::optional<std::string> GameApp::screenshot(const std::filesystem::path& file) {
+    if (!windowFrame_) return "this run has no window";
     return windowFrame_->screenshot(file);
 }
 

@@ -57,9 +57,13 @@ int runLoop(GameApp& app, const Options& options) {
          !app.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
         app.runFrame();
     }
-    const bool pictured = !options.screenshot || app.screenshot(*options.screenshot);
+    std::optional<std::string> failed;
+    if (options.screenshot) failed = app.screenshot(*options.screenshot);
     app.quit();
-    return pictured ? 0 : 1;
+    if (!failed) return 0;
+    std::cerr << "bullet-guard: cannot write the screenshot " << *options.screenshot << ": "
+              << *failed << "\n";
+    return 1;
 }
 
 // The recording's frames, until they run out or the state differs from what it recorded.
