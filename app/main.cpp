@@ -10,6 +10,7 @@
 #include <iostream>
 #include <variant>
 
+#include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
 #include "app/CoreScriptCommands.h"
 #include "app/GameApp.h"
@@ -131,6 +132,9 @@ int main(int argc, char** argv) {
         result = runReplay(app);
     } else if (options.script) {
         result = runScript(app, *options.script);
+    } else if (app.playsItself()) {
+        std::cout << std::unitbuf;
+        result = runAutoplay(app, options, std::cout, std::cerr);
     } else {
         result = runLoop(app, options);
     }

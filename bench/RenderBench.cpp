@@ -14,6 +14,7 @@
 #include "app/GameApp.h"
 #include "combat/Shooting.h"
 #include "core/CaptureLogSink.h"
+#include "core/DrawList.h"
 #include "core/GameObject.h"
 #include "core/ObjectLookup.h"
 #include "core/ui/Button.h"
@@ -21,6 +22,7 @@
 #include "level_play/TimerScript.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/SceneView.h"
+#include "platform/render/ShapeInstances.h"
 #include "platform/render/ShapeMesh.h"
 #include "saved_state/PreferenceKeys.h"
 
@@ -75,19 +77,32 @@ void main() {
 }
 )";
 
-// Every triangle the renderer drew last, moved into world space as its vertex shader does.
-std::vector<glm::vec3> worldTriangles(const SceneRenderer& renderer) {
+// Every triangle of the last frame's draw list, moved into world space as the vertex shaders
+// do: shapes scaled and stretched, figures skinned.
+std::vector<glm::vec3> worldTriangles(const DrawList& list) {
     const ShapeMesh cube = ShapeMesh::cube();
     const ShapeMesh capsule = ShapeMesh::capsule();
     std::vector<glm::vec3> vertices;  // position, normal, position, normal, ...
-    for (const SceneRenderer::Item& item : renderer.items()) {
-        const ShapeMesh& mesh = item.mesh == SceneRenderer::Item::Mesh::Cube ? cube : capsule;
+    for (const DrawShape& shape : list.shapes) {
+        const ShapeInstance item = instanceOf(shape);
+        const ShapeMesh& mesh = unitMeshOf(shape.shape) == UnitMesh::Cube ? cube : capsule;
         for (const std::uint16_t index : mesh.indices) {
             const MeshVertex& v = mesh.vertices[index];
             const glm::vec3 local =
-                v.position * item.scale + glm::vec3(0, v.side * item.stretch, 0);
-            vertices.push_back(glm::vec3(item.pose * glm::vec4(local, 1.0f)));
-            vertices.push_back(glm::mat3(item.pose) * v.normal);
+                v.position * glm::vec3(item.scale) + glm::vec3(0, v.side * item.scale.w, 0);
+            vertices.push_back(glm::vec3(item.model * glm::vec4(local, 1.0f)));
+            vertices.push_back(glm::mat3(item.model) * v.normal);
+        }
+    }
+    for (const DrawFigure& figure : list.figures) {
+        for (const std::uint32_t index : figure.mesh->indices) {
+            const SkinnedVertex& v = figure.mesh->vertices[index];
+            const glm::mat4 skin =
+                figure.bones[static_cast<std::size_t>(v.bones.x)] * v.weight +
+                figure.bones[static_cast<std::size_t>(v.bones.y)] * (1.0f - v.weight);
+            const glm::mat4 model = figure.world * skin;
+            vertices.push_back(glm::vec3(model * glm::vec4(v.position, 1.0f)));
+            vertices.push_back(glm::mat3(model) * v.normal);
         }
     }
     return vertices;
@@ -112,7 +127,7 @@ void BM_RenderBaseline(benchmark::State& state) {
     PlayingLevel& playing = level();
     WindowFramePlatform& window = *playing.app->window();
     window.render();
-    const std::vector<glm::vec3> vertices = worldTriangles(window.scene());
+    const std::vector<glm::vec3> vertices = worldTriangles(playing.app->engine().drawList());
     GlProgram program(kBaselineVertex, kBaselineFragment);
     GLuint vertexArray = 0;
     GLuint buffer = 0;

@@ -26,6 +26,7 @@ void BulletDemage::onCollisionEnter(const Contact& contact) {
 
 void BulletDemage::hitTarget(GameObject& target) {
     if (LevelModel_Handler* level = LevelModel_Handler::lvl.get()) level->cameraChange();
+    play(hitBodySound);
     playDeathSound();
     target.setActive(false);
     laserOff();
@@ -38,6 +39,7 @@ void BulletDemage::hitTarget(GameObject& target) {
 }
 
 void BulletDemage::hitPlayer() {
+    play(hitBodySound);
     playDeathSound();
     spawnBlood();
     gameObject().setActive(false);
@@ -47,13 +49,16 @@ void BulletDemage::hitPlayer() {
 }
 
 void BulletDemage::hitBox() {
+    play(hitBoxSound);
     gameObject().setActive(false);
     decide(OutcomeReason::BlockedByBox);
     laserOff();
 }
 
-void BulletDemage::playDeathSound() {
-    if (aud) aud->playOneShot(DeathSound);
+void BulletDemage::playDeathSound() { play(DeathSound); }
+
+void BulletDemage::play(const AudioClip& clip) {
+    if (aud) aud->playOneShot(clip);
 }
 
 void BulletDemage::spawnBlood() {

@@ -23,6 +23,9 @@ public:
     Prefab bloodParticles{"bloodParticles", [](GameObject&) {}};
     Ref<GameObject> Laser;
     AudioClip DeathSound;
+    // The bullet going into a body (the target's or the player's) and into a box.
+    AudioClip hitBodySound;
+    AudioClip hitBoxSound;
     Ref<AudioSource> aud;
 
     void start() override;
@@ -33,6 +36,7 @@ private:
     void hitPlayer();
     void hitBox();
     void playDeathSound();
+    void play(const AudioClip& clip);
     void spawnBlood();
     void laserOff();
     // Asks for the outcome unless one is under way.

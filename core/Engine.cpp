@@ -129,7 +129,9 @@ void Engine::runFrame(FramePlatform& platform, FrameInputSource& source) {
     runHook<&Behaviour::update>(updateList_);
     sequences_.resumeDue();
     runHook<&Behaviour::lateUpdate>(lateUpdateList_);
-    // Drawn before the end-of-frame destruction, as the frame's hooks left the scene.
+    // The picture is taken before the end-of-frame destruction, as the frame's hooks left the
+    // scene, and headless too: the figures' poses are the same whether or not it is drawn.
+    extractDrawList(*this, drawList_, time_.deltaTime());
     platform.render();
     finishFrame();
     platform.endFrame();

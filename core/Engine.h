@@ -17,6 +17,8 @@
 
 #include "core/Behaviour.h"
 #include "core/BuildList.h"
+#include "core/DrawList.h"
+#include "core/DrawListExtraction.h"
 #include "core/FrameInput.h"
 #include "core/GraphicsQuality.h"
 #include "core/HookList.h"
@@ -96,6 +98,10 @@ public:
     [[nodiscard]] const SceneManager& scenes() const { return scenes_; }
     [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
     [[nodiscard]] const Services& services() const { return services_; }
+    // What this frame shows, taken after its after-update step.
+    [[nodiscard]] const DrawList& drawList() const { return drawList_; }
+    // Takes the picture again from the scene as it stands, the figures' poses as they are.
+    void refreshDrawList() { extractDrawList(*this, drawList_, 0.0f); }
     // Every live object, in creation order.
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const {
         return objects_;
@@ -149,6 +155,7 @@ private:
     SceneManager scenes_;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    DrawList drawList_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<Behaviour*> awakeQueue_;

@@ -7,11 +7,12 @@
 #include <memory>
 #include <utility>
 
+#include "core/CharacterModel.h"
 #include "core/Component.h"
 #include "core/Material.h"
 
-// Figure: a character, drawn as the parts of its ragdoll (head, torso, arms, legs) posed from its
-// Animator's state; its feet are at the object's origin.
+// Figure: a character, its skinned mesh posed by its Animator; its feet are at the object's
+// origin.
 enum class VisualShape { Box, Sphere, Capsule, Plane, Figure };
 
 class Visual final : public Component {
@@ -26,4 +27,6 @@ public:
     glm::vec3 size;
     // Never null; several objects may share one.
     std::shared_ptr<Material> material;
+    // A Figure's character; without one, a plain character in the material's colour.
+    std::shared_ptr<const CharacterModel> character;
 };

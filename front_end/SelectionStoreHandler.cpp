@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/AudioSource.h"
+#include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/PreferenceStore.h"
@@ -92,7 +94,10 @@ void SelectionStoreHandler::buyProduct() {
     show(buyPlayer, false);
     show(selectPlayer, true);
     prefs().setInt(PreferenceKeys::unlockedPlayer(currentSelected), 1);
-    if (MainMenuScriptHandler* menu = MainMenuScriptHandler::mmsh.get()) menu->updateCoins();
+    if (MainMenuScriptHandler* menu = MainMenuScriptHandler::mmsh.get()) {
+        menu->updateCoins();
+        if (AudioSource* source = menu->AS.get()) source->playOneShot(GameClips::Purchase);
+    }
 }
 
 void SelectionStoreHandler::selectedPlayer() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/AudioSource.h"
 #include "core/GameObject.h"
 #include "core/PreferenceStore.h"
 #include "core/SaturatingAdd.h"
@@ -10,6 +11,7 @@
 #include "core/Time.h"
 #include "core/ui/FillImage.h"
 #include "core/ui/TextLabel.h"
+#include "front_end/SoundManager.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 #include "level_play/TimerScript.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr float kOutcomeDelay = 2.0f;
 constexpr float kCounterStepDelay = 0.01f;
 constexpr int kCounterStep = 25;
+constexpr int kTicksEvery = 4;
 constexpr float kLevelEndAdDelay = 0.01f;
 constexpr int kLevelEndPlacement = 1;
 
@@ -62,6 +65,7 @@ Sequence GameplayScript_Handler::levelFail_CompleteStatus(bool temp) {
 
 void GameplayScript_Handler::levelCompleteDialoug() {
     show(completeScreen, true);
+    if (SoundManager* sound = SoundManager::_SoundManager.get()) sound->playLevelCompleteSound();
     unlockNextLevel();
     payReward();
     recordLevelEvent("Level Status", "User Completed Level No.: ");
@@ -97,6 +101,8 @@ Sequence GameplayScript_Handler::delayedTotalCoinAdder() {
                             ? shown + kCounterStep
                             : totalCoins) {
         if (totalCoinsEarned) totalCoinsEarned->text = std::to_string(shown);
+        // A tick every few steps: one a step would blur into a buzz.
+        if (aud && shown % (kTicksEvery * kCounterStep) == 0) aud->playOneShot(coinTick, 0.6f);
         co_await seconds(kCounterStepDelay);
     }
     if (totalCoinsEarned) totalCoinsEarned->text = std::to_string(totalCoins);
@@ -104,6 +110,7 @@ Sequence GameplayScript_Handler::delayedTotalCoinAdder() {
 
 void GameplayScript_Handler::levelFailedDialoug() {
     show(failedScreen, true);
+    if (SoundManager* sound = SoundManager::_SoundManager.get()) sound->playLevelFailedSound();
     if (failedReason) failedReason->text = failureLine(outcomeReason_);
     recordLevelEvent("Level Status", "User Failed Level No.: ");
     startSequence(showAd1());

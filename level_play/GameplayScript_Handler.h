@@ -59,6 +59,8 @@ public:
     AudioClip TypeWritter;
     // The world's own theme: the sound manager's gameplay music while this scene plays.
     AudioClip worldTheme;
+    // A step of the coin counter on the complete screen.
+    AudioClip coinTick;
     std::shared_ptr<Material> mat = std::make_shared<Material>();
     std::vector<Texture> Stagetexture;
     Ref<GameObject> buttons;

@@ -8,7 +8,10 @@
 #include "combat/ContactDamage.h"
 #include "combat/PlayerCollision.h"
 #include "combat/RunnerController.h"
+#include "combat/RunnerSounds.h"
 #include "core/Animator.h"
+#include "core/AudioSource.h"
+#include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/Rigidbody.h"
 #include "scenes/RagdollPrefab.h"
@@ -38,6 +41,11 @@ void equipPlayer(GameObject& figure, const CombatContent& content, Colour colour
     health.deadBody = makeDeadBodyPrefab(colour, content.ragdoll, DeadBodyKind::Fallen);
 
     figure.add<RunnerController>().tuning = tuning.controller;
+    figure.add<AudioSource>().playOnAwake = false;
+    auto& sounds = figure.add<RunnerSounds>();
+    sounds.walkStep = GameClips::FootstepWalk;
+    sounds.runStep = GameClips::FootstepRun;
+    sounds.rollSound = GameClips::Roll;
 
     figure.add<PlayerCollision>().animations = content.danceAnimations;
 }

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "combat/Bullet.h"
+#include "combat/BoxScrape.h"
 #include "combat/BulletDemage.h"
+#include "combat/BulletFlyBy.h"
 #include "combat/DestroyScript.h"
 #include "combat/Guards.h"
 #include "combat/Shooting.h"
 #include "combat/laser.h"
 #include "core/Animator.h"
+#include "core/AudioSource.h"
 #include "core/BoxCollider.h"
 #include "core/Camera.h"
 #include "core/CapsuleCollider.h"
@@ -96,6 +99,9 @@ Prefab bulletPrefab(const BulletImpact& impact) {
         damage.bloodParticles = blood;
         damage.Laser = laser;
         damage.DeathSound = GameClips::Death;
+        damage.hitBodySound = GameClips::BulletHitBody;
+        damage.hitBoxSound = GameClips::BulletHitBox;
+        root.add<BulletFlyBy>().whiz = GameClips::BulletWhiz;
         addMuzzleFlash(root, effects);
     });
 }
@@ -222,6 +228,8 @@ void addBox(Engine& engine, GameObject& root, GroundSpot spot, const BoxContent&
     body.setMass(content.mass);
     body.setDrag(content.drag);
     addContactDamage(box, content.damage);
+    box.add<AudioSource>().playOnAwake = false;
+    box.add<BoxScrape>().scrape = GameClips::BoxScrape;
 }
 
 // A post that takes the contact damage off a box bumped into it.

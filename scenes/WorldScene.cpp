@@ -12,6 +12,7 @@
 #include "core/ui/FillImage.h"
 #include "core/ui/TextLabel.h"
 #include "level_play/ExtraTimeOffer.h"
+#include "level_play/FollowCamera.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 #include "scenes/LevelPrefab.h"
@@ -191,6 +192,7 @@ void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>&
     camera.transform().setPosition({6.0f, 11.0f, 16.0f});
     camera.transform().setEulerAngles({35.0f, 200.0f, 0.0f});
     camera.add<Camera>();
+    camera.add<FollowCamera>();
     GameObject& sun = engine.createObject("sun");
     sun.transform().setPosition({0.0f, 20.0f, 0.0f});
     sun.add<Light>().range = 100.0f;
@@ -203,6 +205,7 @@ void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>&
     controller.aud = aud;
     controller.TypeWritter = GameClips::TypewriterKey;
     controller.worldTheme = GameClips::worldMusic(world);
+    controller.coinTick = GameClips::CoinTick;
     controller.loadingScreenDisplayTime = 1.5f;
     controller.timeToBeAlotedAfterRewardedVideo = 15.0f;
     controller.Stagetexture = stageTextures();

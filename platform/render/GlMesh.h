@@ -1,8 +1,11 @@
 #pragma once
 
-// A ShapeMesh uploaded to the GPU: attribute 0 the position, 1 the normal, 2 the side.
+// A ShapeMesh uploaded to the GPU: attribute 0 the position, 1 the normal, 2 the side; drawn
+// once per ShapeInstance of a buffer of them.
 
 #include <epoxy/gl.h>
+
+#include <cstddef>
 
 #include "platform/render/ShapeMesh.h"
 
@@ -13,7 +16,8 @@ public:
     GlMesh& operator=(const GlMesh&) = delete;
     ~GlMesh();
 
-    void draw() const;
+    // `count` instances of `instances` (a buffer of ShapeInstance) from the `first`.
+    void drawInstances(GLuint instances, std::size_t first, GLsizei count) const;
     [[nodiscard]] int triangles() const { return indexCount_ / 3; }
 
 private:

@@ -1,28 +1,67 @@
 #pragma once
 
 // The shaders of the 3D scene, in the GLSL that GL 3.3 core and GLES 3.0 share (GlProgram adds
-// the version line).
+// the version line). Two vertex shaders feed one lighting fragment shader: shapes, drawn many at
+// a time from per-instance attributes, and skinned figures, each vertex moved by its two bones.
+// With SHADOW defined, a vertex shader flattens what it draws onto the ground along the sun.
 
 #include <string_view>
 
 namespace scene_shaders {
 
-// Shapes are unit meshes: scaled per axis, capsules stretched along y by `side`; the model
-// matrix holds only the pose, so it turns normals as it is.
+// Shapes are unit meshes: scaled per axis, capsules stretched along y by `side`; the instance's
+// model matrix holds only the pose, so it turns normals as it is.
 inline constexpr std::string_view kShapeVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in float aSide;
-uniform mat4 uModel;
-uniform vec3 uScale;
-uniform float uStretch;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aScale;
+layout(location = 8) in vec4 aColour;
 uniform mat4 uViewProjection;
+uniform mat4 uFlatten;
 out vec3 vWorld;
 out vec3 vNormal;
+flat out vec4 vColour;
 void main() {
-    vec4 world = uModel * vec4(aPosition * uScale + vec3(0.0, aSide * uStretch, 0.0), 1.0);
+    vec4 world = aModel * vec4(aPosition * aScale.xyz + vec3(0.0, aSide * aScale.w, 0.0), 1.0);
+#ifdef SHADOW
+    world = uFlatten * world;
+#endif
     vWorld = world.xyz;
-    vNormal = mat3(uModel) * aNormal;
+    vNormal = mat3(aModel) * aNormal;
+    vColour = aColour;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Each bone's matrix takes a vertex from its place at rest to its posed one; the paints are the
+// character's colours, picked by the vertex.
+inline constexpr std::string_view kSkinnedVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aBones;
+layout(location = 3) in float aWeight;
+layout(location = 4) in float aPaint;
+uniform mat4 uViewProjection;
+uniform mat4 uFlatten;
+uniform mat4 uModel;
+uniform mat4 uBones[17];
+uniform vec4 uPaints[10];
+out vec3 vWorld;
+out vec3 vNormal;
+flat out vec4 vColour;
+void main() {
+    mat4 skin = uBones[int(aBones.x + 0.5)] * aWeight +
+                uBones[int(aBones.y + 0.5)] * (1.0 - aWeight);
+    mat4 model = uModel * skin;
+    vec4 world = model * vec4(aPosition, 1.0);
+#ifdef SHADOW
+    world = uFlatten * world;
+#endif
+    vWorld = world.xyz;
+    vNormal = mat3(model) * aNormal;
+    vColour = uPaints[int(aPaint + 0.5)];
     gl_Position = uViewProjection * world;
 }
 )";
@@ -30,12 +69,12 @@ void main() {
 // Sky and ground light from above and below, the sun, and haze far away; with POINT_LIGHTS
 // defined, up to four point lights too (muzzle flashes). Lights are a variant of their own
 // because a software renderer runs the loop over them even when there are none. With SHADOW
-// defined it draws a shape flattened onto the ground as its shadow instead: the colour that
-// multiplies the ground where the sun does not reach it, fading into the haze.
+// defined it draws the colour that multiplies the ground where the sun does not reach it,
+// fading into the haze.
 inline constexpr std::string_view kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-uniform vec4 uColour;
+flat in vec4 vColour;
 uniform float uEmissive;
 uniform float uTextured;
 uniform sampler2D uTexture;
@@ -58,10 +97,10 @@ float haze() {
 }
 
 vec3 albedo(vec3 n) {
-    if (uTextured < 0.5) return uColour.rgb;
+    if (uTextured < 0.5) return vColour.rgb;
     vec3 facing = abs(n);
     vec2 uv = facing.y > 0.5 ? vWorld.xz : (facing.x > 0.5 ? vWorld.zy : vWorld.xy);
-    return uColour.rgb * texture(uTexture, uv * 0.25).rgb;
+    return vColour.rgb * texture(uTexture, uv * 0.25).rgb;
 }
 
 #ifdef SHADOW
@@ -73,7 +112,7 @@ void main() {
     vec3 n = normalize(vNormal);
     vec3 base = albedo(n);
     if (uEmissive > 0.5) {
-        fragColour = vec4(base, uColour.a);
+        fragColour = vec4(base, vColour.a);
         return;
     }
     float sun = max(dot(n, uSunDirection), 0.0);
@@ -88,7 +127,7 @@ void main() {
                  max(dot(n, towards / max(distance, 0.0001)), 0.0);
     }
 #endif
-    fragColour = vec4(mix(base * light, uHaze, haze()), uColour.a);
+    fragColour = vec4(mix(base * light, uHaze, haze()), vColour.a);
 }
 #endif
 )";

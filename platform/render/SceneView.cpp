@@ -4,75 +4,26 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "core/Camera.h"
 #include "core/Engine.h"
-#include "core/GameObject.h"
 
-namespace {
-
-struct Cameras {
-    const Camera* shown = nullptr;
-    const Camera* main = nullptr;
-};
-
-Cameras findCameras(const Engine& engine) {
-    Cameras found;
-    for (const auto& object : engine.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        const auto* camera = object->get<Camera>();
-        if (!camera) continue;
-        if (!found.shown || camera->depth > found.shown->depth) found.shown = camera;
-        if (!found.main || camera->depth < found.main->depth) found.main = camera;
-    }
-    return found;
-}
-
-const GameObject* activePlayer(const Engine& engine) {
-    for (const auto& object : engine.objects()) {
-        if (object->activeInHierarchy() && object->compareTag("Player")) return object.get();
-    }
-    return nullptr;
-}
-
-// Where a view from `position` along `forward` meets the ground (y = 0), or a point ahead.
-glm::vec3 groundPoint(glm::vec3 position, glm::vec3 forward) {
-    if (forward.y < -0.05f) return position + forward * (-position.y / forward.y);
-    return position + forward * SceneView::kFollowDistance;
-}
-
-}  // namespace
-
-SceneView SceneView::of(const Engine& engine, float aspect) {
-    glm::vec3 position{0.0f, 1.6f, -10.0f};
-    glm::vec3 forward{0.0f, 0.0f, 1.0f};
-    glm::vec3 up{0.0f, 1.0f, 0.0f};
-    float fieldOfView = 60.0f;
-    const Cameras cameras = findCameras(engine);
-    if (cameras.shown) {
-        const Transform& transform = cameras.shown->gameObject().transform();
-        position = transform.position();
-        forward = transform.forward();
-        up = transform.up();
-        fieldOfView = cameras.shown->fieldOfView;
-    }
-    glm::vec3 focus = groundPoint(position, forward);
-    const GameObject* player = cameras.shown == cameras.main ? activePlayer(engine) : nullptr;
-    if (player) {
-        const float distance = std::min(glm::length(focus - position), kFollowDistance);
-        focus = player->transform().position();
-        // Aimed at the chest rather than the feet, so the figure stands in the middle.
-        position = focus + glm::vec3(0.0f, 1.0f, 0.0f) - forward * distance;
-    }
+SceneView SceneView::of(const std::optional<DrawCamera>& camera, float aspect) {
+    const DrawCamera shown = camera.value_or(DrawCamera{});
+    const glm::vec3 forward = shown.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+    const glm::vec3 up = shown.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
     SceneView view;
     // The game's space is left-handed (+x right, +y up, +z forward), as its transforms assume.
-    view.view = glm::lookAtLH(position, position + forward, up);
-    view.projection = glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 5.0f, 150.0f)),
-                                            std::max(aspect, 0.01f), kNear, kFar);
-    view.position = position;
+    view.view = glm::lookAtLH(shown.position, shown.position + forward, up);
+    view.projection =
+        glm::perspectiveLH_NO(glm::radians(std::clamp(shown.fieldOfView, 5.0f, 150.0f)),
+                              std::max(aspect, 0.01f), kNear, kFar);
+    view.position = shown.position;
     view.forward = forward;
-    view.focus = focus;
-    view.fromCamera = cameras.shown != nullptr;
+    view.fromCamera = camera.has_value();
     return view;
+}
+
+SceneView SceneView::of(const Engine& engine, float aspect) {
+    return of(engine.drawList().camera, aspect);
 }
 
 glm::vec2 SceneView::groundDirection(glm::vec2 stick) const {

@@ -1,18 +1,17 @@
 #pragma once
 
-// Where the scene is seen from this frame. The active camera of the highest depth is used. The
-// scene's main camera (the one of lowest depth) follows the player: it keeps its direction and
-// looks at the active "Player" object from at most kFollowDistance away. Other cameras, such as
-// a level's dead camera, show the scene from where they stand.
+// Where the scene is seen from this frame: the draw list's camera, as the game placed it.
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
+
+#include "core/DrawList.h"
 
 class Engine;
 
 struct SceneView {
-    static constexpr float kFollowDistance = 12.0f;
     static constexpr float kNear = 0.1f;
     static constexpr float kFar = 250.0f;
 
@@ -21,13 +20,12 @@ struct SceneView {
     glm::vec3 position{0.0f};
     // The direction the view looks in.
     glm::vec3 forward{0.0f, 0.0f, 1.0f};
-    // The ground point the view centres on: where the sun's shadows are sharpest.
-    glm::vec3 focus{0.0f};
     // False for a scene without a camera (a screen of widgets only), seen from the default place.
     bool fromCamera = false;
 
-    // For a window `aspect` wide per unit of height; a scene without a camera is seen from a
-    // default place above the origin.
+    // For a window `aspect` wide per unit of height.
+    [[nodiscard]] static SceneView of(const std::optional<DrawCamera>& camera, float aspect);
+    // The view of the engine's last frame.
     [[nodiscard]] static SceneView of(const Engine& engine, float aspect);
 
     [[nodiscard]] glm::mat4 viewProjection() const { return projection * view; }

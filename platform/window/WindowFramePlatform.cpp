@@ -156,7 +156,7 @@ void WindowFramePlatform::render() {
     scene_.setSettings({quality.shadows});
     const glm::ivec2 drawn =
         sceneTarget_.begin(size, quality.resolutionScale, quality.antiAliasing);
-    scene_.draw(engine_, drawn);
+    scene_.draw(engine_.drawList(), drawn);
     std::vector<UiItem> items = layOutCanvases(engine_, window);
     touch_.layOut(items, window);
     std::erase_if(items, [this](const UiItem& item) { return touch_.replaces(item); });

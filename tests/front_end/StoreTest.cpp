@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/AudioEvents.h"
 #include "tests/front_end/MenuFixture.h"
 
 class StoreTest : public MenuFixture {
@@ -64,7 +65,12 @@ TEST_F(StoreTest, APurchaseAtExactlyThePriceSucceedsAndOneCoinShortDoesNot) {
         press("leftRightState(true)");
         press("leftRightState(true)");
         const std::size_t keysBefore = prefs.entries().size();
+        const std::size_t soundsBefore = audioEvents(audio, "AS").size();
         press("buyProduct");
+        EXPECT_EQ(audioEvents(audio, "AS").size() - soundsBefore, c.bought ? 1u : 0u);
+        if (c.bought) {
+            EXPECT_EQ(audioEvents(audio, "AS").back(), "oneshot purchase");
+        }
         EXPECT_EQ(prefs.getInt(PreferenceKeys::unlockedPlayer(2)), c.bought ? 1 : 0) << c.balance;
         EXPECT_EQ(shown("notEnoughCoins"), !c.bought) << c.balance;
         if (c.bought) {

@@ -1,0 +1,117 @@
+#include "core/DrawListExtraction.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
+
+#include "core/Animator.h"
+#include "core/Camera.h"
+#include "core/DrawList.h"
+#include "core/Engine.h"
+#include "core/FigureBones.h"
+#include "core/GameObject.h"
+#include "core/Light.h"
+#include "core/LineRenderer.h"
+#include "core/Rigidbody.h"
+#include "core/Visual.h"
+
+namespace {
+
+constexpr float kCommonHeight = 1.8f;
+
+glm::vec4 toVec4(Colour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
+
+glm::mat4 placeOf(const Transform::Pose& pose) {
+    return glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation);
+}
+
+float groundSpeed(const GameObject& object) {
+    const auto* body = object.get<Rigidbody>();
+    if (!body) return 0.0f;
+    const glm::vec3 velocity = body->velocity();
+    return glm::length(glm::vec2(velocity.x, velocity.z));
+}
+
+struct Extraction {
+    DrawList& list;
+    float seconds;
+    int cameraDepth = 0;
+
+    void visit(const GameObject& object) {
+        const Visual* visual = nullptr;
+        for (const auto& component : object.components()) {
+            const Component* c = component.get();
+            if (const auto* found = dynamic_cast<const Visual*>(c)) {
+                visual = found;
+            } else if (const auto* light = dynamic_cast<const Light*>(c)) {
+                add(object, *light);
+            } else if (const auto* line = dynamic_cast<const LineRenderer*>(c)) {
+                add(*line);
+            } else if (const auto* camera = dynamic_cast<const Camera*>(c)) {
+                add(object, *camera);
+            }
+        }
+        if (!visual) return;
+        if (visual->shape == VisualShape::Figure) {
+            addFigure(object, *visual);
+        } else {
+            list.shapes.push_back({visual->shape, visual->size, placeOf(object.transform().pose()),
+                                   toVec4(visual->material->colour), visual->material->mainTexture,
+                                   false});
+        }
+    }
+
+    void add(const GameObject& object, const Light& light) {
+        list.lights.push_back({object.transform().position(), light.range,
+                               glm::vec3(toVec4(light.colour)) * light.intensity});
+    }
+
+    void add(const LineRenderer& line) {
+        const std::vector<glm::vec3> points = line.worldPoints();
+        for (std::size_t i = 1; i < points.size(); ++i)
+            list.lines.push_back({points[i - 1], points[i], line.width, toVec4(line.colour)});
+    }
+
+    void add(const GameObject& object, const Camera& camera) {
+        if (list.camera && camera.depth <= cameraDepth) return;
+        const Transform::Pose pose = object.transform().pose();
+        list.camera = DrawCamera{pose.position, pose.rotation, camera.fieldOfView};
+        cameraDepth = camera.depth;
+    }
+
+    void addFigure(const GameObject& object, const Visual& visual) {
+        const CharacterModel& model = characterOf(visual);
+        if (auto* animator = object.get<Animator>()) {
+            animator->animate(seconds, groundSpeed(object),
+                              model.skeleton.build().height / kCommonHeight);
+        }
+        DrawFigure& figure = list.figures.emplace_back();
+        figure.mesh = model.mesh;
+        figure.world = placeOf(object.transform().pose());
+        figure.bones = model.skeleton.skinMatrices(figurePose(object, model.skeleton));
+        const CharacterLook look = lookOf(visual);
+        for (std::size_t i = 0; i < kPaintCount; ++i) figure.paints[i] = toVec4(look.paints[i]);
+        figure.object = object.path();
+    }
+};
+
+}  // namespace
+
+void extractDrawList(Engine& engine, DrawList& list, float seconds) {
+    list.clear();
+    Extraction extraction{list, seconds};
+    for (const auto& object : engine.objects()) {
+        if (object->activeInHierarchy()) extraction.visit(*object);
+    }
+    // Alike shapes side by side: one texture bound, one mesh drawn many times.
+    std::ranges::stable_sort(list.shapes, [](const DrawShape& a, const DrawShape& b) {
+        const auto key = [](const DrawShape& s) {
+            const Texture t = s.texture.value_or(Texture{});
+            return std::tuple(s.texture.has_value(), t.pattern, t.primary.r, t.primary.g,
+                              t.primary.b, t.secondary.r, t.secondary.g, t.secondary.b, t.size,
+                              t.cellSize, s.shape, s.emissive);
+        };
+        return key(a) < key(b);
+    });
+}

@@ -1,0 +1,113 @@
+// The frame's draw list, taken headless: what is drawn, in which order, and with which bones.
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "core/Animator.h"
+#include "core/Camera.h"
+#include "core/DrawList.h"
+#include "core/Light.h"
+#include "core/LineRenderer.h"
+#include "core/Visual.h"
+#include "tests/EngineFixture.h"
+
+namespace {
+
+std::shared_ptr<Material> paint(Colour colour, std::optional<Texture> texture = std::nullopt) {
+    auto material = std::make_shared<Material>();
+    material->colour = colour;
+    material->mainTexture = texture;
+    return material;
+}
+
+}  // namespace
+
+class DrawListTest : public EngineFixture {
+protected:
+    GameObject& shape(const std::string& name, VisualShape kind, std::optional<Texture> texture,
+                      glm::vec3 at) {
+        GameObject& made = object(name);
+        made.transform().setPosition(at);
+        made.add<Visual>(kind, glm::vec3(1.0f), paint(Colour::red(), texture));
+        return made;
+    }
+
+    const DrawList& list() { return engine->drawList(); }
+};
+
+TEST_F(DrawListTest, ShapesComeGroupedByTextureAndKindAndOnlyWhatIsActiveIsDrawn) {
+    const Texture bricks{TexturePattern::Bricks};
+    shape("sphere", VisualShape::Sphere, std::nullopt, {1, 0, 0});
+    shape("ground", VisualShape::Box, bricks, {2, 0, 0});
+    shape("box", VisualShape::Box, std::nullopt, {3, 0, 0});
+    shape("hidden", VisualShape::Box, std::nullopt, {4, 0, 0}).setActive(false);
+    shape("second sphere", VisualShape::Sphere, std::nullopt, {5, 0, 0});
+    frames(1);
+
+    ASSERT_EQ(list().shapes.size(), 4u);
+    // Untextured first, boxes before spheres, each kind in creation order; the textured last.
+    const std::vector<float> order{3, 1, 5, 2};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(list().shapes[i].world[3].x, order[i]) << i;
+    EXPECT_EQ(list().shapes.back().texture, bricks);
+    EXPECT_EQ(list().shapes.front().colour, glm::vec4(1, 0, 0, 1));
+    EXPECT_FALSE(list().camera) << "no camera in the scene";
+}
+
+TEST_F(DrawListTest, TheShownCameraIsTheActiveOneOfHighestDepthWhereItStands) {
+    const struct {
+        const char* name;
+        int depth;
+        bool active;
+        float x;
+    } cameras[] = {{"main", 0, true, 1}, {"dead", 1, true, 2}, {"off", 5, false, 3}};
+    for (const auto& made : cameras) {
+        GameObject& camera = object(made.name);
+        camera.transform().setPosition({made.x, 2, 0});
+        camera.add<Camera>().depth = made.depth;
+        camera.setActive(made.active);
+    }
+    frames(1);
+    ASSERT_TRUE(list().camera);
+    EXPECT_EQ(list().camera->position, glm::vec3(2, 2, 0));
+}
+
+TEST_F(DrawListTest, LinesAndLightsAreListedInWorldSpace) {
+    GameObject& sight = object("sight");
+    sight.transform().setPosition({0, 1, 0});
+    auto& line = sight.add<LineRenderer>();
+    line.points = {{0, 0, 0}, {0, 0, 5}, {2, 0, 5}};
+    auto& light = object("flash").add<Light>();
+    light.intensity = 2.0f;
+    light.range = 3.0f;
+    frames(1);
+    ASSERT_EQ(list().lines.size(), 2u);
+    EXPECT_EQ(list().lines[1].from, glm::vec3(0, 1, 5));
+    EXPECT_EQ(list().lines[1].to, glm::vec3(2, 1, 5));
+    ASSERT_EQ(list().lights.size(), 1u);
+    EXPECT_EQ(list().lights[0].colour, glm::vec3(2.0f));
+    EXPECT_EQ(list().lights[0].range, 3.0f);
+}
+
+TEST_F(DrawListTest, AFigureIsASkinnedMeshWhoseBonesFollowItsAnimationState) {
+    GameObject& figure = object("figure");
+    figure.add<Visual>(VisualShape::Figure, glm::vec3(0.8f, 1.8f, 0.8f), paint(Colour::red()));
+    auto& animator = figure.add<Animator>(std::vector<std::string>{"Idle", "dance"});
+    frames(1);
+    ASSERT_EQ(list().figures.size(), 1u);
+    const DrawFigure& drawn = list().figures[0];
+    EXPECT_EQ(drawn.object, "figure");
+    ASSERT_TRUE(drawn.mesh);
+    EXPECT_GT(drawn.mesh->triangles(), 1000u);
+    EXPECT_EQ(drawn.paints[static_cast<std::size_t>(Paint::Shirt)], glm::vec4(1, 0, 0, 1))
+        << "a figure with no character of its own is dressed in its material";
+    const glm::mat4 idleArm = drawn.bones[index(Bone::UpperArmRight)];
+
+    animator.play("dance");
+    frames(30);
+    const glm::mat4 dancingArm = list().figures[0].bones[index(Bone::UpperArmRight)];
+    // The dance throws the arms over the head: the hand's rest place is carried far up.
+    const glm::vec3 hand{0.215f, 0.9f, 0.0f};
+    EXPECT_GT((dancingArm * glm::vec4(hand, 1)).y, (idleArm * glm::vec4(hand, 1)).y + 0.6f);
+}
