@@ -33,6 +33,8 @@ std::string usageText() {
            "  --scene SCENE      start in SCENE (a name or a build index) instead of scene 0\n"
            "  --script FILE      run scenario commands from FILE ('-' for standard input)\n"
            "  --fullscreen       fill the screen instead of a 1280x720 window\n"
+           "  --verbose          in a window, print the debug lines too (they always go to\n"
+           "                     bullet-guard.log in the data directory)\n"
            "  --autoplay         the game plays itself: every open level of every world, in order\n"
            "  --world W          with --autoplay, only world W (a name such as USA, or 0 to 6)\n"
            "  --screenshot FILE  after --frames N frames, write the window's picture to FILE "
@@ -97,6 +99,8 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
             options.world = std::string(*text);
         } else if (flag == "--fullscreen") {
             options.fullscreen = true;
+        } else if (flag == "--verbose") {
+            options.verbose = true;
         } else if (flag == "--screenshot") {
             const auto text = value();
             if (!text || text->empty()) return missing();

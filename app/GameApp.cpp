@@ -57,8 +57,8 @@ std::unique_ptr<GameWindow> openWindow(const Options& options, Log& log) {
         GameWindow::Settings{.width = 1280, .height = 720, .fullscreen = options.fullscreen}, log);
     if (!window->isOpen()) return nullptr;
     if (window->noDisplay() && !options.screenshot) {
-        log.info("no display (SDL fell back to its offscreen driver): running headless");
-        if (!options.script) log.info("with nobody to play, the game plays itself");
+        log.notice("no display (SDL fell back to its offscreen driver): running headless");
+        if (!options.script) log.notice("with nobody to play, the game plays itself");
         return nullptr;
     }
     return window;

@@ -36,7 +36,7 @@ LevelView::Footprint boxFootprint(const GameObject& object) {
 }
 
 void readRunner(const Engine& engine, LevelView& view) {
-    const RunnerController* runner = RunnerController::instance.get();
+    const RunnerController* runner = RunnerController::instance(engine).get();
     if (!runner) return;
     const GameObject& player = runner->gameObject();
     view.player = ground(player.transform().position());
@@ -61,8 +61,8 @@ void readRunner(const Engine& engine, LevelView& view) {
     moves.grounded = runner->grounded;
 }
 
-void readTarget(LevelView& view) {
-    const LevelModel_Handler* model = LevelModel_Handler::lvl.get();
+void readTarget(const Engine& engine, LevelView& view) {
+    const LevelModel_Handler* model = LevelModel_Handler::lvl(engine).get();
     if (!model) return;
     for (const auto& target : model->Presidents) {
         if (!target || !target->activeInHierarchy()) continue;
@@ -72,8 +72,8 @@ void readTarget(LevelView& view) {
     }
 }
 
-void readGun(LevelView& view) {
-    const Shooting* gun = Shooting::sh.get();
+void readGun(const Engine& engine, LevelView& view) {
+    const Shooting* gun = Shooting::sh(engine).get();
     if (!gun) return;
     const Transform& muzzle =
         gun->SpawningPoint ? gun->SpawningPoint->transform() : gun->gameObject().transform();
@@ -115,7 +115,7 @@ void readLooseBodies(const Engine& engine, LevelView& view) {
 
 LevelView readLevelView(const Engine& engine) {
     LevelView view;
-    const GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    const GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine).get();
     if (!controller) return view;
     view.inLevel = true;
     // World w plays in scene w + 1.
@@ -135,8 +135,8 @@ LevelView readLevelView(const Engine& engine) {
                                               (arena->max - arena->min) / 2.0f};
     }
     readRunner(engine, view);
-    readTarget(view);
-    readGun(view);
+    readTarget(engine, view);
+    readGun(engine, view);
     readLooseBodies(engine, view);
     return view;
 }

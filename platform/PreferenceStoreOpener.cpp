@@ -130,7 +130,7 @@ std::unique_ptr<PreferenceStore> openPreferenceStore(const fs::path& dataDirecto
     const fs::path file = dataDirectory / kFileName;
     Opened opened = openFile(dataDirectory, log, now, SqlitePreferenceStore::kOpenWaitMs);
     if (opened.store) {
-        log.info("preference store " + file.string());
+        log.notice("preference store " + file.string());
         return std::move(opened.store);
     }
     if (!opened.worthRetrying) return std::make_unique<MemoryPreferenceStore>();

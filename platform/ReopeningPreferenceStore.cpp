@@ -66,7 +66,7 @@ void ReopeningPreferenceStore::tryFile(int waitMs) {
     changes_.clear();
     deleteAll_ = false;
     memory_.reset();
-    log_.info("preference store " + fileName_ + ": saves reach the disk again; wrote the " +
+    log_.notice("preference store " + fileName_ + ": saves reach the disk again; wrote the " +
               std::to_string(count) + " change(s) kept in memory");
 }
 

@@ -76,6 +76,8 @@ TEST(AutoplayScenarioTest, AScriptReadsThePhaseAndTheLevelAsTheyChange) {
         "load USA\n"
         "print-phase\n"
         "seconds 2\n"
+        "press briefing\n"
+        "frames 2\n"
         "print-phase\n"
         "press displayTimerScript\n"
         "print-level\n"
