@@ -21,6 +21,7 @@
 #include "app/Recording.h"
 #include "app/RunSummary.h"
 #include "app/ScriptRunner.h"
+#include "app/SoundScriptCommands.h"
 #include "app/StopSignal.h"
 #include "core/StderrLogSink.h"
 #include "platform/DataDirectory.h"
@@ -44,6 +45,7 @@ int runScript(GameApp& app, const std::string& path) {
     ScriptRunner runner(app);
     addCoreScriptCommands(runner, app, std::cout);
     addMonetisationScriptCommands(runner, app, std::cout);
+    addSoundScriptCommands(runner, app, std::cout);
     addLevelScriptCommands(runner, app, std::cout);
     // A reader that has gone away ends the run, through its quit step.
     runner.watchOutput(std::cout);
