@@ -136,8 +136,13 @@ void AutoplayPlayer::playLevel(const Engine& engine, FrameInput& input) {
     }
     switch (view.phase) {
         case LevelPhase::Loading: break;
-        case LevelPhase::CutScene: press(engine, "skipCutScene", input); break;
-        case LevelPhase::Objective: press(engine, "displayTimerScript", input); break;
+        // A tap on the briefing writes it out at once, as a reader in a hurry does.
+        case LevelPhase::CutScene:
+            if (!press(engine, "skipCutScene", input)) press(engine, "briefing", input);
+            break;
+        case LevelPhase::Objective:
+            if (!press(engine, "displayTimerScript", input)) press(engine, "briefing", input);
+            break;
         case LevelPhase::Play: playField(engine, view, input); break;
         case LevelPhase::Won:
         case LevelPhase::Failed: endAttempt(engine, view, input); break;

@@ -106,6 +106,8 @@ void GameplayScript_Handler::StageStart() {
 
 void GameplayScript_Handler::ObjectiveDialoug() {
     if (primaryObjectives) return;
+    // The objective's turn has come, though its dialog may still wait for the briefing.
+    setPhase(LevelPhase::Objective);
     // One thing at a time: the objective does not open over a briefing still being typed.
     if (const LevelModel_Handler* level = currentLevelModel.get();
         level && !level->briefingTyped()) {
@@ -114,7 +116,6 @@ void GameplayScript_Handler::ObjectiveDialoug() {
     }
     primaryObjectives = true;
     show(objDialoug, true);
-    setPhase(LevelPhase::Objective);
     if (TextLabel* text = objText.get(); text && currentLevelModel)
         text->text = currentLevelModel->primaryObjective;
 }
