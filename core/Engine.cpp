@@ -13,6 +13,7 @@
 #include "core/PhysicsComponent.h"
 #include "core/PhysicsWorld.h"
 #include "core/Prefab.h"
+#include "core/Rigidbody.h"
 #include "core/ui/Button.h"
 
 Engine::Engine(Services services, BuildList buildList)
@@ -28,10 +29,10 @@ Engine::BuildScope::~BuildScope() { engine_.closeBuildScope(); }
 
 template <void (Behaviour::*hook)()>
 void Engine::runHook(HookList& list) {
-    // The list does not grow during the walk: new behaviours join at the start-up phase.
-    for (const HookList::Entry& entry : list.entries()) {
-        // Enabled exactly while its object is active.
-        if (entry.enabled) (entry.behaviour->*hook)();
+    // The list does not grow during the walk: new behaviours join at the start-up phase. An
+    // entry is null while its behaviour is off (its object inactive) or declined the hook.
+    for (Behaviour* behaviour : list.called()) {
+        if (behaviour) (behaviour->*hook)();
     }
     list.dropDeclined();
 }
@@ -121,7 +122,7 @@ void Engine::runFrame(FramePlatform& platform, FrameInputSource& source) {
     }
     platform.deliverAnswers(frameInput.frameNanos);
     time_.advance(frameInput.frameNanos);
-    sequences_.beginFrame(time_.frameCount(), time_.scaledNanos());
+    sequences_.beginFrame(time_.scaledNanos());
     // Behaviours created since the last frame start before the physics steps, so no body
     // reports a contact to a behaviour that has not started.
     runStartups();
@@ -174,6 +175,7 @@ void Engine::runPhysicsStep() {
     // The world takes up what the hooks did to transforms, moves the bodies, writes poses back.
     PhysicsWorld& world = services_.physics;
     world.step(kPhysicsStepSeconds);
+    recordBodySteps();
     // Handlers may switch objects off or spawn bodies: both lists are copies taken before any
     // handler runs, and each side is asked again whether it is still active. So a pair parted in
     // this step is reported even when a handler switched one side off first, as a begun pair is.
@@ -190,6 +192,13 @@ void Engine::runPhysicsStep() {
         const auto hook = pair.trigger ? &Behaviour::onTriggerExit : &Behaviour::onCollisionExit;
         notifyContact(*pair.first, hook, *pair.second);
         notifyContact(*pair.second, hook, *pair.first);
+    }
+}
+
+void Engine::recordBodySteps() {
+    for (const auto& object : objects_) {
+        if (!object->activeInHierarchy()) continue;
+        if (auto* body = object->get<Rigidbody>()) body->recordStep();
     }
 }
 

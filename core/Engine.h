@@ -102,6 +102,11 @@ public:
     // The game's class-wide references, this engine's own. Reachable from a const engine too: a
     // handle gives its object whatever the engine's constness, so nothing is hidden by asking.
     [[nodiscard]] InstanceRegistry& registry() const { return registry_; }
+    // How far scaled time has gone from the last physics step towards the next, 0 to 1: the
+    // picture shows bodies that far between their last two steps.
+    [[nodiscard]] float physicsStepFraction() const {
+        return static_cast<float>(physicsBacklogNanos_) / static_cast<float>(kPhysicsStepNanos);
+    }
     // What this frame shows, taken after its after-update step.
     [[nodiscard]] const DrawList& drawList() const { return drawList_; }
     // Takes the picture again from the scene as it stands, the figures' poses as they are.
@@ -139,6 +144,8 @@ private:
 
     void runPhysicsSteps();
     void runPhysicsStep();
+    // Each active body notes where the step left it, for the picture to glide between steps.
+    void recordBodySteps();
     template <class Event>
     void notifyContact(GameObject& object, void (Behaviour::*hook)(Event&), Event& event);
     void runStartups();
