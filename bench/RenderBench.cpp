@@ -121,7 +121,7 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["triangles"] = window.scene().stats().triangles;
     playing.app->engine().quality().setLevel(GraphicsQuality::kDefaultLevel);
 }
-BENCHMARK(BM_RenderFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RenderBaseline(benchmark::State& state) {
     PlayingLevel& playing = level();
@@ -162,6 +162,6 @@ void BM_RenderBaseline(benchmark::State& state) {
     glDeleteBuffers(1, &buffer);
     glDeleteVertexArrays(1, &vertexArray);
 }
-BENCHMARK(BM_RenderBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -50,6 +50,8 @@ void BulletDemage::hitPlayer() {
 
 void BulletDemage::hitBox() {
     play(hitBoxSound);
+    const Transform& bullet = gameObject().transform();
+    engine().instantiate(impactEffect, bullet.position(), bullet.rotation());
     gameObject().setActive(false);
     decide(OutcomeReason::BlockedByBox);
     laserOff();

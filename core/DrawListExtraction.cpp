@@ -13,6 +13,7 @@
 #include "core/GameObject.h"
 #include "core/Light.h"
 #include "core/LineRenderer.h"
+#include "core/ParticleBurst.h"
 #include "core/Rigidbody.h"
 #include "core/Visual.h"
 
@@ -43,6 +44,7 @@ struct Extraction {
     DrawList& list;
     float seconds;
     float stepFraction;
+    double now;
     int cameraDepth = 0;
 
     void visit(const GameObject& object) {
@@ -57,6 +59,8 @@ struct Extraction {
                 add(*line);
             } else if (const auto* camera = dynamic_cast<const Camera*>(c)) {
                 add(object, *camera);
+            } else if (const auto* burst = dynamic_cast<const ParticleBurst*>(c)) {
+                burst->draw(now, list);
             }
         }
         if (!visual) return;
@@ -112,7 +116,7 @@ struct Extraction {
 
 void extractDrawList(Engine& engine, DrawList& list, float seconds) {
     list.clear();
-    Extraction extraction{list, seconds, engine.physicsStepFraction()};
+    Extraction extraction{list, seconds, engine.physicsStepFraction(), engine.time().time()};
     for (const auto& object : engine.objects()) {
         if (object->activeInHierarchy()) extraction.visit(*object);
     }
