@@ -25,6 +25,7 @@
 #include "core/Transform.h"
 #include "core/Visual.h"
 #include "level_play/ArenaBounds.h"
+#include "level_play/CameraRig.h"
 #include "level_play/LevelModel_Handler.h"
 #include "level_play/Obstacle.h"
 #include "level_play/TimerScript.h"
@@ -97,12 +98,14 @@ Prefab bulletPrefab(const BulletImpact& impact) {
         auto& damage = root.add<BulletDemage>();
         damage.dead = dead;
         damage.bloodParticles = blood;
+        damage.impactEffect = makeImpactPrefab();
         damage.Laser = laser;
         damage.DeathSound = GameClips::Death;
         damage.hitBodySound = GameClips::BulletHitBody;
         damage.hitBoxSound = GameClips::BulletHitBox;
         root.add<BulletFlyBy>().whiz = GameClips::BulletWhiz;
         addMuzzleFlash(root, effects);
+        addTracer(root);
     });
 }
 
@@ -307,6 +310,7 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
                                            glm::vec3(4.0f, 0.0f, 4.0f));
         deadCamera.transform().setEulerAngles({25.0f, 225.0f, 0.0f});
         deadCamera.add<Camera>().depth = 1;
+        deadCamera.add<CameraRig>(CameraRig::Mode::Dead);
         deadCamera.setActive(false);
         model.deadCamera = deadCamera;
     });

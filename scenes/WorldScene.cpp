@@ -11,8 +11,8 @@
 #include "core/ui/Canvas.h"
 #include "core/ui/FillImage.h"
 #include "core/ui/TextLabel.h"
+#include "level_play/CameraRig.h"
 #include "level_play/ExtraTimeOffer.h"
-#include "level_play/FollowCamera.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 #include "scenes/LevelPrefab.h"
@@ -194,7 +194,7 @@ void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>&
     camera.transform().setPosition({6.0f, 11.0f, 16.0f});
     camera.transform().setEulerAngles({35.0f, 200.0f, 0.0f});
     camera.add<Camera>();
-    camera.add<FollowCamera>();
+    camera.add<CameraRig>();
     GameObject& sun = engine.createObject("sun");
     sun.transform().setPosition({0.0f, 20.0f, 0.0f});
     sun.add<Light>().range = 100.0f;
