@@ -62,7 +62,8 @@ std::unique_ptr<GameWindow> openWindow(const Options& options, Log& log) {
     if (!window->isOpen()) return nullptr;
     if (window->noDisplay() && !options.screenshot) {
         log.notice("no display (SDL fell back to its offscreen driver): running headless");
-        if (!options.script) log.notice("with nobody to play, the game plays itself");
+        if (!options.script && !options.replay)
+            log.notice("with nobody to play, the game plays itself");
         return nullptr;
     }
     return window;
@@ -148,11 +149,8 @@ std::unique_ptr<PreferenceStore> GameApp::openPreferences(const Recording* repla
     return prefs;
 }
 
-bool GameApp::screenshot(const std::filesystem::path& file) {
-    if (!windowFrame_) {
-        log_.error("screenshot: this run has no window");
-        return false;
-    }
+std::optional<std::string> GameApp::screenshot(const std::filesystem::path& file) {
+    if (!windowFrame_) return "this run has no window";
     // As the scene stands now, which a test may have changed since the last frame.
     engine_->refreshDrawList();
     return windowFrame_->screenshot(file);

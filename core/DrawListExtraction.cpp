@@ -1,6 +1,7 @@
 #include "core/DrawListExtraction.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "core/GameObject.h"
 #include "core/Light.h"
 #include "core/LineRenderer.h"
+#include "core/ParticleBurst.h"
 #include "core/Rigidbody.h"
 #include "core/Visual.h"
 
@@ -26,6 +28,15 @@ glm::vec4 toVec4(Colour colour) { return {colour.r, colour.g, colour.b, colour.a
 Transform::Pose drawnPose(const GameObject& object, float stepFraction) {
     const auto* body = object.get<Rigidbody>();
     return body ? body->drawnPose(stepFraction) : object.transform().pose();
+}
+
+// How far a shaking camera is drawn from its place at scaled time `now`.
+glm::vec3 shakeOf(const Camera& camera, double now) {
+    const auto age = static_cast<float>(now - camera.shakeStart);
+    if (camera.shakeStart < 0.0 || age < 0.0f || age >= camera.shakeSeconds) return glm::vec3(0.0f);
+    const float left = camera.shakeStrength * (1.0f - age / camera.shakeSeconds);
+    return left * glm::vec3(std::sin(age * 97.0f), std::sin(age * 131.0f + 1.3f),
+                            std::sin(age * 83.0f + 2.1f));
 }
 
 glm::mat4 placeOf(const Transform::Pose& pose) {
@@ -43,6 +54,7 @@ struct Extraction {
     DrawList& list;
     float seconds;
     float stepFraction;
+    double now;
     int cameraDepth = 0;
 
     void visit(const GameObject& object) {
@@ -57,6 +69,8 @@ struct Extraction {
                 add(*line);
             } else if (const auto* camera = dynamic_cast<const Camera*>(c)) {
                 add(object, *camera);
+            } else if (const auto* burst = dynamic_cast<const ParticleBurst*>(c)) {
+                burst->draw(now, list);
             }
         }
         if (!visual) return;
@@ -88,6 +102,7 @@ struct Extraction {
             pose.position += drawnPose(*followed, stepFraction).position -
                              followed->transform().position();
         }
+        pose.position += shakeOf(camera, now);
         list.camera = DrawCamera{pose.position, pose.rotation, camera.fieldOfView};
         cameraDepth = camera.depth;
     }
@@ -112,7 +127,7 @@ struct Extraction {
 
 void extractDrawList(Engine& engine, DrawList& list, float seconds) {
     list.clear();
-    Extraction extraction{list, seconds, engine.physicsStepFraction()};
+    Extraction extraction{list, seconds, engine.physicsStepFraction(), engine.time().time()};
     for (const auto& object : engine.objects()) {
         if (object->activeInHierarchy()) extraction.visit(*object);
     }

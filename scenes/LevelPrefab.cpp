@@ -100,12 +100,14 @@ Prefab bulletPrefab(const BulletImpact& impact) {
         auto& damage = root.add<BulletDemage>();
         damage.dead = dead;
         damage.bloodParticles = blood;
+        damage.impactEffect = makeImpactPrefab();
         damage.Laser = laser;
         damage.DeathSound = GameClips::Death;
         damage.hitBodySound = GameClips::BulletHitBody;
         damage.hitBoxSound = GameClips::BulletHitBox;
         root.add<BulletFlyBy>().whiz = GameClips::BulletWhiz;
         addMuzzleFlash(root, effects);
+        addTracer(root);
     });
 }
 
