@@ -132,11 +132,12 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
             "--screenshot takes its picture after --frames N in a window: give --frames, and "
             "neither --headless nor --script (a script has its own screenshot command)"};
     }
-    if (options.replay && (options.record || options.script || options.scene || options.frames ||
-                           options.seed != Options{}.seed || options.offline)) {
+    if (options.replay &&
+        (options.record || options.script || options.autoplay || options.scene || options.frames ||
+         options.seed != Options{}.seed || options.offline)) {
         return CommandLineError{
             "--replay starts as its recording did and plays all of it: give none of --record, "
-            "--script, --scene, --frames, --seed or --offline with it"};
+            "--script, --autoplay, --scene, --frames, --seed or --offline with it"};
     }
     return options;
 }

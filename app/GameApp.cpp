@@ -62,7 +62,8 @@ std::unique_ptr<GameWindow> openWindow(const Options& options, Log& log) {
     if (!window->isOpen()) return nullptr;
     if (window->noDisplay() && !options.screenshot) {
         log.notice("no display (SDL fell back to its offscreen driver): running headless");
-        if (!options.script) log.notice("with nobody to play, the game plays itself");
+        if (!options.script && !options.replay)
+            log.notice("with nobody to play, the game plays itself");
         return nullptr;
     }
     return window;
