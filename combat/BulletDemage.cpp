@@ -1,6 +1,9 @@
 #include "combat/BulletDemage.h"
 
+#include <algorithm>
+
 #include "combat/PlayerCollision.h"
+#include "core/Animator.h"
 #include "core/AudioSource.h"
 #include "core/Contact.h"
 #include "core/Engine.h"
@@ -18,7 +21,7 @@ void BulletDemage::onCollisionEnter(const Contact& contact) {
     if (touched.compareTag("president")) {
         hitTarget(touched);
     } else if (touched.compareTag("Player")) {
-        hitPlayer();
+        hitPlayer(touched);
     } else if (touched.compareTag("box")) {
         hitBox();
     }
@@ -38,8 +41,12 @@ void BulletDemage::hitTarget(GameObject& target) {
     decide(OutcomeReason::Shot);
 }
 
-void BulletDemage::hitPlayer() {
+void BulletDemage::hitPlayer(GameObject& player) {
     play(hitBodySound);
+    // The player takes the hit: a flinch, which the next move or dance takes over from.
+    auto* animator = player.get<Animator>();
+    if (animator && std::ranges::find(animator->states(), "Flinch") != animator->states().end())
+        animator->play("Flinch");
     playDeathSound();
     spawnBlood();
     gameObject().setActive(false);

@@ -35,7 +35,7 @@ public:
 
 private:
     void hitTarget(GameObject& target);
-    void hitPlayer();
+    void hitPlayer(GameObject& player);
     void hitBox();
     void playDeathSound();
     void play(const AudioClip& clip);

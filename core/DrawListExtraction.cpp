@@ -1,6 +1,7 @@
 #include "core/DrawListExtraction.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
@@ -27,6 +28,15 @@ glm::vec4 toVec4(Colour colour) { return {colour.r, colour.g, colour.b, colour.a
 Transform::Pose drawnPose(const GameObject& object, float stepFraction) {
     const auto* body = object.get<Rigidbody>();
     return body ? body->drawnPose(stepFraction) : object.transform().pose();
+}
+
+// How far a shaking camera is drawn from its place at scaled time `now`.
+glm::vec3 shakeOf(const Camera& camera, double now) {
+    const auto age = static_cast<float>(now - camera.shakeStart);
+    if (camera.shakeStart < 0.0 || age < 0.0f || age >= camera.shakeSeconds) return glm::vec3(0.0f);
+    const float left = camera.shakeStrength * (1.0f - age / camera.shakeSeconds);
+    return left * glm::vec3(std::sin(age * 97.0f), std::sin(age * 131.0f + 1.3f),
+                            std::sin(age * 83.0f + 2.1f));
 }
 
 glm::mat4 placeOf(const Transform::Pose& pose) {
@@ -92,6 +102,7 @@ struct Extraction {
             pose.position += drawnPose(*followed, stepFraction).position -
                              followed->transform().position();
         }
+        pose.position += shakeOf(camera, now);
         list.camera = DrawCamera{pose.position, pose.rotation, camera.fieldOfView};
         cameraDepth = camera.depth;
     }
