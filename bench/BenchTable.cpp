@@ -45,8 +45,8 @@ std::vector<Row> rows() {
         table.push_back({"quality 0 against 4" + threads, frame + "0/real_time" + threads,
                          frame + "4/real_time" + threads, 0.5, ""});
     }
-    table.push_back({"scene load, headless", "BM_SceneLoad", "", 0.0, ""});
-    table.push_back({"scene load, in a window", "BM_SceneLoadWindow/real_time", "", 0.0, ""});
+    table.push_back({"scene load, USA's first level", "BM_SceneLoad/0/0", "", 0.0, ""});
+    table.push_back({"scene load, the busiest level", "BM_SceneLoad/2/3", "", 0.0, ""});
     table.push_back({"cold start, headless", "BM_ColdStartToMenu/window:0/real_time", "", 0.0, ""});
     table.push_back(
         {"cold start, in a window", "BM_ColdStartToMenu/window:1/real_time", "", 0.0, ""});

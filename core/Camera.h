@@ -10,9 +10,6 @@ class GameObject;
 
 class Camera final : public Component {
 public:
-    // Taken into the draw list.
-    static constexpr bool kDrawn = true;
-
     float fieldOfView = 60.0f;
     int depth = 0;
     // The object the camera keeps its distance to, if any: it is drawn from where that object

@@ -58,9 +58,8 @@ void Engine::setHooksEnabled(const Behaviour& behaviour) {
 }
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), objectsMade_++));
     GameObject& object = *objects_.back();
-    object.serial_ = nextSerial_++;
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
@@ -197,10 +196,18 @@ void Engine::runPhysicsStep() {
 }
 
 void Engine::recordBodySteps() {
-    for (GameObject* object : bodyObjects_.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        if (auto* body = object->get<Rigidbody>()) body->recordStep();
+    for (const GameObject* object : bodyObjects_.objects()) {
+        if (object->activeInHierarchy()) object->get<Rigidbody>()->recordStep();
     }
+}
+
+void Engine::reviewRosters(GameObject& object) {
+    drawnObjects_.review(object);
+    bodyObjects_.review(object);
+}
+
+bool Engine::isBody(const Component& component) {
+    return dynamic_cast<const Rigidbody*>(&component) != nullptr;
 }
 
 template <class Event>
@@ -377,11 +384,10 @@ void Engine::destroyPending() {
             return collected.contains(&component->gameObject());
         });
         // Only this round's: objects doomed by its hooks still have theirs to come.
-        const auto gone = [&](const GameObject* object) { return collected.contains(object); };
-        drawnObjects_.removeIf(gone);
-        bodyObjects_.removeIf(gone);
-        std::erase_if(objects_,
-                      [&](const auto& object) { return collected.contains(object.get()); });
+        const auto going = [&](const GameObject* object) { return collected.contains(object); };
+        drawnObjects_.forgetIf(going);
+        bodyObjects_.forgetIf(going);
+        std::erase_if(objects_, [&](const auto& object) { return going(object.get()); });
         removeDoomedComponents();
     }
 }
@@ -412,6 +418,7 @@ void Engine::removeDoomedComponents() {
             GameObject& object = component->gameObject();
             std::erase_if(object.components_,
                           [&](const auto& owned) { return owned.get() == component; });
+            reviewRosters(object);
             // The body is rebuilt from the physics components that remain.
             if (object.activeInHierarchy_ && object.get<PhysicsComponent>())
                 services_.physics.attach(object);

@@ -24,7 +24,7 @@
 #include "core/HookList.h"
 #include "core/InputSource.h"
 #include "core/InstanceRegistry.h"
-#include "core/ObjectRegistry.h"
+#include "core/ObjectRoster.h"
 #include "core/SceneManager.h"
 #include "core/SequenceScheduler.h"
 #include "core/Services.h"
@@ -116,8 +116,7 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const {
         return objects_;
     }
-    // The live objects that hold a component the draw list is taken from (a Visual, a Light, a
-    // LineRenderer, a Camera), in creation order: the frame's picture walks only these.
+    // Every object holding something to draw, active or not, in creation order.
     [[nodiscard]] const std::vector<GameObject*>& drawnObjects() const {
         return drawnObjects_.objects();
     }
@@ -152,6 +151,9 @@ private:
     void runPhysicsStep();
     // Each active body notes where the step left it, for the picture to glide between steps.
     void recordBodySteps();
+    // Keeps the rosters true after the object gained or lost a component.
+    void reviewRosters(GameObject& object);
+    [[nodiscard]] static bool isBody(const Component& component);
     template <class Event>
     void notifyContact(GameObject& object, void (Behaviour::*hook)(Event&), Event& event);
     void runStartups();
@@ -173,10 +175,9 @@ private:
     SceneManager scenes_;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    ObjectRegistry drawnObjects_;
-    // Those holding a Rigidbody, whose steps each physics step records.
-    ObjectRegistry bodyObjects_;
-    std::uint64_t nextSerial_ = 0;
+    std::uint64_t objectsMade_ = 0;
+    ObjectRoster drawnObjects_{&isDrawn};
+    ObjectRoster bodyObjects_{&isBody};
     DrawList drawList_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

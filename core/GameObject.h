@@ -20,8 +20,11 @@ class Engine;
 
 class GameObject final : public Lifetime {
 public:
-    GameObject(Engine& engine, std::string name);
+    GameObject(Engine& engine, std::string name, std::uint64_t creationNumber);
     ~GameObject() override;
+
+    // Counts up with each object the engine makes: orders objects as they were created.
+    [[nodiscard]] std::uint64_t creationNumber() const { return creationNumber_; }
 
     [[nodiscard]] const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -45,8 +48,6 @@ public:
     [[nodiscard]] Transform& transform() { return transform_; }
     [[nodiscard]] const Transform& transform() const { return transform_; }
     [[nodiscard]] Engine& engine() const { return *engine_; }
-    // Counts up with each object the engine makes.
-    [[nodiscard]] std::uint64_t serial() const { return serial_; }
 
     // Adds a component; a behaviour receives its creation step as the engine's rules say.
     template <class T, class... Args>
@@ -55,8 +56,6 @@ public:
         T& added = *component;
         attach(std::move(component));
         if constexpr (std::is_base_of_v<Behaviour, T>) adopt(added);
-        if constexpr (requires { requires T::kDrawn; }) noteDrawn();
-        if constexpr (requires { requires T::kBody; }) noteBody();
         return added;
     }
 
@@ -78,19 +77,15 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void adopt(Behaviour& behaviour);
-    // The object holds a component the draw list is taken from.
-    void noteDrawn();
-    // The object holds a Rigidbody.
-    void noteBody();
 
     Engine* engine_;
+    std::uint64_t creationNumber_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool survivesLoads_ = false;
     bool doomed_ = false;
-    std::uint64_t serial_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Transform transform_;

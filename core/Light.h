@@ -7,9 +7,6 @@
 
 class Light final : public Component {
 public:
-    // Taken into the draw list.
-    static constexpr bool kDrawn = true;
-
     float intensity = 1.0f;
     Colour colour = Colour::white();
     float range = 10.0f;

@@ -11,9 +11,6 @@
 
 class LineRenderer final : public Component {
 public:
-    // Taken into the draw list.
-    static constexpr bool kDrawn = true;
-
     std::vector<glm::vec3> points;
     bool useWorldSpace = false;
     float width = 0.05f;

@@ -17,9 +17,6 @@ struct DrawList;
 
 class ParticleBurst final : public Behaviour {
 public:
-    // Taken into the draw list.
-    static constexpr bool kDrawn = true;
-
     int count = 12;
     // Metres a second: each particle draws its speed between the two.
     float slowest = 1.0f;

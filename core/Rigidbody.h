@@ -13,9 +13,6 @@
 
 class Rigidbody final : public PhysicsComponent {
 public:
-    // Its steps are recorded after each physics step.
-    static constexpr bool kBody = true;
-
     [[nodiscard]] float mass() const { return mass_; }
     // Masses of 0 or less are bad content: logged and ignored.
     void setMass(float mass);

@@ -74,7 +74,7 @@ CameraRig::Pose CameraRig::following(glm::vec3 player) const {
     const glm::vec3 back{bearing_->x, 0.0f, bearing_->y};
     const glm::vec3 focus = player + kChest;
     const float height = followHeight * distance_ / followDistance;
-    return {focus - back * distance_ + kUp * height, focus + back * 2.0f, focus};
+    return {focus - back * distance_ + kUp * height, focus + back * 4.0f, focus};
 }
 
 CameraRig::Pose CameraRig::framing(glm::vec3 player, glm::vec3 target, glm::vec3 gun) const {

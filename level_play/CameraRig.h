@@ -23,7 +23,7 @@ public:
     Mode mode;
     // Behind and above the character while following.
     float followDistance = 7.0f;
-    float followHeight = 5.0f;
+    float followHeight = 4.2f;
     // How far past the bearing's side a point may be and still be in view, in degrees: less
     // than half the narrowest field of view (a 60° vertical view in a 4:3 window).
     float inViewDegrees = 36.0f;

@@ -17,28 +17,23 @@
 #include "level_play/LevelModel_Handler.h"
 #include "scenes/LevelPrefab.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/WorldLook.h"
 
 namespace {
 
 constexpr glm::vec2 kButton{240.0f, 64.0f};
 constexpr glm::vec2 kDialog{840.0f, 420.0f};
-// The outcome screens stand along the bottom, so the level above (the dance, the fallen target)
-// stays in sight.
-constexpr glm::vec2 kBand{900.0f, 280.0f};
-constexpr float kBandButtonsY = -85.0f;
+// The outcome screens are a low band near the top, under the countdown: the camera frames the
+// player below the middle, so the dance and the fallen target stay in sight.
+constexpr glm::vec2 kBand{900.0f, 220.0f};
+constexpr float kBandTop = 85.0f;
+constexpr float kBandTitleY = 72.0f;
+constexpr float kBandRowY = 8.0f;
+constexpr float kBandButtonsY = -62.0f;
 constexpr float kDialogButtonsY = -120.0f;
 
 UiRect at(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) { return {anchor, offset, size}; }
 
-std::vector<Texture> stageTextures() {
-    return {
-        {TexturePattern::Checker, {0.55f, 0.6f, 0.55f, 1.0f}, {0.45f, 0.5f, 0.45f, 1.0f}, 64, 8},
-        {TexturePattern::Tiles, {0.7f, 0.68f, 0.62f, 1.0f}, {0.4f, 0.38f, 0.35f, 1.0f}, 64, 16},
-        {TexturePattern::Bricks, {0.62f, 0.3f, 0.22f, 1.0f}, {0.8f, 0.78f, 0.72f, 1.0f}, 64, 8},
-        {TexturePattern::Stripes, {0.35f, 0.5f, 0.3f, 1.0f}, {0.3f, 0.44f, 0.26f, 1.0f}, 64, 4},
-        {TexturePattern::Checker, {0.8f, 0.8f, 0.8f, 1.0f}, {0.2f, 0.2f, 0.2f, 1.0f}, 64, 16},
-    };
-}
 
 // Hides `panel` and then does `operation`: the buttons of a dialog that closes when pressed.
 Button::Operation closing(GameObject& panel, Button::Operation operation) {
@@ -67,26 +62,27 @@ GameObject& addScreen(Engine& engine, GameObject& canvas, std::string name, std:
     return screen;
 }
 
-// An outcome screen along the bottom of the window.
+// An outcome screen across the top of the window.
 GameObject& addBand(Engine& engine, GameObject& canvas, std::string name, std::string title) {
-    GameObject& screen =
-        addPanel(engine, canvas, std::move(name), at({0.5f, 0.0f}, {0.0f, 20.0f + kBand.y / 2}, kBand));
-    addLabel(engine, screen, "title", centred({0.0f, 95.0f}, {700.0f, 64.0f}), std::move(title));
+    GameObject& screen = addPanel(engine, canvas, std::move(name),
+                                  at({0.5f, 1.0f}, {0.0f, -(kBandTop + kBand.y / 2)}, kBand));
+    addLabel(engine, screen, "title", centred({0.0f, kBandTitleY}, {700.0f, 56.0f}),
+             std::move(title));
     screen.setActive(false);
     return screen;
 }
 
 // "+25" with a coin, beside the balance counting up to what the player holds now.
 void addRewardRow(Engine& engine, GameObject& screen, GameplayScript_Handler& controller) {
-    constexpr float y = 15.0f;
+    constexpr float y = kBandRowY;
     auto& coin = engine.createObject("coin", &screen).add<ButtonImage>();
-    coin.rect = centred({-250.0f, y}, {52.0f, 52.0f});
+    coin.rect = centred({-250.0f, y}, {48.0f, 48.0f});
     coin.picture = GamePictures::Coin;
     controller.rewardText =
-        addLabel(engine, screen, "rewardText", centred({-155.0f, y}, {130.0f, 64.0f}), "");
-    addLabel(engine, screen, "balanceCaption", centred({75.0f, y}, {190.0f, 50.0f}), "Balance");
+        addLabel(engine, screen, "rewardText", centred({-155.0f, y}, {130.0f, 56.0f}), "");
+    addLabel(engine, screen, "balanceCaption", centred({75.0f, y}, {190.0f, 46.0f}), "Balance");
     controller.totalCoinsEarned =
-        addLabel(engine, screen, "totalCoinsEarned", centred({215.0f, y}, {140.0f, 64.0f}), "0");
+        addLabel(engine, screen, "totalCoinsEarned", centred({215.0f, y}, {140.0f, 56.0f}), "0");
 }
 
 void buildUi(Engine& engine, GameplayScript_Handler& controller) {
@@ -174,7 +170,7 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
 
     GameObject& failed = addBand(engine, canvas, "failedScreen", "Level failed");
     controller.failedReason =
-        addLabel(engine, failed, "failedReason", centred({0.0f, 15.0f}, {800.0f, 56.0f}), "");
+        addLabel(engine, failed, "failedReason", centred({0.0f, kBandRowY}, {800.0f, 52.0f}), "");
     addOutcomeButtons(engine, failed, controller, false, kBandButtonsY);
     controller.failedScreen = failed;
 
@@ -197,7 +193,9 @@ void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>&
     camera.add<CameraRig>();
     GameObject& sun = engine.createObject("sun");
     sun.transform().setPosition({0.0f, 20.0f, 0.0f});
-    sun.add<Light>().range = 100.0f;
+    auto& light = sun.add<Light>();
+    light.range = 100.0f;
+    light.colour = worldLook(world).sunlight;
 
     GameObject& effects = engine.createObject("aud");
     auto& aud = effects.add<AudioSource>();
@@ -210,7 +208,7 @@ void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>&
     controller.coinTick = GameClips::CoinTick;
     controller.loadingScreenDisplayTime = 1.5f;
     controller.timeToBeAlotedAfterRewardedVideo = 15.0f;
-    controller.Stagetexture = stageTextures();
+    controller.Stagetexture = worldLook(world).floors;
     if (world < worlds->worlds.size()) {
         for (std::size_t level = 0; level < worlds->worlds[world].levels.size(); ++level)
             controller.Levels.push_back(makeLevelPrefab(worlds, world, level, controller.mat));
