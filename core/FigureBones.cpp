@@ -42,3 +42,9 @@ glm::mat4 boneInWorld(const GameObject& figure, Bone bone) {
         glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation);
     return place * figureBones(figure)[index(bone)];
 }
+
+float lowestPointOf(const GameObject& figure, Bone bone) {
+    const auto* visual = figure.get<Visual>();
+    const Skeleton& skeleton = visual ? characterOf(*visual).skeleton : Skeleton();
+    return skeleton.lowestPoint(bone, boneInWorld(figure, bone));
+}

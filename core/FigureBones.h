@@ -21,3 +21,5 @@ class Visual;
 [[nodiscard]] std::array<glm::mat4, kBoneCount> figureBones(const GameObject& figure);
 // The same in world space, for one bone.
 [[nodiscard]] glm::mat4 boneInWorld(const GameObject& figure, Bone bone);
+// How high in the world the lowest point of a bone's flesh is.
+[[nodiscard]] float lowestPointOf(const GameObject& figure, Bone bone);

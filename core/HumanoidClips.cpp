@@ -68,7 +68,7 @@ AnimationClip salute() {
 
 // Tucked and turned head over heels once; the lowest point stays on the ground throughout.
 AnimationClip roll() {
-    return keyed("Roll", 0.7f, false, 15, [](float t) {
+    return keyed("Roll", 0.7f, false, 36, [](float t) {
         const float tuck = std::sin(std::numbers::pi_v<float> * t);
         const float over = t * t * (3.0f - 2.0f * t);
         return posed({{Bone::Pelvis, {360.0f * over, 0, 0}},
@@ -88,7 +88,7 @@ AnimationClip roll() {
 
 // Topples backwards from the feet and lies on its back, arms flung out.
 AnimationClip death() {
-    return keyed("death", 1.1f, false, 12, [](float t) {
+    return keyed("death", 1.1f, false, 28, [](float t) {
         const float fall = t * t;
         const float buckle = std::sin(std::numbers::pi_v<float> * std::min(t * 1.4f, 1.0f));
         return posed({{Bone::Pelvis, {-88.0f * fall, 0, 0}},

@@ -1,5 +1,6 @@
 #include "core/Skeleton.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
@@ -75,4 +76,9 @@ std::array<glm::mat4, kBoneCount> Skeleton::skinMatrices(const SkeletonPose& pos
     for (const Bone bone : allBones())
         skin[index(bone)] = glm::translate(skin[index(bone)], -joint(bone));
     return skin;
+}
+
+float Skeleton::lowestPoint(Bone bone, const glm::mat4& matrix) const {
+    const glm::vec3 tip = matrix * glm::vec4(end(bone) - joint(bone), 1.0f);
+    return std::min(matrix[3].y, tip.y) - radius(bone);
 }
