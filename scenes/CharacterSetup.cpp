@@ -14,14 +14,27 @@
 #include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/Rigidbody.h"
+#include "core/Visual.h"
 #include "scenes/RagdollPrefab.h"
 
 namespace {
 
 // The target is heavier than the player: a touch does not knock it over the level.
 constexpr float kTargetMassFactor = 1.2f;
+// Across the shoulders with the arms, for what a figure's size is used for.
+constexpr float kFigureWidth = 0.8f;
 
 }  // namespace
+
+Visual& addCharacterVisual(GameObject& figure, const FigureContent& character) {
+    auto material = std::make_shared<Material>();
+    material->colour = character.colour;
+    const float height = character.look.shape.build.height;
+    auto& visual = figure.add<Visual>(VisualShape::Figure,
+                                      glm::vec3(kFigureWidth, height, kFigureWidth), material);
+    visual.character = makeCharacterModel(character.look);
+    return visual;
+}
 
 void equipPlayer(GameObject& figure, const CombatContent& content, Colour colour) {
     const RunnerContent& tuning = content.runner;

@@ -5,9 +5,13 @@
 
 #include "core/ui/Colour.h"
 #include "scenes/CombatContent.h"
+#include "scenes/WorldsContent.h"
 
 class GameObject;
+class Visual;
 
+// The figure's look: a Visual of its character, as tall as its build, in its suit's colour.
+Visual& addCharacterVisual(GameObject& figure, const FigureContent& character);
 // `colour`: the character's, for the dead body it leaves when it dies.
 void equipPlayer(GameObject& figure, const CombatContent& content, Colour colour);
 void equipTarget(GameObject& figure, const CombatContent& content);

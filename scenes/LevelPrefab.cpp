@@ -62,13 +62,11 @@ glm::vec3 onGround(GroundSpot spot, float height = 0.0f) { return {spot.x, heigh
 
 // A standing figure, its feet at the object's origin, on a capsule collider.
 GameObject& addFigure(Engine& engine, GameObject& parent, std::string name, std::string tag,
-                      Colour colour, GroundSpot spot) {
+                      const FigureContent& character, GroundSpot spot) {
     GameObject& figure = engine.createObject(std::move(name), &parent);
     figure.setTag(std::move(tag));
     figure.transform().setPosition(onGround(spot));
-    figure.add<Visual>(VisualShape::Figure,
-                       glm::vec3(2 * kFigureRadius, kFigureHeight, 2 * kFigureRadius),
-                       paint(colour));
+    addCharacterVisual(figure, character);
     figure.add<CapsuleCollider>(kFigureRadius, kFigureHeight,
                                 glm::vec3(0.0f, kFigureHeight / 2, 0.0f));
     return figure;
@@ -241,8 +239,8 @@ void addDestroyer(Engine& engine, GameObject& root, GroundSpot spot) {
     post.add<DestroyScript>();
 }
 
-void addGuard(Engine& engine, GameObject& root, GroundSpot spot) {
-    GameObject& guard = addFigure(engine, root, "guard", "guard", {0.25f, 0.3f, 0.25f, 1.0f}, spot);
+void addGuard(Engine& engine, GameObject& root, const FigureContent& look, GroundSpot spot) {
+    GameObject& guard = addFigure(engine, root, "guard", "guard", look, spot);
     guard.transform().setRotation(kFacingNegativeX);
     std::vector<std::string> states{"Idle", "LookAround", "Salute"};
     guard.add<Animator>(states);
@@ -275,9 +273,9 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
             addObstacle(engine, obstacles, obstacle);
 
         GameObject& targets = engine.createObject("Presidents", &root);
-        for (const Colour& colour : worlds->targets) {
+        for (const FigureContent& president : worlds->targets) {
             GameObject& target =
-                addFigure(engine, targets, "President", "president", colour, level.target);
+                addFigure(engine, targets, "President", "president", president, level.target);
             equipTarget(target, worlds->combat);
             target.setActive(false);
             model.Presidents.push_back(target);
@@ -285,18 +283,18 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
         GameObject& players = engine.createObject("Players", &root);
         for (const FigureContent& character : worlds->characters) {
             GameObject& player =
-                addFigure(engine, players, "Player", "Player", character.colour, level.spawn);
+                addFigure(engine, players, "Player", "Player", character, level.spawn);
             equipPlayer(player, worlds->combat, character.colour);
             player.setActive(false);
             model.Players.push_back(player);
         }
 
         const Colour target =
-            world < worlds->targets.size() ? worlds->targets[world] : Colour::white();
+            world < worlds->targets.size() ? worlds->targets[world].colour : Colour::white();
         model.laser = addGun(engine, root, level.gun, target, worlds->combat);
         for (const GroundSpot& spot : level.boxes) addBox(engine, root, spot, worlds->combat.box);
         for (const GroundSpot& spot : level.destroyers) addDestroyer(engine, root, spot);
-        for (const GroundSpot& spot : level.guards) addGuard(engine, root, spot);
+        for (const GroundSpot& spot : level.guards) addGuard(engine, root, worlds->guard, spot);
 
         GameObject& timer = engine.createObject("timerScript", &root);
         timer.setActive(false);
