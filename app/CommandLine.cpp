@@ -33,6 +33,10 @@ std::string usageText() {
            "  --scene SCENE      start in SCENE (a name or a build index) instead of scene 0\n"
            "  --script FILE      run scenario commands from FILE ('-' for standard input)\n"
            "  --fullscreen       fill the screen instead of a 1280x720 window\n"
+           "  --verbose          in a window, print the debug lines too (they always go to\n"
+           "                     bullet-guard.log in the data directory)\n"
+           "  --autoplay         the game plays itself: every open level of every world, in order\n"
+           "  --world W          with --autoplay, only world W (a name such as USA, or 0 to 6)\n"
            "  --screenshot FILE  after --frames N frames, write the window's picture to FILE "
            "(PNG)\n"
            "  --record FILE      write the run's start and every frame's input to FILE\n"
@@ -87,8 +91,16 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
             const auto text = value();
             if (!text || text->empty()) return missing();
             options.scene = std::string(*text);
+        } else if (flag == "--autoplay") {
+            options.autoplay = true;
+        } else if (flag == "--world") {
+            const auto text = value();
+            if (!text || text->empty()) return missing();
+            options.world = std::string(*text);
         } else if (flag == "--fullscreen") {
             options.fullscreen = true;
+        } else if (flag == "--verbose") {
+            options.verbose = true;
         } else if (flag == "--screenshot") {
             const auto text = value();
             if (!text || text->empty()) return missing();
@@ -104,6 +116,12 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
         } else {
             return CommandLineError{"unknown option '" + std::string(flag) + "'"};
         }
+    }
+    if (options.world && !options.autoplay) {
+        return CommandLineError{"--world chooses the world --autoplay plays: give --autoplay too"};
+    }
+    if (options.autoplay && options.script) {
+        return CommandLineError{"--autoplay and --script both play the game: give one of them"};
     }
     if (options.screenshot && (!options.frames || options.headless || options.script)) {
         return CommandLineError{

@@ -57,17 +57,24 @@ std::unique_ptr<GameWindow> openWindow(const Options& options, Log& log) {
         GameWindow::Settings{.width = 1280, .height = 720, .fullscreen = options.fullscreen}, log);
     if (!window->isOpen()) return nullptr;
     if (window->noDisplay() && !options.screenshot) {
-        log.info("no display (SDL fell back to its offscreen driver): running headless");
+        log.notice("no display (SDL fell back to its offscreen driver): running headless");
+        if (!options.script) log.notice("with nobody to play, the game plays itself");
         return nullptr;
     }
     return window;
 }
 
-// Scripted runs repeat exactly, so they run on fixed frames too (a window still shows them at
-// its display's pace).
+// Where there is nobody to play, the game plays itself.
+bool nobodyPlays(const Options& options, const GameWindow* window) {
+    return options.autoplay || (!options.headless && !options.script && !window);
+}
+
+// Scripted runs and the game playing itself repeat exactly, so they run on fixed frames too (a
+// window still shows them at its display's pace).
 std::unique_ptr<FrameClock> openClock(const Options& options, const GameWindow* window,
                                       std::int64_t frameNanos) {
-    if (options.headless || options.script) return std::make_unique<FixedFrameClock>(frameNanos);
+    if (options.headless || options.script || nobodyPlays(options, window))
+        return std::make_unique<FixedFrameClock>(frameNanos);
     const bool vsync = window && window->pacedByDisplay();
     return std::make_unique<SteadyFrameClock>(
         frameNanos, vsync ? SteadyFrameClock::Pacing::Display : SteadyFrameClock::Pacing::Sleep);
@@ -87,7 +94,8 @@ GameApp::GameApp(const Options& options, LogSink& sink, const Recording* replay)
       ads_(AdSandboxConfig::load(kAssets / "ads_sandbox.json", log_), log_),
       window_(openWindow(options, log_)),
       frameNanos_(std::llround(options.frameMs * 1e6)),
-      clock_(openClock(options, window_.get(), frameNanos_)) {
+      clock_(openClock(options, window_.get(), frameNanos_)),
+      playsItself_(nobodyPlays(options, window_.get())) {
     engine_ = std::make_unique<Engine>(Services{*prefs_, log_, random_, *audio_, physics_,
                                                 dialogs_, *analytics_, system_, ads_.networks()},
                                        makeGameBuildList(content_));
@@ -148,6 +156,11 @@ FrameInput GameApp::nextInput(const Engine& engine) {
     input.frameNanos = clock_->nextFrameNanos();
     // The devices may still close the window, but what they pressed is not the recording's.
     if (replay_ && replayed_ < replay_->frames.size()) return replay_->frames[replayed_++];
+    if (player_) {
+        const std::int64_t frameNanos = input.frameNanos;
+        input = player_->nextInput(engine);
+        input.frameNanos = frameNanos;
+    }
     if (recorder_) {
         FrameInput recorded = input;
         recorded.actions.insert(recorded.actions.begin(), actedSinceFrame_.begin(),

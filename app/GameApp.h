@@ -46,6 +46,8 @@ public:
     // The hash of the content files this build plays, as recordings carry it.
     [[nodiscard]] static std::uint64_t contentHash();
 
+    // --autoplay, or no display and no script: the autoplay player plays.
+    [[nodiscard]] bool playsItself() const { return playsItself_; }
     // False when --scene named no scene; the caller reports it.
     [[nodiscard]] bool started() const { return started_; }
 
@@ -54,6 +56,9 @@ public:
     // Under --record the frame's input is written down, and every Recording::kHashEvery frames
     // the state's hash; in a replay the hash is checked against the recording's.
     void runFrame();
+    // From now on `player` (the autoplay player) makes each frame's controls and actions, in
+    // place of scripts and devices; the frame's length stays the clock's. Nullptr gives them back.
+    void setPlayer(FrameInputSource* player) { player_ = player; }
     // The next frame's input: what scripts and the window's devices gave since the last frame,
     // as long as the clock says.
     [[nodiscard]] FrameInput nextInput(const Engine& engine) override;
@@ -80,6 +85,7 @@ public:
     // The length of a frame: exact on the fixed clock, the pace on the real one.
     [[nodiscard]] std::int64_t frameNanos() const { return frameNanos_; }
     [[nodiscard]] Engine& engine() { return *engine_; }
+    [[nodiscard]] const GameContent& content() const { return *content_; }
     [[nodiscard]] PreferenceStore& prefs() { return *prefs_; }
     // The stick and presses scripts give the next frame.
     [[nodiscard]] ScriptedInput& input() { return input_; }
@@ -119,6 +125,8 @@ private:
     std::unique_ptr<FrameClock> clock_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<RecordingWriter> recorder_;
+    bool playsItself_ = false;
+    FrameInputSource* player_ = nullptr;
     // Actions scripts carried out since the last frame: the recording gives them to the next.
     std::vector<FrameAction> actedSinceFrame_;
     const Recording* replay_ = nullptr;

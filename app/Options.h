@@ -18,6 +18,12 @@ struct Options {
     // A file of scenario commands, "-" for standard input.
     std::optional<std::string> script;
     bool fullscreen = false;
+    // A windowed run's console shows the debug lines too, not only notices and errors.
+    bool verbose = false;
+    // The game plays itself (every open level in order), and says how it went.
+    bool autoplay = false;
+    // With autoplay, only this world: its name or its number, 0 to 6.
+    std::optional<std::string> world;
     // Where to write the window's picture after the last of --frames.
     std::optional<std::string> screenshot;
     // Where to write a recording of the run.

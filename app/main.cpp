@@ -7,17 +7,20 @@
 #include <iostream>
 #include <variant>
 
+#include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
 #include "app/CoreScriptCommands.h"
 #include "app/GameApp.h"
 #include "app/InterruptibleReadBuffer.h"
 #include "app/LevelScriptCommands.h"
 #include "app/MonetisationScriptCommands.h"
+#include "app/QuietConsoleLogSink.h"
 #include "app/Recording.h"
 #include "app/RunSummary.h"
 #include "app/ScriptRunner.h"
 #include "app/StopSignal.h"
 #include "core/StderrLogSink.h"
+#include "platform/DataDirectory.h"
 
 namespace {
 
@@ -75,6 +78,16 @@ int runReplay(GameApp& app) {
     return 0;
 }
 
+// A run played in a window keeps its debug lines in a log file and off the console; headless,
+// scripted and replayed runs print them all.
+std::unique_ptr<QuietConsoleLogSink> quietConsole(const Options& options, LogSink& console) {
+    if (options.headless || options.script || options.replay) return nullptr;
+    const auto directory = resolveDataDirectory(options.dataDir);
+    if (!directory) return nullptr;
+    return std::make_unique<QuietConsoleLogSink>(console, *directory / "bullet-guard.log",
+                                                 options.verbose);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,8 +116,11 @@ int main(int argc, char** argv) {
     }
 
     StopSignal::install();
-    StderrLogSink sink;
-    GameApp app(options, sink, replay ? &*replay : nullptr);
+    StderrLogSink console;
+    const std::unique_ptr<QuietConsoleLogSink> quiet = quietConsole(options, console);
+    GameApp app(options, quiet ? static_cast<LogSink&>(*quiet) : console,
+                replay ? &*replay : nullptr);
+    if (quiet && !app.window()) quiet->showEverything();
     if (!app.started()) {
         std::cerr << "bullet-guard: no scene '" << *options.scene << "'\n";
         return kBadUsage;
@@ -114,6 +130,9 @@ int main(int argc, char** argv) {
         result = runReplay(app);
     } else if (options.script) {
         result = runScript(app, *options.script);
+    } else if (app.playsItself()) {
+        std::cout << std::unitbuf;
+        result = runAutoplay(app, options, std::cout, std::cerr);
     } else {
         result = runLoop(app, options);
     }

@@ -48,9 +48,9 @@ public:
         engine_->loadSceneNow(0);
         engine_->scenes().loadScene(kWorld + 1);
         for (int i = 0; i < 150; ++i) frame();  // through the loading overlay to the objective
-        LevelModel_Handler::lvl->timerScript->time = 1e9f;
-        Shooting::sh->delaytime = 1e9f;
-        GameplayScript_Handler::gsh->displayTimerScript();
+        LevelModel_Handler::lvl(engine())->timerScript->time = 1e9f;
+        Shooting::sh(engine())->delaytime = 1e9f;
+        GameplayScript_Handler::gsh(engine())->displayTimerScript();
         GameObject& dead = engine_->instantiate(
             makeDeadBodyPrefab(Colour::white(), content_->worlds.combat.ragdoll,
                                DeadBodyKind::Shot),
@@ -64,7 +64,7 @@ public:
 
     [[nodiscard]] const Engine& engine() const { return *engine_; }
     [[nodiscard]] const Transform& laserSight() const {
-        return LevelModel_Handler::lvl->laser->transform();
+        return LevelModel_Handler::lvl(engine())->laser->transform();
     }
     [[nodiscard]] const BulletPhysicsWorld& physics() const { return platform_.physics; }
 

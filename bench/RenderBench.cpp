@@ -41,8 +41,8 @@ struct PlayingLevel {
         app = std::make_unique<GameApp>(options, sink);
         app->prefs().setInt(PreferenceKeys::SelectedLevel, 1);
         app->runFrames(150);  // through the loading overlay to the objective
-        LevelModel_Handler::lvl->timerScript->time = 1e9f;
-        Shooting::sh->delaytime = 1e9f;
+        LevelModel_Handler::lvl(app->engine())->timerScript->time = 1e9f;
+        Shooting::sh(app->engine())->delaytime = 1e9f;
         // As a player starts it: the objective and the briefing close, the controls show.
         findObject(app->engine(), "displayTimerScript").object->get<Button>()->press();
         app->runFrames(30);

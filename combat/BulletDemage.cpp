@@ -9,7 +9,7 @@
 #include "level_play/LevelModel_Handler.h"
 
 void BulletDemage::start() {
-    if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get())
+    if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get())
         aud = controller->aud;
 }
 
@@ -25,12 +25,12 @@ void BulletDemage::onCollisionEnter(const Contact& contact) {
 }
 
 void BulletDemage::hitTarget(GameObject& target) {
-    if (LevelModel_Handler* level = LevelModel_Handler::lvl.get()) level->cameraChange();
+    if (LevelModel_Handler* level = LevelModel_Handler::lvl(engine()).get()) level->cameraChange();
     play(hitBodySound);
     playDeathSound();
     target.setActive(false);
     laserOff();
-    if (PlayerCollision* handler = PlayerCollision::pc.get()) handler->hitter = true;
+    if (PlayerCollision* handler = PlayerCollision::pc(engine()).get()) handler->hitter = true;
     spawnBlood();
     const Transform& bullet = gameObject().transform();
     engine().instantiate(dead, target.transform().position(), bullet.rotation());
@@ -43,7 +43,7 @@ void BulletDemage::hitPlayer() {
     playDeathSound();
     spawnBlood();
     gameObject().setActive(false);
-    PlayerCollision* handler = PlayerCollision::pc.get();
+    PlayerCollision* handler = PlayerCollision::pc(engine()).get();
     if (!(handler && handler->hitter)) decide(OutcomeReason::BlockedByPlayer);
     laserOff();
 }
@@ -70,8 +70,8 @@ void BulletDemage::laserOff() {
     if (Laser) Laser->setActive(false);
 }
 
-void BulletDemage::decide(OutcomeReason why) {
-    GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+void BulletDemage::decide(OutcomeReason why) const {
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
     if (controller && !controller->performed)
         controller->levelFail_CompleteStatusEvent(reasonWins(why), why);
 }

@@ -40,5 +40,5 @@ private:
     void spawnBlood();
     void laserOff();
     // Asks for the outcome unless one is under way.
-    static void decide(OutcomeReason why);
+    void decide(OutcomeReason why) const;
 };

@@ -25,10 +25,10 @@ bool ContactDamage::lists(const std::string& tag) const {
 bool ContactDamage::mayHit() const {
     if (durationActive) return false;
     if (itspresident) {
-        RunnerController* runner = RunnerController::instance.get();
+        RunnerController* runner = RunnerController::instance(engine()).get();
         if (runner && runner->moveforwd) return false;
     }
-    PlayerCollision* handler = PlayerCollision::pc.get();
+    PlayerCollision* handler = PlayerCollision::pc(engine()).get();
     return !(handler && handler->win);
 }
 

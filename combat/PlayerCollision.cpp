@@ -17,7 +17,9 @@
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 
-Ref<PlayerCollision> PlayerCollision::pc;
+Ref<PlayerCollision>& PlayerCollision::pc(const Engine& engine) {
+    return classWideReference<PlayerCollision>(engine);
+}
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr glm::vec3 kReleasedFacing{0.0f, 90.0f, 0.0f};
 }  // namespace
 
 void PlayerCollision::start() {
-    registerInstance(pc, *this);
+    registerInstance(pc(engine()), *this);
     ind = random().range(0, kDanceCount);
     log().info(std::to_string(ind));
 }
@@ -45,7 +47,7 @@ void PlayerCollision::touchTarget(GameObject& target) {
     if (!body)
         log().error("target '" + target.path() + "' has no rigid body; it is not pushed or frozen");
     rb = body ? Ref<Rigidbody>(*body) : Ref<Rigidbody>();
-    RunnerController* runner = RunnerController::instance.get();
+    RunnerController* runner = RunnerController::instance(engine()).get();
     if (runner && runner->moveforwd) {
         // Carried along from here on, until the release.
         target.setParent(&gameObject());
@@ -53,7 +55,7 @@ void PlayerCollision::touchTarget(GameObject& target) {
     }
     once = true;
     President = target;
-    if (LevelModel_Handler* level = LevelModel_Handler::lvl.get(); level && level->laser)
+    if (LevelModel_Handler* level = LevelModel_Handler::lvl(engine()).get(); level && level->laser)
         level->laser->setActive(false);
     myCollider = target;
     // Only a shot target falls; one reached in time stands and salutes.
@@ -61,7 +63,7 @@ void PlayerCollision::touchTarget(GameObject& target) {
     startSequence(MyPunch());
     time().setTimeScale(kSlowMotion);
     startSequence(stop());
-    GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
     if (!hitter && controller && !controller->performed)
         controller->levelFail_CompleteStatusEvent(true, OutcomeReason::Reached);
 }
@@ -85,7 +87,7 @@ Sequence PlayerCollision::MyPunch() {
     win = true;
     co_await seconds(1.0f);
     if (rb) rb->setKinematic(true);
-    GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
     if (controller && controller->buttons) controller->buttons->setActive(false);
     play(gameObject(), kDances[static_cast<std::size_t>(ind)]);
     log().info("coming here animation");

@@ -23,7 +23,7 @@ class Rigidbody;
 
 class PlayerCollision : public Behaviour {
 public:
-    static Ref<PlayerCollision> pc;
+    static Ref<PlayerCollision>& pc(const Engine& engine);
 
     Ref<GameObject> President;
     bool hitter = false;

@@ -18,7 +18,7 @@ void Ragdoll::switchOn() {
     for (const Ref<Rigidbody>& part : parts) {
         if (part) part->setKinematic(false);
     }
-    PlayerCollision* contact = PlayerCollision::pc.get();
+    PlayerCollision* contact = PlayerCollision::pc(engine()).get();
     if (!contact || !contact->onEarth) startSequence(settle(kSettleSeconds));
 }
 

@@ -18,7 +18,9 @@
 #include "core/Time.h"
 #include "level_play/GameplayScript_Handler.h"
 
-Ref<RunnerController> RunnerController::instance;
+Ref<RunnerController>& RunnerController::instance(const Engine& engine) {
+    return classWideReference<RunnerController>(engine);
+}
 
 namespace {
 
@@ -34,7 +36,7 @@ const std::string kIdle = "Idle";
 }  // namespace
 
 void RunnerController::start() {
-    registerInstance(instance, *this);
+    registerInstance(instance(engine()), *this);
     if (auto* rigidbody = gameObject().get<Rigidbody>()) body_ = *rigidbody;
     if (auto* animator = gameObject().get<Animator>()) animator_ = *animator;
     if (auto* health = gameObject().get<CharacterHealth>()) health_ = *health;
@@ -45,7 +47,7 @@ void RunnerController::start() {
 
 bool RunnerController::inPlay() const {
     // A runner outside a level (a test's) is always in play.
-    GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
     return !controller || controller->phase() == LevelPhase::Play;
 }
 

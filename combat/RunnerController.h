@@ -23,7 +23,7 @@ class Rigidbody;
 
 class RunnerController : public Behaviour {
 public:
-    static Ref<RunnerController> instance;
+    static Ref<RunnerController>& instance(const Engine& engine);
 
     // The dash of a roll: it starts this long after the roll and lasts this long, driving the
     // character ahead by this factor times each step's smoothed frame time.

@@ -13,17 +13,19 @@
 #include "core/Rigidbody.h"
 #include "level_play/GameplayScript_Handler.h"
 
-Ref<Shooting> Shooting::sh;
+Ref<Shooting>& Shooting::sh(const Engine& engine) {
+    return classWideReference<Shooting>(engine);
+}
 
 void Shooting::start() {
-    const bool registered = registerInstance(sh, *this);
+    const bool registered = registerInstance(sh(engine()), *this);
     if (min > max) {
         log().error("gun '" + gameObject().path() + "' fires between " + std::to_string(min) +
                     " and " + std::to_string(max) + " s; swapping the bounds");
         std::swap(min, max);
     }
     delaytime = random().range(min, max);
-    GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
     if (registered && controller) controller->onPlayStarted.subscribe(*this, [this] { fireNow(); });
 }
 
@@ -33,7 +35,7 @@ Sequence Shooting::fireBullet() {
     co_await seconds(delaytime);
     const Transform& muzzle = SpawningPoint ? SpawningPoint->transform() : gameObject().transform();
     GameObject& shot = engine().instantiate(Bullet, muzzle.position(), muzzle.rotation());
-    if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
         controller && controller->aud) {
         controller->aud->playOneShot(fireSound);
     }

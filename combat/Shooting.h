@@ -14,7 +14,7 @@ class GameObject;
 
 class Shooting : public Behaviour {
 public:
-    static Ref<Shooting> sh;
+    static Ref<Shooting>& sh(const Engine& engine);
 
     // The bullet template each shot copies (it carries a Rigidbody and a Bullet).
     Prefab Bullet{"Bullet", [](GameObject&) {}};

@@ -4,9 +4,15 @@
 // depth is drawn; a level's dead camera takes over while it is shown.
 
 #include "core/Component.h"
+#include "core/Ref.h"
+
+class GameObject;
 
 class Camera final : public Component {
 public:
     float fieldOfView = 60.0f;
     int depth = 0;
+    // The object the camera keeps its distance to, if any: it is drawn from where that object
+    // is drawn, so it glides between physics steps with it.
+    Ref<GameObject> follows;
 };

@@ -22,6 +22,12 @@ constexpr float kCommonHeight = 1.8f;
 
 glm::vec4 toVec4(Colour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
 
+// Where the object is drawn: a body glides between its last two physics steps.
+Transform::Pose drawnPose(const GameObject& object, float stepFraction) {
+    const auto* body = object.get<Rigidbody>();
+    return body ? body->drawnPose(stepFraction) : object.transform().pose();
+}
+
 glm::mat4 placeOf(const Transform::Pose& pose) {
     return glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation);
 }
@@ -36,6 +42,7 @@ float groundSpeed(const GameObject& object) {
 struct Extraction {
     DrawList& list;
     float seconds;
+    float stepFraction;
     int cameraDepth = 0;
 
     void visit(const GameObject& object) {
@@ -56,7 +63,8 @@ struct Extraction {
         if (visual->shape == VisualShape::Figure) {
             addFigure(object, *visual);
         } else {
-            list.shapes.push_back({visual->shape, visual->size, placeOf(object.transform().pose()),
+            list.shapes.push_back({visual->shape, visual->size,
+                                   placeOf(drawnPose(object, stepFraction)),
                                    toVec4(visual->material->colour), visual->material->mainTexture,
                                    false});
         }
@@ -75,7 +83,11 @@ struct Extraction {
 
     void add(const GameObject& object, const Camera& camera) {
         if (list.camera && camera.depth <= cameraDepth) return;
-        const Transform::Pose pose = object.transform().pose();
+        Transform::Pose pose = object.transform().pose();
+        if (const GameObject* followed = camera.follows.get()) {
+            pose.position += drawnPose(*followed, stepFraction).position -
+                             followed->transform().position();
+        }
         list.camera = DrawCamera{pose.position, pose.rotation, camera.fieldOfView};
         cameraDepth = camera.depth;
     }
@@ -88,7 +100,7 @@ struct Extraction {
         }
         DrawFigure& figure = list.figures.emplace_back();
         figure.mesh = model.mesh;
-        figure.world = placeOf(object.transform().pose());
+        figure.world = placeOf(drawnPose(object, stepFraction));
         figure.bones = model.skeleton.skinMatrices(figurePose(object, model.skeleton));
         const CharacterLook look = lookOf(visual);
         for (std::size_t i = 0; i < kPaintCount; ++i) figure.paints[i] = toVec4(look.paints[i]);
@@ -100,7 +112,7 @@ struct Extraction {
 
 void extractDrawList(Engine& engine, DrawList& list, float seconds) {
     list.clear();
-    Extraction extraction{list, seconds};
+    Extraction extraction{list, seconds, engine.physicsStepFraction()};
     for (const auto& object : engine.objects()) {
         if (object->activeInHierarchy()) extraction.visit(*object);
     }

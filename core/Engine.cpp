@@ -13,6 +13,7 @@
 #include "core/PhysicsComponent.h"
 #include "core/PhysicsWorld.h"
 #include "core/Prefab.h"
+#include "core/Rigidbody.h"
 #include "core/ui/Button.h"
 
 Engine::Engine(Services services, BuildList buildList)
@@ -174,6 +175,7 @@ void Engine::runPhysicsStep() {
     // The world takes up what the hooks did to transforms, moves the bodies, writes poses back.
     PhysicsWorld& world = services_.physics;
     world.step(kPhysicsStepSeconds);
+    recordBodySteps();
     // Handlers may switch objects off or spawn bodies: both lists are copies taken before any
     // handler runs, and each side is asked again whether it is still active. So a pair parted in
     // this step is reported even when a handler switched one side off first, as a begun pair is.
@@ -190,6 +192,13 @@ void Engine::runPhysicsStep() {
         const auto hook = pair.trigger ? &Behaviour::onTriggerExit : &Behaviour::onCollisionExit;
         notifyContact(*pair.first, hook, *pair.second);
         notifyContact(*pair.second, hook, *pair.first);
+    }
+}
+
+void Engine::recordBodySteps() {
+    for (const auto& object : objects_) {
+        if (!object->activeInHierarchy()) continue;
+        if (auto* body = object->get<Rigidbody>()) body->recordStep();
     }
 }
 

@@ -23,6 +23,7 @@
 #include "core/GraphicsQuality.h"
 #include "core/HookList.h"
 #include "core/InputSource.h"
+#include "core/InstanceRegistry.h"
 #include "core/SceneManager.h"
 #include "core/SequenceScheduler.h"
 #include "core/Services.h"
@@ -98,6 +99,14 @@ public:
     [[nodiscard]] const SceneManager& scenes() const { return scenes_; }
     [[nodiscard]] SequenceScheduler& sequences() { return sequences_; }
     [[nodiscard]] const Services& services() const { return services_; }
+    // The game's class-wide references, this engine's own. Reachable from a const engine too: a
+    // handle gives its object whatever the engine's constness, so nothing is hidden by asking.
+    [[nodiscard]] InstanceRegistry& registry() const { return registry_; }
+    // How far scaled time has gone from the last physics step towards the next, 0 to 1: the
+    // picture shows bodies that far between their last two steps.
+    [[nodiscard]] float physicsStepFraction() const {
+        return static_cast<float>(physicsBacklogNanos_) / static_cast<float>(kPhysicsStepNanos);
+    }
     // What this frame shows, taken after its after-update step.
     [[nodiscard]] const DrawList& drawList() const { return drawList_; }
     // Takes the picture again from the scene as it stands, the figures' poses as they are.
@@ -135,6 +144,8 @@ private:
 
     void runPhysicsSteps();
     void runPhysicsStep();
+    // Each active body notes where the step left it, for the picture to glide between steps.
+    void recordBodySteps();
     template <class Event>
     void notifyContact(GameObject& object, void (Behaviour::*hook)(Event&), Event& event);
     void runStartups();
@@ -149,6 +160,7 @@ private:
     void forgetDestroyedBehaviours();
 
     Services services_;
+    mutable InstanceRegistry registry_;
     InputSource input_;
     Time time_;
     GraphicsQuality quality_;

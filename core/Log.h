@@ -11,6 +11,7 @@ public:
     explicit Log(LogSink& sink) : sink_(&sink) {}
 
     void info(std::string_view line) { sink_->write(LogLevel::Info, line); }
+    void notice(std::string_view line) { sink_->write(LogLevel::Notice, line); }
     void error(std::string_view line) { sink_->write(LogLevel::Error, line); }
 
 private:

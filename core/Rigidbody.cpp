@@ -1,5 +1,7 @@
 #include "core/Rigidbody.h"
 
+#include <glm/common.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "core/GameObject.h"
@@ -37,6 +39,27 @@ void Rigidbody::setVelocity(glm::vec3 velocity) { physics().setVelocity(*this, v
 
 void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
     physics().addForce(*this, force, mode);
+}
+
+void Rigidbody::recordStep() {
+    // A body that jumped (placed by the game, or new) starts from where it is, not from a
+    // line across the level.
+    const Transform::Pose now = gameObject().transform().pose();
+    previousStep_ = stepsRecorded_ > 0 ? latestStep_ : now;
+    latestStep_ = now;
+    stepsRecorded_ = 1;
+}
+
+Transform::Pose Rigidbody::drawnPose(float fraction) const {
+    Transform::Pose drawn = gameObject().transform().pose();
+    if (kinematic_ || stepsRecorded_ == 0) return drawn;
+    // Position and rotation apart: a runner turned to face its way still glides between steps.
+    const float t = glm::clamp(fraction, 0.0f, 1.0f);
+    if (drawn.position == latestStep_.position)
+        drawn.position = glm::mix(previousStep_.position, latestStep_.position, t);
+    if (drawn.rotation == latestStep_.rotation)
+        drawn.rotation = glm::slerp(previousStep_.rotation, latestStep_.rotation, t);
+    return drawn;
 }
 
 void Rigidbody::settingsChanged() { physics().applySettings(*this); }

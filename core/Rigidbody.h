@@ -9,6 +9,7 @@
 
 #include "core/ForceMode.h"
 #include "core/PhysicsComponent.h"
+#include "core/Transform.h"
 
 class Rigidbody final : public PhysicsComponent {
 public:
@@ -35,6 +36,13 @@ public:
     // Has no effect on a kinematic body.
     void addForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
 
+    // The engine notes where each physics step left the body. Frames come more often than steps,
+    // so the picture shows the body `fraction` (0 to 1) of the way from the next-to-last step's
+    // pose to the last one's, and moves every frame. A body the game moved since the last step,
+    // or a kinematic one, is drawn where it stands. The simulation never reads these.
+    void recordStep();
+    [[nodiscard]] Transform::Pose drawnPose(float fraction) const;
+
 private:
     void settingsChanged();
 
@@ -43,4 +51,7 @@ private:
     bool kinematic_ = false;
     bool useGravity_ = true;
     bool freezeRotation_ = false;
+    Transform::Pose previousStep_{};
+    Transform::Pose latestStep_{};
+    int stepsRecorded_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "core/LogSink.h"
 
-// Writes "info: <line>" and "error: <line>" to standard error.
+// Writes "info: <line>" (debug lines and notices alike) and "error: <line>" to standard error.
 class StderrLogSink final : public LogSink {
 public:
     void write(LogLevel level, std::string_view line) override;

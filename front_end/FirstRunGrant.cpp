@@ -4,7 +4,7 @@
 #include "saved_state/StoreScriptHandler.h"
 
 void FirstRunGrant::start() {
-    if (StoreScriptHandler* bank = StoreScriptHandler::storeScript.get()) {
+    if (StoreScriptHandler* bank = StoreScriptHandler::storeScript(engine()).get()) {
         bank->firstTimeComing(coins);
     } else {
         log().error("the menu has no coin bank; the first-run coins skipped");

@@ -24,7 +24,9 @@
 #include "saved_state/PreferenceKeys.h"
 #include "saved_state/StoreScriptHandler.h"
 
-Ref<MainMenuScriptHandler> MainMenuScriptHandler::mmsh;
+Ref<MainMenuScriptHandler>& MainMenuScriptHandler::mmsh(const Engine& engine) {
+    return classWideReference<MainMenuScriptHandler>(engine);
+}
 
 namespace {
 
@@ -44,13 +46,13 @@ void setMode(const Ref<Canvas>& canvas, CanvasRenderMode mode) {
 }  // namespace
 
 void MainMenuScriptHandler::start() {
-    registerInstance(mmsh, *this);
+    registerInstance(mmsh(engine()), *this);
     time().setTimeScale(1.0f);
     if (levelsParent) {
         for (GameObject* button : levelsParent->children()) Levels.emplace_back(*button);
     }
     if (SoundManager* sounds =
-            present(SoundManager::_SoundManager, log(), "sound manager", "the menu music")) {
+            present(SoundManager::_SoundManager(engine()), log(), "sound manager", "the menu music")) {
         sounds->playMainMenuSounds(1.0f);
     }
     applySound(prefs().getInt(PreferenceKeys::Sound) == 0);
@@ -58,11 +60,11 @@ void MainMenuScriptHandler::start() {
 }
 
 void MainMenuScriptHandler::onEnable() {
-    AdsManagerHandler::onRewardedAdShown.subscribe(
+    AdsManagerHandler::onRewardedAdShown(engine()).subscribe(
         *this, [this] { AdsManagerHandler_onRewardedAdShown(); });
 }
 
-void MainMenuScriptHandler::onDisable() { AdsManagerHandler::onRewardedAdShown.unsubscribe(*this); }
+void MainMenuScriptHandler::onDisable() { AdsManagerHandler::onRewardedAdShown(engine()).unsubscribe(*this); }
 
 void MainMenuScriptHandler::update() {
     if (!input().backPressed()) return;
@@ -85,7 +87,7 @@ void MainMenuScriptHandler::update() {
         log().info("backfromlevel");
         backFromLevelSelection();
     } else if (AdsManagerHandler* ads =
-                   present(AdsManagerHandler::adsManager, log(), "ad manager", "the exit dialog")) {
+                   present(AdsManagerHandler::adsManager(engine()), log(), "ad manager", "the exit dialog")) {
         log().info("ExitDialogue");
         ads->showExitMenu();
     }
@@ -108,7 +110,7 @@ Sequence MainMenuScriptHandler::showLoadingImage() {
 Sequence MainMenuScriptHandler::showAd1() {
     co_await seconds(0.01f);
     AdsManagerHandler* ads =
-        present(AdsManagerHandler::adsManager, log(), "ad manager", "the post-gameplay ad");
+        present(AdsManagerHandler::adsManager(engine()), log(), "ad manager", "the post-gameplay ad");
     if (!ads) co_return;
     if (prefs().getInt(PreferenceKeys::CrossAd) != 0) {
         log().info("promotionads");
@@ -124,7 +126,7 @@ Sequence MainMenuScriptHandler::showAd1() {
 Sequence MainMenuScriptHandler::showAd2() {
     co_await seconds(0.01f);
     if (AdsManagerHandler* ads =
-            present(AdsManagerHandler::adsManager, log(), "ad manager", "the level list's ad")) {
+            present(AdsManagerHandler::adsManager(engine()), log(), "ad manager", "the level list's ad")) {
         ads->showAd(0);
     }
 }
@@ -141,7 +143,7 @@ void MainMenuScriptHandler::settingBack() {
 
 void MainMenuScriptHandler::updateCoins() {
     StoreScriptHandler* bank =
-        present(StoreScriptHandler::storeScript, log(), "coin bank", "the coin labels");
+        present(StoreScriptHandler::storeScript(engine()), log(), "coin bank", "the coin labels");
     if (!bank) return;
     for (const Ref<TextLabel>& label : {LS_Scene, MMScene, SScene}) {
         if (TextLabel* shown = label.get())
@@ -151,7 +153,7 @@ void MainMenuScriptHandler::updateCoins() {
 
 void MainMenuScriptHandler::RewardedTimer() {
     if (AdsManagerHandler* ads =
-            present(AdsManagerHandler::adsManager, log(), "ad manager", "the rewarded video")) {
+            present(AdsManagerHandler::adsManager(engine()), log(), "ad manager", "the rewarded video")) {
         ads->showRewardedVideoAd();
     }
 }
@@ -164,14 +166,14 @@ void MainMenuScriptHandler::AdsManagerHandler_onRewardedAdShown() {
 
 void MainMenuScriptHandler::rateUsApp() {
     if (AdsManagerHandler* ads =
-            present(AdsManagerHandler::adsManager, log(), "ad manager", "the rate dialog")) {
+            present(AdsManagerHandler::adsManager(engine()), log(), "ad manager", "the rate dialog")) {
         ads->showRateUsDialoug();
     }
 }
 
 void MainMenuScriptHandler::moreAppsButtonClicked() {
     if (AdsManagerHandler* ads =
-            present(AdsManagerHandler::adsManager, log(), "ad manager", "the more-games page")) {
+            present(AdsManagerHandler::adsManager(engine()), log(), "ad manager", "the more-games page")) {
         ads->openMoreApps();
     }
 }
@@ -186,7 +188,7 @@ void MainMenuScriptHandler::Fb() {
 
 void MainMenuScriptHandler::PlayButtonClickSound() {
     if (SoundManager* sounds =
-            present(SoundManager::_SoundManager, log(), "sound manager", "the click")) {
+            present(SoundManager::_SoundManager(engine()), log(), "sound manager", "the click")) {
         sounds->playButtonClickSound();
     }
 }

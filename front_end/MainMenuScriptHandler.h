@@ -26,7 +26,7 @@ class TextLabel;
 
 class MainMenuScriptHandler : public Behaviour {
 public:
-    static Ref<MainMenuScriptHandler> mmsh;
+    static Ref<MainMenuScriptHandler>& mmsh(const Engine& engine);
     // What a watched rewarded video pays while the menu is up.
     static constexpr int kRewardedVideoCoins = 70;
 

@@ -115,7 +115,7 @@ void MainMenuScriptHandler::backFromLevelSelection() {
         show(selectionScene, false);
         show(mainMenu, true);
         show(levelSelection, false);
-        if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
+        if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get()) {
             ads->showCrosspromotionAd();
         } else {
             log().error("the menu has no ad manager; the cross-promotion ad skipped");

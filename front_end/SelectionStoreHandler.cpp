@@ -44,7 +44,7 @@ void SelectionStoreHandler::checkUnlockedState() {
     show(buyPlayer, !owned);
     show(selectPlayer, owned);
     if (owned) return;
-    StoreScriptHandler* bank = StoreScriptHandler::storeScript.get();
+    StoreScriptHandler* bank = StoreScriptHandler::storeScript(engine()).get();
     if (!bank) {
         log().error("the store has no coin bank; the price is not shown");
         return;
@@ -63,7 +63,7 @@ void SelectionStoreHandler::leftRightState(bool temp) {
     show(objectSelected[static_cast<std::size_t>(currentSelected)], false);
     currentSelected = next;
     if (temp && prefs().getInt(PreferenceKeys::Navigation) == 0) {
-        if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
+        if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get()) {
             ads->showCrosspromotionAd();
         } else {
             log().error("the store has no ad manager; the cross-promotion ad skipped");
@@ -75,13 +75,13 @@ void SelectionStoreHandler::leftRightState(bool temp) {
 }
 
 void SelectionStoreHandler::buyProduct() {
-    StoreScriptHandler* bank = StoreScriptHandler::storeScript.get();
+    StoreScriptHandler* bank = StoreScriptHandler::storeScript(engine()).get();
     if (!bank) {
         log().error("the store has no coin bank; nothing bought");
         return;
     }
     if (!bank->buyCurrentProduct(currentSelected)) {
-        if (MainMenuScriptHandler* menu = MainMenuScriptHandler::mmsh.get())
+        if (MainMenuScriptHandler* menu = MainMenuScriptHandler::mmsh(engine()).get())
             show(menu->selectionScene, false);
         show(notEnoughCoins, true);
         return;
@@ -94,7 +94,7 @@ void SelectionStoreHandler::buyProduct() {
     show(buyPlayer, false);
     show(selectPlayer, true);
     prefs().setInt(PreferenceKeys::unlockedPlayer(currentSelected), 1);
-    if (MainMenuScriptHandler* menu = MainMenuScriptHandler::mmsh.get()) {
+    if (MainMenuScriptHandler* menu = MainMenuScriptHandler::mmsh(engine()).get()) {
         menu->updateCoins();
         if (AudioSource* source = menu->AS.get()) source->playOneShot(GameClips::Purchase);
     }

@@ -7,10 +7,12 @@
 #include "core/RegisteredInstance.h"
 #include "saved_state/PreferenceKeys.h"
 
-Ref<SoundManager> SoundManager::_SoundManager;
+Ref<SoundManager>& SoundManager::_SoundManager(const Engine& engine) {
+    return classWideReference<SoundManager>(engine);
+}
 
 void SoundManager::awake() {
-    if (!registerInstance(_SoundManager, *this)) engine().destroy(gameObject());
+    if (!registerInstance(_SoundManager(engine()), *this)) engine().destroy(gameObject());
     engine().keepAcrossLoads(gameObject());
     verifyAudioSources();
 }

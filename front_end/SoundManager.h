@@ -13,7 +13,7 @@
 
 class SoundManager : public Behaviour {
 public:
-    static Ref<SoundManager> _SoundManager;
+    static Ref<SoundManager>& _SoundManager(const Engine& engine);
 
     AudioClip mainMenuSound;
     AudioClip gamePlaySound;

@@ -4,11 +4,11 @@
 #include "monetisation/AdsManagerHandler.h"
 
 void ExtraTimeOffer::onEnable() {
-    AdsManagerHandler::onRewardedAdShown.subscribe(*this, [] {
-        if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get()) {
+    AdsManagerHandler::onRewardedAdShown(engine()).subscribe(*this, [this] {
+        if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get()) {
             controller->HandleonRewardedVideoViewedSuccessfull();
         }
     });
 }
 
-void ExtraTimeOffer::onDisable() { AdsManagerHandler::onRewardedAdShown.unsubscribe(*this); }
+void ExtraTimeOffer::onDisable() { AdsManagerHandler::onRewardedAdShown(engine()).unsubscribe(*this); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "core/Camera.h"
 #include "core/GameObject.h"
 #include "level_play/LevelModel_Handler.h"
 
@@ -21,9 +22,11 @@ void FollowCamera::start() {
 }
 
 void FollowCamera::lateUpdate() {
-    LevelModel_Handler* level = LevelModel_Handler::lvl.get();
+    LevelModel_Handler* level = LevelModel_Handler::lvl(engine()).get();
     GameObject* player = level ? level->CurrentPlayer.get() : nullptr;
     if (!player || !player->activeInHierarchy()) return;
+    // Drawn, the camera keeps to the player as the player is drawn, between physics steps.
+    if (auto* camera = gameObject().get<Camera>()) camera->follows = *player;
     Transform& transform = gameObject().transform();
     transform.setPosition(player->transform().position() + glm::vec3(0.0f, kChestHeight, 0.0f) -
                           transform.forward() * distance_);

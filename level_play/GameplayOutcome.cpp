@@ -65,7 +65,7 @@ Sequence GameplayScript_Handler::levelFail_CompleteStatus(bool temp) {
 
 void GameplayScript_Handler::levelCompleteDialoug() {
     show(completeScreen, true);
-    if (SoundManager* sound = SoundManager::_SoundManager.get()) sound->playLevelCompleteSound();
+    if (SoundManager* sound = SoundManager::_SoundManager(engine()).get()) sound->playLevelCompleteSound();
     unlockNextLevel();
     payReward();
     recordLevelEvent("Level Status", "User Completed Level No.: ");
@@ -83,7 +83,7 @@ void GameplayScript_Handler::unlockNextLevel() {
 }
 
 void GameplayScript_Handler::payReward() {
-    StoreScriptHandler* bank = StoreScriptHandler::storeScript.get();
+    StoreScriptHandler* bank = StoreScriptHandler::storeScript(engine()).get();
     if (!bank) return;
     const int reward = bank->getRewardOfLevel(selectedLevel);
     if (rewardText) rewardText->text = std::string(1, '+').append(std::to_string(reward));
@@ -110,7 +110,7 @@ Sequence GameplayScript_Handler::delayedTotalCoinAdder() {
 
 void GameplayScript_Handler::levelFailedDialoug() {
     show(failedScreen, true);
-    if (SoundManager* sound = SoundManager::_SoundManager.get()) sound->playLevelFailedSound();
+    if (SoundManager* sound = SoundManager::_SoundManager(engine()).get()) sound->playLevelFailedSound();
     if (failedReason) failedReason->text = failureLine(outcomeReason_);
     recordLevelEvent("Level Status", "User Failed Level No.: ");
     startSequence(showAd1());
@@ -118,7 +118,7 @@ void GameplayScript_Handler::levelFailedDialoug() {
 
 void GameplayScript_Handler::recordLevelEvent(const std::string& logName,
                                               const std::string& logDiscription) {
-    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get()) {
         ads->recordPlexaLogs(logName, logDiscription, saturatingAdd(selectedLevel, 1));
     }
 }
@@ -132,7 +132,7 @@ void GameplayScript_Handler::showAds() {
     // One level-end interstitial per attempt.
     if (displayAdOnce) return;
     displayAdOnce = true;
-    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get())
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get())
         ads->showAd(kLevelEndPlacement);
 }
 
@@ -149,7 +149,7 @@ void GameplayScript_Handler::next() {
 }
 
 void GameplayScript_Handler::RewardedTimer() {
-    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) ads->showRewardedVideoAd();
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get()) ads->showRewardedVideoAd();
 }
 
 void GameplayScript_Handler::HandleonRewardedVideoViewedSuccessfull() {

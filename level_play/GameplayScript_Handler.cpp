@@ -19,7 +19,9 @@
 #include "monetisation/AdsManagerHandler.h"
 #include "saved_state/PreferenceKeys.h"
 
-Ref<GameplayScript_Handler> GameplayScript_Handler::gsh;
+Ref<GameplayScript_Handler>& GameplayScript_Handler::gsh(const Engine& engine) {
+    return classWideReference<GameplayScript_Handler>(engine);
+}
 
 namespace {
 
@@ -45,14 +47,14 @@ int GameplayScript_Handler::levelOrFirst(int level) {
 void GameplayScript_Handler::awake() {
     // Slow motion or a pause left by the previous scene ends here.
     time().setTimeScale(1.0f);
-    registerInstance(gsh, *this);
+    registerInstance(gsh(engine()), *this);
     hideButtons();
 }
 
 void GameplayScript_Handler::start() {
     // A stored level this world does not have plays, reports, pays and unlocks as level 0.
     selectedLevel = levelOrFirst(prefs().getInt(PreferenceKeys::SelectedLevel));
-    if (SoundManager* sound = SoundManager::_SoundManager.get()) {
+    if (SoundManager* sound = SoundManager::_SoundManager(engine()).get()) {
         if (!worldTheme.empty()) sound->gamePlaySound = worldTheme;
         sound->playGameplaySounds(kGameplayMusicVolume);
     }
@@ -79,7 +81,7 @@ Sequence GameplayScript_Handler::loadingScreenHandler() {
     show(loadingScreen, true);
     co_await seconds(loadingScreenDisplayTime);
     show(loadingScreen, false);
-    if (LevelModel_Handler* model = LevelModel_Handler::lvl.get()) model->callCorrotineStarter();
+    if (LevelModel_Handler* model = LevelModel_Handler::lvl(engine()).get()) model->callCorrotineStarter();
     LevelModel_Handler* level = currentLevelModel.get();
     if (level && level->containsCutScene) {
         setPhase(LevelPhase::CutScene);
@@ -104,6 +106,8 @@ void GameplayScript_Handler::StageStart() {
 
 void GameplayScript_Handler::ObjectiveDialoug() {
     if (primaryObjectives) return;
+    // The objective's turn has come, though its dialog may still wait for the briefing.
+    setPhase(LevelPhase::Objective);
     // One thing at a time: the objective does not open over a briefing still being typed.
     if (const LevelModel_Handler* level = currentLevelModel.get();
         level && !level->briefingTyped()) {
@@ -112,7 +116,6 @@ void GameplayScript_Handler::ObjectiveDialoug() {
     }
     primaryObjectives = true;
     show(objDialoug, true);
-    setPhase(LevelPhase::Objective);
     if (TextLabel* text = objText.get(); text && currentLevelModel)
         text->text = currentLevelModel->primaryObjective;
 }
@@ -135,7 +138,7 @@ void GameplayScript_Handler::lateUpdate() {
 }
 
 void GameplayScript_Handler::clickSound() {
-    if (SoundManager* sound = SoundManager::_SoundManager.get()) sound->playButtonClickSound();
+    if (SoundManager* sound = SoundManager::_SoundManager(engine()).get()) sound->playButtonClickSound();
 }
 
 void GameplayScript_Handler::skipButtonPressed() {
@@ -175,7 +178,7 @@ void GameplayScript_Handler::pauseGameDialoug() {
     hideButtons();
     // Not 0: the scene keeps running at a hundredth of real speed.
     time().setTimeScale(kPausedTimeScale);
-    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager.get()) {
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get()) {
         startSequence(showAd2());
         ads->recordPlexaLogs("User ", "Level Paused: ", saturatingAdd(selectedLevel, 1));
     }
@@ -184,7 +187,7 @@ void GameplayScript_Handler::pauseGameDialoug() {
 Sequence GameplayScript_Handler::showAd2() {
     co_await seconds(kPauseAdDelay);
     // Once live, the ad manager stays live for the rest of the run.
-    AdsManagerHandler::adsManager->showAd(kPausePlacement);
+    AdsManagerHandler::adsManager(engine())->showAd(kPausePlacement);
 }
 
 void GameplayScript_Handler::resumeGameplay() {

@@ -29,7 +29,7 @@ class TextLabel;
 
 class GameplayScript_Handler : public Behaviour {
 public:
-    static Ref<GameplayScript_Handler> gsh;
+    static Ref<GameplayScript_Handler>& gsh(const Engine& engine);
 
     Ref<GameObject> objDialoug;
     Ref<TextLabel> objText;

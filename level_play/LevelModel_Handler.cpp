@@ -12,7 +12,9 @@
 #include "level_play/TimerScript.h"
 #include "saved_state/PreferenceKeys.h"
 
-Ref<LevelModel_Handler> LevelModel_Handler::lvl;
+Ref<LevelModel_Handler>& LevelModel_Handler::lvl(const Engine& engine) {
+    return classWideReference<LevelModel_Handler>(engine);
+}
 
 namespace {
 
@@ -22,8 +24,8 @@ constexpr float kLetterPause = 0.005f;
 }  // namespace
 
 void LevelModel_Handler::start() {
-    registerInstance(lvl, *this);
-    GameplayScript_Handler& controller = *GameplayScript_Handler::gsh;
+    registerInstance(lvl(engine()), *this);
+    GameplayScript_Handler& controller = *GameplayScript_Handler::gsh(engine());
     timerScript->time = timeAloted;
     timerScript->timerText = controller.timerText;
     if (GameObject* target = pick(Presidents, "Presidents", PreferenceKeys::SelectedWorld))
@@ -54,7 +56,7 @@ Sequence LevelModel_Handler::cutSceneCalled() {
     if (skipCutScene) co_return;
     // Its skip control goes with it: pressed later, it would bring the controls back over
     // whatever screen the level shows by then.
-    if (GameObject* skip = GameplayScript_Handler::gsh->skipCutScene.get()) skip->setActive(false);
+    if (GameObject* skip = GameplayScript_Handler::gsh(engine())->skipCutScene.get()) skip->setActive(false);
     endCutScene();
 }
 
@@ -65,7 +67,7 @@ void LevelModel_Handler::skipCutSceneHandler() {
 
 void LevelModel_Handler::endCutScene() {
     // The controls wait for play: shown now, they would stand over the objective.
-    GameplayScript_Handler::gsh->ObjectiveDialoug();
+    GameplayScript_Handler::gsh(engine())->ObjectiveDialoug();
     for (const auto& listener : onCutSceneEndEvent) listener();
 }
 
@@ -83,7 +85,7 @@ void LevelModel_Handler::callCorrotineStarter() { startSequence(TypeText()); }
 
 Sequence LevelModel_Handler::TypeText() {
     const std::string briefing = primaryObjectiveWritter;
-    GameplayScript_Handler& controller = *GameplayScript_Handler::gsh;
+    GameplayScript_Handler& controller = *GameplayScript_Handler::gsh(engine());
     if (TextLabel* output = controller._text.get(); output && !check)
         output->sizedFor = output->text + briefing;
     for (std::size_t i = 0; i < briefing.size(); ++i) {

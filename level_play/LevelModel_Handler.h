@@ -17,7 +17,7 @@ class TimerScript;
 
 class LevelModel_Handler : public Behaviour {
 public:
-    static Ref<LevelModel_Handler> lvl;
+    static Ref<LevelModel_Handler>& lvl(const Engine& engine);
 
     std::string primaryObjective;
     bool containsCutScene = false;

@@ -9,7 +9,7 @@
 enum class LevelPhase {
     Loading,    // the loading overlay is up
     CutScene,   // the opening cut scene plays
-    Objective,  // the objective dialog waits for Play
+    Objective,  // the briefing is typed out, then the objective dialog waits for Play
     Play,       // the countdown and the gun run; the player's character moves
     Won,        // the outcome was decided for the player
     Failed,     // the outcome was decided against the player

@@ -45,7 +45,11 @@ struct LevelView {
         float dashDelay = 0.0f;
         float dashSeconds = 0.0f;
         float stamina = 0.0f;
+        float maxStamina = 0.0f;
+        float staminaPerSecond = 0.0f;
         float rollCost = 0.0f;
+        // How long a roll lasts (no stamina comes back meanwhile).
+        float rollSeconds = 0.0f;
         bool rolling = false;
         bool grounded = false;
     };
@@ -63,6 +67,8 @@ struct LevelView {
     LevelPhase phase = LevelPhase::Loading;
     OutcomeReason outcome = OutcomeReason::None;
     float timeLeft = 0.0f;
+    // The countdown has run out and offers extra time for a video.
+    bool extraTimeOffered = false;
     float playSeconds = 0.0f;
 
     std::optional<glm::vec2> player;

@@ -32,8 +32,8 @@ std::string TimerScript::formatTimeLeft(float seconds) {
 
 void TimerScript::start() { startSequence(StartCoundownTimer()); }
 
-bool TimerScript::levelDecided() {
-    const GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+bool TimerScript::levelDecided() const {
+    const GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
     return controller && controller->performed;
 }
 
@@ -50,7 +50,7 @@ Sequence TimerScript::StartCoundownTimer() {
 }
 
 void TimerScript::lateUpdate() {
-    GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
     // A decided level offers no time: the offer would stand over its outcome screen.
     if (!controller || levelDecided()) return;
     if (time <= kOfferThreshold && !stopTimer) {
@@ -65,18 +65,18 @@ void TimerScript::lateUpdate() {
     if (spinner->fillAmount() > kSpinnerFull) offerRanOut();
 }
 
-bool TimerScript::offerHeld(const GameplayScript_Handler& controller) {
+bool TimerScript::offerHeld(const GameplayScript_Handler& controller) const {
     // The time left to take the offer does not run out behind the pause screen, nor while the
     // video that would take it is showing.
     const bool paused = controller.pauseScreen && controller.pauseScreen->activeInHierarchy();
-    const AdsManagerHandler* ads = AdsManagerHandler::adsManager.get();
+    const AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get();
     return paused || (ads && ads->rewardedVideoShowing);
 }
 
 void TimerScript::offerRanOut() {
     gameObject().setActive(false);
     // Without a reward the attempt would hang here; it ends as a failure instead.
-    GameplayScript_Handler* controller = GameplayScript_Handler::gsh.get();
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
     if (GameObject* offer = controller->rewardedAd.get()) offer->setActive(false);
     if (!controller->performed) controller->levelFail_CompleteStatusEvent(false, OutcomeReason::TimeRanOut);
 }

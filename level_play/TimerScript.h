@@ -32,8 +32,8 @@ public:
 
 private:
     // The level's outcome is under way: the countdown has stopped for good.
-    [[nodiscard]] static bool levelDecided();
+    [[nodiscard]] bool levelDecided() const;
     // Whether the offer's spinner holds this frame.
-    [[nodiscard]] static bool offerHeld(const GameplayScript_Handler& controller);
+    [[nodiscard]] bool offerHeld(const GameplayScript_Handler& controller) const;
     void offerRanOut();
 };

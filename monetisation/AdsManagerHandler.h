@@ -11,7 +11,7 @@
 // once the network is reachable. Every
 // entry point tests network reachability first; every call into a network or the dialog plug-in
 // is guarded, and a failure counts as "not shown". Callers learn nothing back: a watched rewarded
-// video raises `onRewardedAdShown` for whoever is subscribed at that moment.
+// video raises `onRewardedAdShown(engine())` for whoever is subscribed at that moment.
 
 #include <cstdint>
 #include <memory>
@@ -40,15 +40,14 @@ public:
     using AdPriority = AdsHandler_Complete_Fail::AdPriority;
     using PlacementList = std::vector<AdsHandler_Complete_Fail>;
 
-    static Event<> onRewardedAdShown;
-    static std::int32_t loadAdNumber_Gameplay_Fail;
-    static std::int32_t loadAdNumber_MM;
-    static std::int32_t loadAdNumber_GP_Paused;
-    static std::int32_t crosspromotionToggle;
-    static Ref<AdsManagerHandler> adsManager;
-    // Puts the process-wide counters (the placements' slot rotation, the cross-promotion toggle)
-    // back to their values at launch.
-    static void resetCounters();
+    // The class-wide state, kept by the engine: the reward event, the placements' slot rotation,
+    // the cross-promotion toggle (each 0 at launch), and the registered manager.
+    static Event<>& onRewardedAdShown(const Engine& engine);
+    static std::int32_t& loadAdNumber_Gameplay_Fail(const Engine& engine);
+    static std::int32_t& loadAdNumber_MM(const Engine& engine);
+    static std::int32_t& loadAdNumber_GP_Paused(const Engine& engine);
+    static std::int32_t& crosspromotionToggle(const Engine& engine);
+    static Ref<AdsManagerHandler>& adsManager(const Engine& engine);
 
     std::string productName;
     std::vector<std::string> privacyLinks;

@@ -1,5 +1,5 @@
 // Rewarded videos: the three networks in order, the "Ad not available" dialog and the reward
-// reports that raise onRewardedAdShown.
+// reports that raise onRewardedAdShown(engine()).
 
 #include <string>
 
@@ -101,7 +101,7 @@ void AdsManagerHandler::handleShowResult(PlexaShowResult result) {
             break;
         case PlexaShowResult::Finished:
             log().info("The ad was successfully shown.");
-            onRewardedAdShown.raise();
+            onRewardedAdShown(engine()).raise();
             break;
     }
 }
@@ -109,12 +109,12 @@ void AdsManagerHandler::handleShowResult(PlexaShowResult result) {
 void AdsManagerHandler::didCompleteRewardedVideo(const std::string& location, std::int32_t reward) {
     log().info("didCompleteRewardedVideo: reward " + std::to_string(reward) + " at location " +
                location);
-    onRewardedAdShown.raise();
+    onRewardedAdShown(engine()).raise();
 }
 
 // The report pays whatever it says: zone, success and amount are not looked at.
 void AdsManagerHandler::adColonyRewardGranted(const std::string& /*zone*/, bool /*success*/,
                                               const std::string& /*rewardName*/,
                                               std::int32_t /*amount*/) {
-    onRewardedAdShown.raise();
+    onRewardedAdShown(engine()).raise();
 }

@@ -16,18 +16,37 @@
 #include "monetisation/Guarded.h"
 #include "saved_state/PreferenceKeys.h"
 
-Event<> AdsManagerHandler::onRewardedAdShown;
-std::int32_t AdsManagerHandler::loadAdNumber_Gameplay_Fail = 0;
-std::int32_t AdsManagerHandler::loadAdNumber_MM = 0;
-std::int32_t AdsManagerHandler::loadAdNumber_GP_Paused = 0;
-std::int32_t AdsManagerHandler::crosspromotionToggle = 0;
-Ref<AdsManagerHandler> AdsManagerHandler::adsManager;
+namespace {
 
-void AdsManagerHandler::resetCounters() {
-    loadAdNumber_Gameplay_Fail = 0;
-    loadAdNumber_MM = 0;
-    loadAdNumber_GP_Paused = 0;
-    crosspromotionToggle = 0;
+struct AdsManagerState {
+    Event<> onRewardedAdShown;
+    std::int32_t loadAdNumber_Gameplay_Fail = 0;
+    std::int32_t loadAdNumber_MM = 0;
+    std::int32_t loadAdNumber_GP_Paused = 0;
+    std::int32_t crosspromotionToggle = 0;
+};
+
+AdsManagerState& stateOf(const Engine& engine) { return engine.registry().get<AdsManagerState>(); }
+
+}  // namespace
+
+Event<>& AdsManagerHandler::onRewardedAdShown(const Engine& engine) {
+    return stateOf(engine).onRewardedAdShown;
+}
+std::int32_t& AdsManagerHandler::loadAdNumber_Gameplay_Fail(const Engine& engine) {
+    return stateOf(engine).loadAdNumber_Gameplay_Fail;
+}
+std::int32_t& AdsManagerHandler::loadAdNumber_MM(const Engine& engine) {
+    return stateOf(engine).loadAdNumber_MM;
+}
+std::int32_t& AdsManagerHandler::loadAdNumber_GP_Paused(const Engine& engine) {
+    return stateOf(engine).loadAdNumber_GP_Paused;
+}
+std::int32_t& AdsManagerHandler::crosspromotionToggle(const Engine& engine) {
+    return stateOf(engine).crosspromotionToggle;
+}
+Ref<AdsManagerHandler>& AdsManagerHandler::adsManager(const Engine& engine) {
+    return classWideReference<AdsManagerHandler>(engine);
 }
 
 namespace {
@@ -41,7 +60,7 @@ const Services& AdsManagerHandler::services() const { return engine().services()
 bool AdsManagerHandler::reachable() const { return services().system.networkReachable(); }
 
 void AdsManagerHandler::awake() {
-    if (!registerInstance(adsManager, *this)) {
+    if (!registerInstance(adsManager(engine()), *this)) {
         // A copy brought by a later load of a scene: setting the networks up again would add a
         // second reward subscription and pay every reward twice, so it only goes away.
         engine().destroy(gameObject());
@@ -56,7 +75,7 @@ void AdsManagerHandler::awake() {
 
 void AdsManagerHandler::start() {
     // A copy waiting for its removal asks nothing: the registered manager already did.
-    if (!adsManager.refersTo(*this)) return;
+    if (!adsManager(engine()).refersTo(*this)) return;
     if (prefs().getInt(PreferenceKeys::ConsetGDPR) == 0) showConsetDialoug();
     gameplayFailCompleteAd = &adsPriorities;
     gameplayPauseAd = &adsPriorities;
@@ -64,7 +83,7 @@ void AdsManagerHandler::start() {
 }
 
 void AdsManagerHandler::onEnable() {
-    if (!adsManager.refersTo(*this)) return;
+    if (!adsManager(engine()).refersTo(*this)) return;
     ChartboostSdk& chartboost = services().ads.chartboost;
     chartboost.onRewardedVideoCompleted.subscribe(*this,
                                                   [this](const std::string& location, int reward) {

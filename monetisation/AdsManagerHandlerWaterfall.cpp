@@ -27,13 +27,13 @@ void AdsManagerHandler::showAd(std::int32_t code) {
     Placement placement{};
     switch (code) {
         case 0:
-            placement = {mainMenuAd, &loadAdNumber_MM};
+            placement = {mainMenuAd, &loadAdNumber_MM(engine())};
             break;
         case 1:
-            placement = {gameplayFailCompleteAd, &loadAdNumber_Gameplay_Fail};
+            placement = {gameplayFailCompleteAd, &loadAdNumber_Gameplay_Fail(engine())};
             break;
         case 2:
-            placement = {gameplayPauseAd, &loadAdNumber_GP_Paused};
+            placement = {gameplayPauseAd, &loadAdNumber_GP_Paused(engine())};
             break;
         default:
             return;
@@ -181,8 +181,8 @@ void AdsManagerHandler::showCrosspromotionAd() {
     (void)reachableWithNetworks();
     (void)guarded([this] {
         ChartboostSdk& chartboost = services().ads.chartboost;
-        const bool preferInterstitial = crosspromotionToggle == 0;
-        crosspromotionToggle = preferInterstitial ? 1 : 0;
+        const bool preferInterstitial = crosspromotionToggle(engine()) == 0;
+        crosspromotionToggle(engine()) = preferInterstitial ? 1 : 0;
         // Showing the kind that was not preferred refills both kinds.
         const auto showInterstitial = [&](bool asFallback) {
             chartboost.showInterstitial(kMainMenu);

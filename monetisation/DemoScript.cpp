@@ -12,14 +12,14 @@ std::int32_t DemoScript::recordedLogs = 0;
 
 // The registered ad manager. The screen's scene always builds one, so a missing one is a
 // programmer's mistake, which the handle stops on.
-AdsManagerHandler& DemoScript::manager() { return *AdsManagerHandler::adsManager; }
+AdsManagerHandler& DemoScript::manager() const { return *AdsManagerHandler::adsManager(engine()); }
 
 void DemoScript::start() {
     prefs().deleteAll();
-    AdsManagerHandler::onRewardedAdShown.subscribe(*this, [this] { rewardUser(); });
+    AdsManagerHandler::onRewardedAdShown(engine()).subscribe(*this, [this] { rewardUser(); });
 }
 
-void DemoScript::onDisable() { AdsManagerHandler::onRewardedAdShown.unsubscribe(*this); }
+void DemoScript::onDisable() { AdsManagerHandler::onRewardedAdShown(engine()).unsubscribe(*this); }
 
 void DemoScript::update() {
     if (input().backPressed()) manager().showExitMenu();

@@ -35,5 +35,5 @@ public:
     void moreApps();
 
 private:
-    [[nodiscard]] static AdsManagerHandler& manager();
+    [[nodiscard]] AdsManagerHandler& manager() const;
 };

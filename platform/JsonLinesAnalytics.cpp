@@ -36,7 +36,7 @@ void JsonLinesAnalytics::customEvent(const std::string& name, const std::string&
         log_.error("cannot append usage events to " + file_.string() + " (first lost: '" + name +
                    "'); events are dropped until it can be written");
     } else if (out && failing_) {
-        log_.info("usage events reach " + file_.string() + " again");
+        log_.notice("usage events reach " + file_.string() + " again");
     }
     failing_ = !out;
 }

@@ -107,6 +107,6 @@ std::unique_ptr<PreferenceStore> openPreferenceStore(const fs::path& dataDirecto
         opened = SqlitePreferenceStore::open(file, log);
     }
     if (!opened.store) return inMemory(dataDirectory, file, opened.detail, log);
-    log.info("preference store " + file.string());
+    log.notice("preference store " + file.string());
     return std::move(opened.store);
 }

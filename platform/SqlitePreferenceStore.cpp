@@ -365,7 +365,7 @@ void SqlitePreferenceStore::save(int busyTimeoutMs) {
                    "); keeping them for this run and trying again at the next save and at quit");
     } else if (rc == SQLITE_OK && savesFailing_) {
         savesFailing_ = false;
-        log_.info("preference store " + path_.string() + ": saves reach the disk again");
+        log_.notice("preference store " + path_.string() + ": saves reach the disk again");
     }
 }
 

@@ -10,7 +10,9 @@
 #include "core/RegisteredInstance.h"
 #include "saved_state/PreferenceKeys.h"
 
-Ref<StoreScriptHandler> StoreScriptHandler::storeScript;
+Ref<StoreScriptHandler>& StoreScriptHandler::storeScript(const Engine& engine) {
+    return classWideReference<StoreScriptHandler>(engine);
+}
 
 namespace {
 
@@ -22,7 +24,7 @@ std::optional<int> entry(const std::vector<int>& table, int index) {
 }  // namespace
 
 void StoreScriptHandler::awake() {
-    if (!registerInstance(storeScript, *this)) engine().destroy(gameObject());
+    if (!registerInstance(storeScript(engine()), *this)) engine().destroy(gameObject());
     engine().keepAcrossLoads(gameObject());
 }
 

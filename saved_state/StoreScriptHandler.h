@@ -13,7 +13,7 @@
 
 class StoreScriptHandler : public Behaviour {
 public:
-    static Ref<StoreScriptHandler> storeScript;
+    static Ref<StoreScriptHandler>& storeScript(const Engine& engine);
 
     int totalEarnedCoins = 0;
     std::vector<int> rewardPerLevels;

@@ -114,8 +114,9 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
     auto& finish = briefing.add<Button>();
     finish.rect = briefing.get<ButtonImage>()->rect;
     finish.drawn = false;
-    finish.bind([] {
-        if (LevelModel_Handler* model = LevelModel_Handler::lvl.get()) model->finishTyping();
+    finish.bind([&controller] {
+        if (LevelModel_Handler* model = LevelModel_Handler::lvl(controller.engine()).get())
+            model->finishTyping();
     });
     controller._text =
         addLabel(engine, briefing, "_text", centred({0.0f, 20.0f}, {1060.0f, 100.0f}), "");
@@ -144,7 +145,8 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
     skipButton.rect = at({1.0f, 1.0f}, {-150.0f, -60.0f}, {200.0f, 60.0f});
     skipButton.bind(closing(skip, [&controller] {
         controller.skipButtonPressed();
-        if (LevelModel_Handler* model = LevelModel_Handler::lvl.get()) model->skipCutSceneHandler();
+        if (LevelModel_Handler* model = LevelModel_Handler::lvl(controller.engine()).get())
+            model->skipCutSceneHandler();
     }));
     addLabel(engine, skip, "label", centred({0.0f, 0.0f}, {200.0f, 60.0f}), "Skip");
     skip.setActive(false);

@@ -23,7 +23,7 @@ void addGameSounds(SdlAudioService& audio, Log& log) {
     const char* listed = std::getenv("SDL_SOUNDFONTS");
     const std::optional<std::string> soundFont = findSoundFont(listed ? listed : "");
     if (!soundFont) {
-        log.info(
+        log.notice(
             "no General MIDI SoundFont (install timgm6mb-soundfont or set SDL_SOUNDFONTS); the "
             "music plays as short synthesised loops");
         return;

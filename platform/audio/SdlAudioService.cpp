@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,21 @@ int fullVolume(float volume) {
 
 // A channel's or the music's volume, summed with the bus's headroom.
 int mixVolume(float volume) { return fullVolume(std::clamp(volume, 0.0f, 1.0f) * kBusHeadroom); }
+
+// ALSA's own printer for what it cannot find, which SDL never hears of.
+extern "C" void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// SDL loads ALSA itself; loading it first lets its error printer be swapped for the one above,
+// so a machine without a sound card says so in our one line instead of ALSA's eight. The library
+// stays loaded for the run, as SDL keeps it too.
+void silenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Printer = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetPrinter = int (*)(Printer);
+    if (auto set = reinterpret_cast<SetPrinter>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&quietAlsaError);
+}
 
 bool startMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -59,8 +75,9 @@ void SdlAudioService::finishMix(void* service, std::uint8_t* stream, int bytes) 
 }
 
 bool SdlAudioService::openDevice() {
+    silenceAlsa();
     if (startMixer()) return true;
-    log_.info(std::string("no sound device (") + SDL_GetError() +
+    log_.notice(std::string("no sound device (") + SDL_GetError() +
               "); sound plays on SDL's dummy audio driver");
     // Overrides SDL_AUDIODRIVER too: the driver it named is the one that just failed.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

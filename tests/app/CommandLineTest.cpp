@@ -69,6 +69,9 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingIt) {
         {{"--screenshot", "a.png"}, kScreenshotNeeds},
         {{"--screenshot", "a.png", "--frames", "5", "--headless"}, kScreenshotNeeds},
         {{"--screenshot", "a.png", "--frames", "5", "--script", "-"}, kScreenshotNeeds},
+        {{"--world", "USA"}, "--world chooses the world --autoplay plays: give --autoplay too"},
+        {{"--autoplay", "--script", "-"},
+         "--autoplay and --script both play the game: give one of them"},
     };
     for (const auto& [args, message] : cases) {
         const auto parsed = parse(args);

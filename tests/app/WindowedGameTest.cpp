@@ -233,7 +233,7 @@ TEST_F(WindowedGameTest, AdsTestScreenTakesClicksOnItsDialogButtonsAndAds) {
 TEST_F(WindowedGameTest, GameplayShowsThePlayerWhereItStandsAndTakesKeysAndClicks) {
     startPlaying();
     seconds(0.5);
-    ASSERT_TRUE(GameplayScript_Handler::gsh->gameObject().activeInHierarchy());
+    ASSERT_TRUE(GameplayScript_Handler::gsh(app->engine())->gameObject().activeInHierarchy());
 
     const Picture play = shot("play");
     EXPECT_GT(play.colours(), 50u);
@@ -279,7 +279,7 @@ TEST_F(WindowedGameTest, GameplayShowsThePlayerWhereItStandsAndTakesKeysAndClick
     click(resume.centre());
     EXPECT_FALSE(object("pauseScreen").activeInHierarchy());
 
-    GameplayScript_Handler::gsh->levelFail_CompleteStatusEvent(true);
+    GameplayScript_Handler::gsh(app->engine())->levelFail_CompleteStatusEvent(true);
     seconds(2.2);
     ASSERT_TRUE(object("completeScreen").activeInHierarchy());
     const Picture complete = shot("complete");

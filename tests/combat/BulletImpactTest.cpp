@@ -14,7 +14,7 @@ class BulletImpactTest : public CombatLevelFixture {
 protected:
     // A bullet of the level's gun, started, 3 units in front of the target.
     BulletDemage& fire() {
-        GameObject& shot = engine->instantiate(Shooting::sh->Bullet, {3.0f, 1.2f, 0.0f},
+        GameObject& shot = engine->instantiate(Shooting::sh(*engine)->Bullet, {3.0f, 1.2f, 0.0f},
                                                Transform::fromEuler({0.0f, -90.0f, 0.0f}));
         shot.get<Rigidbody>()->setKinematic(true);
         frames(1);
@@ -105,8 +105,8 @@ TEST_F(BulletImpactTest, ASecondBulletOnThePlayerAfterTheTargetWasShotAsksForNot
 }
 
 TEST_F(BulletImpactTest, AFiredBulletHitsTheTargetThroughThePhysics) {
-    Shooting::sh->delaytime = 0.0f;
-    Shooting::sh->fireNow();
+    Shooting::sh(*engine)->delaytime = 0.0f;
+    Shooting::sh(*engine)->fireNow();
     runSeconds(2.0);
     EXPECT_TRUE(handler().hitter);
     EXPECT_FALSE(find("Bullet")->activeSelf());

@@ -21,7 +21,7 @@ protected:
 
     GameObject& player() { return *model().CurrentPlayer; }
     GameObject& target() { return *find("President"); }
-    PlayerCollision& handler() { return *PlayerCollision::pc; }
+    PlayerCollision& handler() { return *PlayerCollision::pc(*engine); }
     static std::string playing(const GameObject& figure) {
         return figure.get<Animator>()->currentState();
     }

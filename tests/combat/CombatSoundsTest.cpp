@@ -29,7 +29,7 @@ protected:
         return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
     }
     GameObject& bullet(glm::vec3 at) {
-        GameObject& shot = engine->instantiate(Shooting::sh->Bullet, at,
+        GameObject& shot = engine->instantiate(Shooting::sh(*engine)->Bullet, at,
                                                Transform::fromEuler({0.0f, -90.0f, 0.0f}));
         shot.get<Rigidbody>()->setKinematic(true);
         frames(1);

@@ -55,13 +55,13 @@ TEST_F(FinishingSequenceTest, TheTargetSalutesTheGameSlowsAndTheLevelCompletesIn
 }
 
 TEST_F(FinishingSequenceTest, ADashingPlayerCarriesTheTargetUntilTheRelease) {
-    RunnerController::instance->moveforwd = true;
+    RunnerController::instance(*engine)->moveforwd = true;
     GameObject& president = target();
     const glm::vec3 offset = president.transform().position() - player().transform().position();
     touch(handler(), president);
     EXPECT_EQ(president.parent(), &player());
     EXPECT_TRUE(president.get<Rigidbody>()->isKinematic());
-    RunnerController::instance->moveforwd = false;
+    RunnerController::instance(*engine)->moveforwd = false;
 
     player().transform().setPosition({3.0f, 0.0f, 3.0f});
     frames(1);

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(GunTest, TheGunFiresOnceAfterItsDelayTowardNegativeX) {
     startPlay();
-    EXPECT_EQ(Shooting::sh->delaytime, 2.0f);
+    EXPECT_EQ(Shooting::sh(*engine)->delaytime, 2.0f);
     runSeconds(1.95);
     EXPECT_EQ(find("Bullet"), nullptr);
     runSeconds(0.1);
@@ -38,8 +38,8 @@ TEST_F(GunTest, TheGunFiresOnceAfterItsDelayTowardNegativeX) {
 TEST_F(GunTest, AMuzzleFacingPositiveXStillThrowsTowardNegativeX) {
     enterLevel(0, 0);
     find("gun")->transform().setEulerAngles({0.0f, 90.0f, 0.0f});
-    Shooting::sh->delaytime = 0.0f;
-    Shooting::sh->fireNow();
+    Shooting::sh(*engine)->delaytime = 0.0f;
+    Shooting::sh(*engine)->fireNow();
     frames(1);
     EXPECT_LT(find("Bullet")->get<Rigidbody>()->velocity().x, -1.0f);
 }

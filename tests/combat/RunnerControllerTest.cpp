@@ -51,7 +51,7 @@ protected:
 
 TEST_F(RunnerControllerTest, RunsUpToItsSpeedFacingTheWayItRuns) {
     EXPECT_TRUE(controller().grounded);
-    EXPECT_EQ(RunnerController::instance.get(), &controller());
+    EXPECT_EQ(RunnerController::instance(*engine).get(), &controller());
     input.setMove({1.0f, 0.0f});
     runFor(1.0);
     EXPECT_NEAR(runner.get<Rigidbody>()->velocity().x, 5.0f, 0.1f);

@@ -83,7 +83,7 @@ void acknowledge(int file, PreferenceStore& prefs) {
     for (;;) {
         app.engine().scenes().loadScene(1);
         app.runFrames(3);
-        GameplayScript_Handler* level = GameplayScript_Handler::gsh.get();
+        GameplayScript_Handler* level = GameplayScript_Handler::gsh(app.engine()).get();
         if (!level) ::_exit(3);
         level->levelFail_CompleteStatusEvent(true);
         app.runFrames(kFramesToTheCompleteScreen);

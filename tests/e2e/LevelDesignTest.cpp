@@ -49,9 +49,10 @@ protected:
         const LevelContent& content = world().levels.at(level);
         std::ostringstream script;
         script << "set-pref SelectedLevel " << level << "\nload " << world().name << "\n";
-        // The loading overlay, then the cut scene if there is one, to the objective.
+        // The loading overlay, then the cut scene if there is one, and a tap that writes the rest
+        // of the briefing, to the objective.
         script << "seconds " << 2.0 + (content.cutSceneDuration > 0.0f ? content.cutSceneDuration + 0.5 : 0.0)
-               << "\npress displayTimerScript\n";
+               << "\npress briefing\nframes 2\npress displayTimerScript\n";
         std::stable_sort(commands.begin(), commands.end(),
                          [](const TimedCommand& a, const TimedCommand& b) { return a.at < b.at; });
         double now = 0.0;

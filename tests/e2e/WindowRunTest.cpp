@@ -1,11 +1,14 @@
 // The real binary with its window, on SDL's offscreen driver, and where there is no display.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "tests/e2e/BinaryRun.h"
 #include "tests/platform/TempDirectory.h"
@@ -42,6 +45,26 @@ TEST_F(WindowRunTest, ScreenshotIsWrittenAfterItsFrames) {
     EXPECT_NE(unwritable.err.find("screenshot: cannot write /no/such/dir/shot.png"),
               std::string::npos)
         << unwritable.err;
+}
+
+// A windowed run's console shows the game's own lines and errors; its debug lines (the level's
+// dance draw, say) go to the log file in the data directory, and --verbose prints them too.
+TEST_F(WindowRunTest, AWindowedRunKeepsItsDebugLinesInItsLogFile) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string shot = (scratch.path() / "shot.png").string();
+    const BinaryRun quiet = run("--scene USA --frames 5 --screenshot " + shot);
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+    std::ifstream file(scratch.path() / "saves" / "bullet-guard.log");
+    const std::string logged((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(quiet.err, "info: preference store " + (scratch.path() / "saves").string() +
+                             "/prefs.sqlite3\n");
+    EXPECT_THAT(logged, testing::MatchesRegex("info: preference store [^\n]*\ninfo: [0-4]\n"));
+
+    const BinaryRun verbose = run("--scene USA --frames 5 --verbose --screenshot " + shot);
+    EXPECT_THAT(verbose.err, testing::ContainsRegex("\ninfo: [0-4]\n"));
+    const BinaryRun scripted = run("--scene USA --script -", "frames 5\n");
+    EXPECT_THAT(scripted.err, testing::ContainsRegex("\ninfo: [0-4]\n")) << "scripts print all";
 }
 
 // The largest resident size of any run so far, in kilobytes.

@@ -51,7 +51,7 @@ TEST_F(MainMenuTest, TheMenuMusicPlaysAtLaunchAndAgainAtFullVolumeAfterALevel) {
     EXPECT_THAT(audioEvents(audio, "_SoundManager/musicSource"),
                 ElementsAre("play menu_music loop", "play menu_music loop cut",
                             "play music_usa loop cut", "play menu_music loop cut"));
-    EXPECT_FLOAT_EQ(SoundManager::_SoundManager->musicSource->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(SoundManager::_SoundManager(*engine)->musicSource->volume(), 1.0f);
 }
 
 TEST_F(MainMenuTest, EachWorldPlaysItsOwnThemeAt065) {
@@ -61,7 +61,7 @@ TEST_F(MainMenuTest, EachWorldPlaysItsOwnThemeAt065) {
         const std::string theme = GameClips::WorldMusic[static_cast<std::size_t>(world)].name;
         EXPECT_EQ(audioEvents(audio, "_SoundManager/musicSource").back(),
                   "play " + theme + " loop cut");
-        EXPECT_FLOAT_EQ(SoundManager::_SoundManager->musicSource->volume(), 0.65f);
+        EXPECT_FLOAT_EQ(SoundManager::_SoundManager(*engine)->musicSource->volume(), 0.65f);
     }
 }
 
@@ -117,12 +117,12 @@ TEST_F(MainMenuTest, ReturnsFromLevelsAlternateAnInterstitialAndACrossPromotion)
 TEST_F(MainMenuTest, AWatchedRewardedVideoPaysSeventyAndUpdatesEveryCoinLabel) {
     prefs.setInt(PreferenceKeys::TotalCoinsEarned, 130);
     launch();
-    AdsManagerHandler::onRewardedAdShown.raise();
+    AdsManagerHandler::onRewardedAdShown(*engine).raise();
     EXPECT_EQ(prefs.getInt(PreferenceKeys::TotalCoinsEarned), 200);
     for (const char* label : {"MMScene", "LS_Scene", "SScene"}) EXPECT_EQ(text(label), "200");
     // Gone with its scene, the controller pays nothing more.
     enterLevel(0, 0);
-    AdsManagerHandler::onRewardedAdShown.raise();
+    AdsManagerHandler::onRewardedAdShown(*engine).raise();
     EXPECT_EQ(prefs.getInt(PreferenceKeys::TotalCoinsEarned), 200);
 }
 
@@ -130,7 +130,7 @@ TEST_F(MainMenuTest, AWatchedRewardedVideoPaysSeventyAndUpdatesEveryCoinLabel) {
 TEST_F(MainMenuTest, ARewardedVideoOnABalanceAtTheTopOfTheRangeKeepsIt) {
     prefs.setInt(PreferenceKeys::TotalCoinsEarned, std::numeric_limits<int>::max() - 20);
     launch();
-    AdsManagerHandler::onRewardedAdShown.raise();
+    AdsManagerHandler::onRewardedAdShown(*engine).raise();
     EXPECT_EQ(prefs.getInt(PreferenceKeys::TotalCoinsEarned), std::numeric_limits<int>::max());
 }
 
@@ -190,9 +190,9 @@ TEST_F(MainMenuTest, OnlyTheStoreStepBackShowsTheCrossPromotion) {
     menu().showSelectionScene();
     menu().showLevelSelection();
     menu().backFromLevelSelection();
-    EXPECT_EQ(AdsManagerHandler::crosspromotionToggle, 0) << "level list to store: none";
+    EXPECT_EQ(AdsManagerHandler::crosspromotionToggle(*engine), 0) << "level list to store: none";
     menu().backFromLevelSelection();
-    EXPECT_EQ(AdsManagerHandler::crosspromotionToggle, 1) << "store to main menu: one";
+    EXPECT_EQ(AdsManagerHandler::crosspromotionToggle(*engine), 1) << "store to main menu: one";
 }
 
 TEST_F(MainMenuTest, TheBackKeyGivesOneResponsePerScreen) {
@@ -224,10 +224,10 @@ TEST_F(MainMenuTest, TheBackKeyGivesOneResponsePerScreen) {
     back();
     EXPECT_TRUE(shown("selectionScene")) << "world selection back to the store";
     EXPECT_FALSE(shown("WorldSelection"));
-    const int toggle = AdsManagerHandler::crosspromotionToggle;
+    const int toggle = AdsManagerHandler::crosspromotionToggle(*engine);
     back();
     EXPECT_TRUE(shown("mainMenu")) << "store back to the main menu";
-    EXPECT_NE(AdsManagerHandler::crosspromotionToggle, toggle) << "with its cross-promotion";
+    EXPECT_NE(AdsManagerHandler::crosspromotionToggle(*engine), toggle) << "with its cross-promotion";
 
     menu().showLevelSelection();
     back();

@@ -19,7 +19,6 @@ protected:
     static constexpr int kFirstRunCoins = 200;
 
     MenuFixture() {
-        AdsManagerHandler::resetCounters();
         GameContent game = content();
         game.economy.costOfProduct = {0, 100, 250};
         game.worlds.characters.push_back({"Third", Colour::white()});
@@ -54,7 +53,7 @@ protected:
         runSeconds(kLoadingDelay + 0.1);
     }
 
-    MainMenuScriptHandler& menu() { return *MainMenuScriptHandler::mmsh; }
+    MainMenuScriptHandler& menu() { return *MainMenuScriptHandler::mmsh(*engine); }
     SelectionStoreHandler& store() { return *find("selectionScene")->get<SelectionStoreHandler>(); }
     std::string picture(const std::string& name) { return find(name)->get<ButtonImage>()->picture; }
     bool locked(int level) {

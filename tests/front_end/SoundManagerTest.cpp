@@ -20,7 +20,8 @@ constexpr std::string_view kMusic = "_SoundManager/musicSource";
 class GameplayStart : public Behaviour {
 public:
     void start() override {
-        if (SoundManager::_SoundManager) SoundManager::_SoundManager->playGameplaySounds(0.65f);
+        if (SoundManager* sound = SoundManager::_SoundManager(engine()).get())
+            sound->playGameplaySounds(0.65f);
     }
 };
 
@@ -42,7 +43,7 @@ protected:
         frames(2);
     }
 
-    [[nodiscard]] SoundManager& manager() const { return *SoundManager::_SoundManager; }
+    [[nodiscard]] SoundManager& manager() const { return *SoundManager::_SoundManager(*engine); }
 
     [[nodiscard]] long objectsNamed(std::string_view name) const {
         return std::ranges::count_if(engine->objects(),

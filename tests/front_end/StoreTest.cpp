@@ -103,17 +103,17 @@ TEST_F(StoreTest, SelectingStoresTheCharacterAndMovesOnToTheWorlds) {
 TEST_F(StoreTest, TheFirstMoveRightAfterAReturnShowsTheCrossPromotionOnce) {
     openStore();
     press("leftRightState(true)");
-    EXPECT_EQ(AdsManagerHandler::crosspromotionToggle, 1) << "the first move ever";
+    EXPECT_EQ(AdsManagerHandler::crosspromotionToggle(*engine), 1) << "the first move ever";
     press("leftRightState(false)");
     press("leftRightState(true)");
-    EXPECT_EQ(AdsManagerHandler::crosspromotionToggle, 1) << "no second one";
+    EXPECT_EQ(AdsManagerHandler::crosspromotionToggle(*engine), 1) << "no second one";
     EXPECT_EQ(prefs.getInt(PreferenceKeys::Navigation), 1);
 
     returnFromLevel(0);
     press("showSelectionScene");
     frames(1);
     press("leftRightState(true)");
-    EXPECT_EQ(AdsManagerHandler::crosspromotionToggle, 0) << "again after a return";
+    EXPECT_EQ(AdsManagerHandler::crosspromotionToggle(*engine), 0) << "again after a return";
 }
 
 TEST_F(StoreTest, TheCharacterBoughtAndChosenIsTheOneThatPlays) {

@@ -66,7 +66,7 @@ TEST_F(CountdownTest, TurnsRedBelowTenSecondsAndStaysRedAfterExtraTime) {
 
     ASSERT_TRUE(runUntilOffer());
     frames(30);  // watching the video
-    AdsManagerHandler::onRewardedAdShown.raise();
+    AdsManagerHandler::onRewardedAdShown(*engine).raise();
     runSeconds(1.0);
     EXPECT_GT(timer().time, 10.0f);
     EXPECT_EQ(text("timerText"), "Time Left: 00:14");
@@ -131,7 +131,7 @@ TEST_F(CountdownTest, TheOfferHoldsWhilePausedAndAPausedRewardStillGivesTheTime)
     frames(400);
     EXPECT_EQ(spinner(), held);
     EXPECT_TRUE(shown("rewardedAd"));
-    AdsManagerHandler::onRewardedAdShown.raise();
+    AdsManagerHandler::onRewardedAdShown(*engine).raise();
     EXPECT_GT(timer().time, 15.0f);
     press("resumeGameplay");
     frames(300);
@@ -159,7 +159,7 @@ TEST_F(CountdownTest, AWatchedVideoDuringTheOfferAddsTimeAndTheCountdownRunsAgai
     const float left = timer().time;
     ASSERT_LE(left, 0.5f);
 
-    AdsManagerHandler::onRewardedAdShown.raise();
+    AdsManagerHandler::onRewardedAdShown(*engine).raise();
     // The first step takes its frame off at once.
     EXPECT_NEAR(timer().time, left + controller().timeToBeAlotedAfterRewardedVideo - kFrameSeconds,
                 1e-4f);
@@ -205,7 +205,7 @@ TEST_P(CountdownRewardWithoutOfferTest, ChangesNothing) {
     const float left = timer().time;
     const float fill = spinner();
 
-    AdsManagerHandler::onRewardedAdShown.raise();
+    AdsManagerHandler::onRewardedAdShown(*engine).raise();
     EXPECT_EQ(timer().time, left);
     EXPECT_EQ(spinner(), fill);
     EXPECT_FALSE(shown("rewardedAd"));
@@ -233,7 +233,7 @@ TEST_F(CountdownTest, AVideoWatchedInTheTimeOutFrameStillCountsDownOnce) {
     enterLevel(0, 0);
     startPlayWith(3.0f);
     ASSERT_TRUE(runUntilOffer());
-    AdsManagerHandler::onRewardedAdShown.raise();
+    AdsManagerHandler::onRewardedAdShown(*engine).raise();
     const float granted = timer().time;
     runSeconds(1.0);
     EXPECT_NEAR(granted - timer().time, 1.0f, 0.05f) << "one countdown chain, not two";
@@ -313,7 +313,7 @@ TEST_P(CountdownDecidedTest, StopsTheClockAndOffersNothing) {
     EXPECT_EQ(text("timerText"), shownText);
     EXPECT_FALSE(shown("rewardedAd"));
     EXPECT_TRUE(shown(decision.complete ? "completeScreen" : "failedScreen"));
-    AdsManagerHandler::onRewardedAdShown.raise();
+    AdsManagerHandler::onRewardedAdShown(*engine).raise();
     frames(2);
     EXPECT_EQ(timer().time, left) << "a late video buys no time for a decided level";
 }

@@ -52,10 +52,10 @@ TEST_F(LevelPhaseTest, ThePlayerMovesOnlyInThePlayPhase) {
     enterLevel(0, 0);
     input.setMove({-1.0f, 0.0f});
     runSeconds(kLoading + 0.5);
-    const auto& player = RunnerController::instance->gameObject().transform();
+    const auto& player = RunnerController::instance(*engine)->gameObject().transform();
     const float before = player.position().x;
     EXPECT_NEAR(before, 5.0f, 0.01f) << "the objective is up: no running";
-    Shooting::sh->delaytime = 1e6f;
+    Shooting::sh(*engine)->delaytime = 1e6f;
     press("displayTimerScript");
     runSeconds(0.5);
     const float running = player.position().x;

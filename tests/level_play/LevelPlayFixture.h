@@ -98,7 +98,7 @@ protected:
         object->get<Button>()->press();
     }
 
-    GameplayScript_Handler& controller() { return *GameplayScript_Handler::gsh; }
-    LevelModel_Handler& model() { return *LevelModel_Handler::lvl; }
+    GameplayScript_Handler& controller() { return *GameplayScript_Handler::gsh(*engine); }
+    LevelModel_Handler& model() { return *LevelModel_Handler::lvl(*engine); }
     TimerScript& timer() { return *model().timerScript; }
 };

@@ -148,9 +148,9 @@ TEST_F(LevelTimelineTest, StoredIndicesOutsideTheListsFallBackToTheFirst) {
 
 TEST_F(LevelTimelineTest, RestartingGivesFreshRegisteredInstances) {
     enterLevel(0, 0);
-    Ref<GameplayScript_Handler> firstController = GameplayScript_Handler::gsh;
-    Ref<LevelModel_Handler> firstModel = LevelModel_Handler::lvl;
-    Ref<Shooting> firstGun = Shooting::sh;
+    Ref<GameplayScript_Handler> firstController = GameplayScript_Handler::gsh(*engine);
+    Ref<LevelModel_Handler> firstModel = LevelModel_Handler::lvl(*engine);
+    Ref<Shooting> firstGun = Shooting::sh(*engine);
     ASSERT_TRUE(firstGun.alive());
     engine->time().setTimeScale(0.4f);
     controller().restartGame();
@@ -158,9 +158,9 @@ TEST_F(LevelTimelineTest, RestartingGivesFreshRegisteredInstances) {
     EXPECT_FALSE(firstController.alive());
     EXPECT_FALSE(firstModel.alive());
     EXPECT_FALSE(firstGun.alive());
-    EXPECT_TRUE(GameplayScript_Handler::gsh.alive());
-    EXPECT_TRUE(LevelModel_Handler::lvl.alive());
-    EXPECT_TRUE(Shooting::sh.alive());
+    EXPECT_TRUE(GameplayScript_Handler::gsh(*engine).alive());
+    EXPECT_TRUE(LevelModel_Handler::lvl(*engine).alive());
+    EXPECT_TRUE(Shooting::sh(*engine).alive());
     EXPECT_EQ(engine->time().timeScale(), 1.0f);
     EXPECT_EQ(engine->scenes().activeSceneIndex(), 1);
 }

@@ -14,7 +14,7 @@ using ::testing::ElementsAreArray;
 
 class OutcomeTest : public PlayPhaseFixture {
 protected:
-    StoreScriptHandler& bank() { return *StoreScriptHandler::storeScript; }
+    StoreScriptHandler& bank() { return *StoreScriptHandler::storeScript(*engine); }
 
     std::vector<MemoryAnalytics::Event> levelStatusEvents() const {
         std::vector<MemoryAnalytics::Event> found;
@@ -277,7 +277,7 @@ TEST_P(OutcomeNextTest, LoadsTheFollowingLevelOrTheMenu) {
     EXPECT_EQ(engine->scenes().activeSceneIndex(), c.scene);
     EXPECT_EQ(prefs.getInt(PreferenceKeys::SelectedLevel), c.selectedLevelAfter);
     EXPECT_EQ(prefs.getInt(PreferenceKeys::SelectedWorld), 3);
-    EXPECT_EQ(GameplayScript_Handler::gsh.alive(), !toMenu);
+    EXPECT_EQ(GameplayScript_Handler::gsh(*engine).alive(), !toMenu);
     if (!toMenu) {
         EXPECT_EQ(controller().selectedLevel, c.selectedLevelAfter);
         EXPECT_FALSE(controller().performed);

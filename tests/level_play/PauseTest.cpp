@@ -7,8 +7,6 @@ using ::testing::ElementsAre;
 
 class PauseTest : public LevelPlayFixture {
 protected:
-    PauseTest() { AdsManagerHandler::resetCounters(); }
-
     static MemoryAnalytics::Event paused(int level) { return {"User ", "Level Paused: ", level}; }
 
     // Level 0 of world 0 in its play phase, with the gameplay controls up.
@@ -40,9 +38,9 @@ TEST_F(PauseTest, EachBackPressPausesSendsOneEventAndAsksForOnePauseAd) {
     EXPECT_THAT(analytics.events(), ElementsAre(paused(2), paused(2)));
 
     // Each pause ad waits 0.01 s of game time: about a second at the pause time scale.
-    EXPECT_EQ(AdsManagerHandler::loadAdNumber_GP_Paused, 0);
+    EXPECT_EQ(AdsManagerHandler::loadAdNumber_GP_Paused(*engine), 0);
     runSeconds(1.1);
-    EXPECT_EQ(AdsManagerHandler::loadAdNumber_GP_Paused, 0)
+    EXPECT_EQ(AdsManagerHandler::loadAdNumber_GP_Paused(*engine), 0)
         << "two requests walk the one-slot list twice";
     EXPECT_THAT(ads.calls(), ::testing::Contains(::testing::HasSubstr("admob.show")));
 }

@@ -17,7 +17,6 @@ protected:
     static constexpr float kFrameSeconds = static_cast<float>(kFrameNanos) / 1e9f;
 
     PlayPhaseFixture() {
-        AdsManagerHandler::resetCounters();
         GameContent game = content();
         game.buildSettings.adsPriorities = {
             {AdPriority::Admob, AdPriority::Plexa, AdPriority::Chartboost},
@@ -29,7 +28,7 @@ protected:
     // Past the loading overlay to the objective, with the gun's delay pushed out of reach.
     void reachObjective() {
         untilObjective();
-        Shooting::sh->delaytime = 1e6f;
+        Shooting::sh(*engine)->delaytime = 1e6f;
     }
     // Then the objective's Play control: the countdown runs, the gun never fires.
     void startPlay() {
@@ -51,6 +50,6 @@ protected:
 
     [[nodiscard]] float spinner() { return controller().spinnerImage->fillAmount(); }
     [[nodiscard]] int levelEndAdsRequested() const {
-        return AdsManagerHandler::loadAdNumber_Gameplay_Fail;
+        return AdsManagerHandler::loadAdNumber_Gameplay_Fail(*engine);
     }
 };

@@ -17,16 +17,16 @@ class AdsFixture : public EngineFixture {
 protected:
     using AdPriority = AdsHandler_Complete_Fail::AdPriority;
 
-    AdsFixture() {
-        // The counters belong to the process; each test starts as a fresh launch.
-        AdsManagerHandler::resetCounters();
-        useBuildList({});
-        AdsManagerHandler::onRewardedAdShown.subscribe(this, [this] { ++rewards; });
-    }
+    AdsFixture() { launch(); }
     ~AdsFixture() override {
         // The objects go before the fakes they were given.
         engine.reset();
-        AdsManagerHandler::onRewardedAdShown.unsubscribe(this);
+    }
+
+    // A new engine on the fakes, whose rewards are counted. Its counters start as at launch.
+    void launch() {
+        useBuildList({});
+        AdsManagerHandler::onRewardedAdShown(*engine).subscribe(this, [this] { ++rewards; });
     }
 
     Services services() override {
@@ -35,7 +35,7 @@ protected:
 
     // A fresh launch: a new engine, and fakes with nothing ready and nothing recorded.
     void relaunch() {
-        useBuildList({});
+        launch();
         journal = {};
         ads.plexa.ready.clear();
         ads.plexa.content.clear();

@@ -58,7 +58,7 @@ TEST_F(AdsManagerSetupTest, CreationSetsUpTheNetworksByBuild) {
             m.amazonBuild = c.amazon;
         });
         EXPECT_THAT(journal.calls, ElementsAreArray(c.calls)) << c.build;
-        EXPECT_TRUE(AdsManagerHandler::adsManager.refersTo(manager)) << c.build;
+        EXPECT_TRUE(AdsManagerHandler::adsManager(*engine).refersTo(manager)) << c.build;
         EXPECT_EQ(manager.productName, "Bullet Guard");
         EXPECT_EQ(manager.adColonyVideoZone, "colony-video");
         EXPECT_EQ(manager.facebookInterstitialAd, "fb-placement");
@@ -210,7 +210,7 @@ TEST_F(AdsManagerSetupTest, ADuplicateGoesAwayWithoutSettingUpTheNetworksAgain) 
 
     createManager();
     frames(1);
-    EXPECT_TRUE(AdsManagerHandler::adsManager.refersTo(first));
+    EXPECT_TRUE(AdsManagerHandler::adsManager(*engine).refersTo(first));
     EXPECT_EQ(engine->objects().size(), 1u);
     EXPECT_THAT(journal.calls, IsEmpty());
     EXPECT_EQ(dialogs.shown.size(), 1u);

@@ -140,7 +140,7 @@ TEST_F(AdsRewardedTest, PlexaPaysOnlyForAFinishedVideoWhileReachable) {
         launch();
         rewards = 0;
         const auto content = ads.plexa.fill("rewardedVideo");
-        AdsManagerHandler::adsManager->showRewardedVideoAd();
+        AdsManagerHandler::adsManager(*engine)->showRewardedVideoAd();
         ASSERT_TRUE(content->finished);
         logSink.clear();
         system.reachable = c.reachable;
@@ -176,7 +176,7 @@ TEST_F(AdsRewardedTest, ShowRewardedAdTriesPlexaAlone) {
 
 TEST_F(AdsRewardedTest, ARewardWithNobodySubscribedIsHarmless) {
     launch();
-    AdsManagerHandler::onRewardedAdShown.unsubscribe(this);
+    AdsManagerHandler::onRewardedAdShown(*engine).unsubscribe(this);
     ads.adColony.onRewardGranted.raise("colony-rewarded", true, "coins", 1);
     EXPECT_EQ(rewards, 0);
 }

@@ -28,10 +28,10 @@ protected:
         });
     }
 
-    [[nodiscard]] static std::int32_t counters() {
-        return AdsManagerHandler::loadAdNumber_MM * 100 +
-               AdsManagerHandler::loadAdNumber_Gameplay_Fail * 10 +
-               AdsManagerHandler::loadAdNumber_GP_Paused;
+    [[nodiscard]] std::int32_t counters() const {
+        return AdsManagerHandler::loadAdNumber_MM(*engine) * 100 +
+               AdsManagerHandler::loadAdNumber_Gameplay_Fail(*engine) * 10 +
+               AdsManagerHandler::loadAdNumber_GP_Paused(*engine);
     }
 };
 
@@ -151,14 +151,14 @@ TEST_F(AdsWaterfallTest, ASlotFallsThroughItsPrioritiesUntilOneShows) {
     for (const auto& c : cases) {
         launch({{AdPriority::Admob, AdPriority::Plexa, AdPriority::Chartboost}});
         if (c.makeReady) (this->*c.makeReady)();
-        AdsManagerHandler::adsManager->showAd(0);
+        AdsManagerHandler::adsManager(*engine)->showAd(0);
         EXPECT_THAT(infoLines(), ElementsAreArray(c.log)) << c.ready;
     }
     // Once the first priority showed, the later ones were never asked.
     launch({{AdPriority::Admob, AdPriority::Plexa, AdPriority::Chartboost}});
     admobReady();
     plexaReady();
-    AdsManagerHandler::adsManager->showAd(0);
+    AdsManagerHandler::adsManager(*engine)->showAd(0);
     EXPECT_EQ(journal.count("plexa.content video"), 0);
 }
 
@@ -166,14 +166,14 @@ TEST_F(AdsWaterfallTest, UnknownNetworksCountAsNotShown) {
     const auto unknown = static_cast<AdPriority>(9);
     launch({{unknown, static_cast<AdPriority>(-1), AdPriority::Chartboost}});
     chartboostReady();
-    AdsManagerHandler::adsManager->showAd(1);
+    AdsManagerHandler::adsManager(*engine)->showAd(1);
     EXPECT_THAT(infoLines(),
                 ElementsAre("SDK AD Stuff : 3rd Priority - Fail Ad on Element 0 was sucessfull"));
 }
 
 TEST_F(AdsWaterfallTest, ASlotNamingANetworkTwiceTestsTheFreshRequest) {
     launch({{AdPriority::Admob, AdPriority::Admob, AdPriority::Admob}});
-    AdsManagerHandler::adsManager->showAd(0);
+    AdsManagerHandler::adsManager(*engine)->showAd(0);
     EXPECT_EQ(journal.count("admob.create admob-unit"), 3);
     EXPECT_EQ(journal.count("admob.show admob-unit"), 0);
 }
@@ -190,23 +190,23 @@ TEST_F(AdsWaterfallTest, EachPlacementWalksTheSlotsWithItsOwnCounter) {
     for (const auto& call : calls) {
         chartboostReady();
         logSink.clear();
-        AdsManagerHandler::adsManager->showAd(call.code);
+        AdsManagerHandler::adsManager(*engine)->showAd(call.code);
         EXPECT_THAT(infoLines(), ElementsAre("SDK AD Stuff : Priority Ad on Element " +
                                              std::to_string(call.element) + " was sucessfull"))
             << "code " << call.code;
         EXPECT_EQ(counters(), call.countersAfter) << "code " << call.code;
     }
     // A counter moves on also when nothing was shown.
-    AdsManagerHandler::adsManager->showAd(0);
+    AdsManagerHandler::adsManager(*engine)->showAd(0);
     EXPECT_EQ(counters(), 0);
 }
 
 TEST_F(AdsWaterfallTest, OfflineOrUnknownPlacementsDoNothing) {
     launch({{AdPriority::Chartboost, AdPriority::Admob, AdPriority::Plexa}, {}});
     chartboostReady();
-    for (const std::int32_t code : {3, -1}) AdsManagerHandler::adsManager->showAd(code);
+    for (const std::int32_t code : {3, -1}) AdsManagerHandler::adsManager(*engine)->showAd(code);
     system.reachable = false;
-    for (const std::int32_t code : {0, 1, 2}) AdsManagerHandler::adsManager->showAd(code);
+    for (const std::int32_t code : {0, 1, 2}) AdsManagerHandler::adsManager(*engine)->showAd(code);
     EXPECT_THAT(journal.calls, IsEmpty());
     EXPECT_THAT(logSink.lines(), IsEmpty());
     EXPECT_EQ(counters(), 0);
@@ -215,8 +215,8 @@ TEST_F(AdsWaterfallTest, OfflineOrUnknownPlacementsDoNothing) {
 TEST_F(AdsWaterfallTest, AnEmptyListShowsNothingAndItsCounterStaysAtZero) {
     launch({});
     chartboostReady();
-    AdsManagerHandler::adsManager->showAd(1);
-    AdsManagerHandler::adsManager->showAd(1);
+    AdsManagerHandler::adsManager(*engine)->showAd(1);
+    AdsManagerHandler::adsManager(*engine)->showAd(1);
     EXPECT_THAT(journal.calls, IsEmpty());
     EXPECT_THAT(logSink.lines(), IsEmpty());
     EXPECT_EQ(counters(), 0);
@@ -254,7 +254,7 @@ TEST_F(AdsWaterfallTest, CrossPromotionPrefersInterstitialAndRewardedVideoByTurn
     // Cross-promotion does not ask whether the network is reachable.
     system.reachable = false;
     for (const auto& c : cases) {
-        AdsManagerHandler::crosspromotionToggle = c.toggle;
+        AdsManagerHandler::crosspromotionToggle(*engine) = c.toggle;
         ads.chartboost.interstitials.clear();
         ads.chartboost.rewardedVideos.clear();
         if (c.interstitial) ads.chartboost.interstitials.insert("Main Menu");
@@ -265,7 +265,7 @@ TEST_F(AdsWaterfallTest, CrossPromotionPrefersInterstitialAndRewardedVideoByTurn
                                   std::to_string(c.interstitial) + " rewarded " +
                                   std::to_string(c.rewarded);
         EXPECT_THAT(journal.calls, ElementsAreArray(c.calls)) << label;
-        EXPECT_EQ(AdsManagerHandler::crosspromotionToggle, 1 - c.toggle) << label;
+        EXPECT_EQ(AdsManagerHandler::crosspromotionToggle(*engine), 1 - c.toggle) << label;
     }
 }
 
@@ -286,5 +286,5 @@ TEST_F(AdsWaterfallTest, CrossPromotionWithBothKindsCachedAlternates) {
     journal.failing = {"chartboost.showInterstitial"};
     ads.chartboost.interstitials.insert("Main Menu");
     manager.showCrosspromotionAd();
-    EXPECT_EQ(AdsManagerHandler::crosspromotionToggle, 0);
+    EXPECT_EQ(AdsManagerHandler::crosspromotionToggle(*engine), 0);
 }

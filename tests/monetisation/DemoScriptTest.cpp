@@ -98,10 +98,11 @@ TEST_F(DemoScriptTest, ButtonsReachTheirEntryPoints) {
         const char* button;
         std::function<bool()> happened;
     } cases[] = {
-        {"showAd", [] { return AdsManagerHandler::loadAdNumber_Gameplay_Fail == 1; }},
+        {"showAd", [this] { return AdsManagerHandler::loadAdNumber_Gameplay_Fail(*engine) == 1; }},
         {"showBannerAd",
          [this] { return lastOf(system.opened) == "https://example.com/privacy0"; }},
-        {"crosspromotionButton", [] { return AdsManagerHandler::crosspromotionToggle == 1; }},
+        {"crosspromotionButton",
+         [this] { return AdsManagerHandler::crosspromotionToggle(*engine) == 1; }},
         {"showRewardedVideoAd", [this] { return lastOf(dialogs.titles()) == "Ad not available"; }},
         {"rateUs", [this] { return lastOf(dialogs.titles()) == "Rate Us"; }},
         {"moreApps", [this] { return lastOf(system.opened) == "https://example.com/more0"; }},
@@ -110,21 +111,21 @@ TEST_F(DemoScriptTest, ButtonsReachTheirEntryPoints) {
         press(c.button);
         EXPECT_TRUE(c.happened()) << c.button;
     }
-    EXPECT_EQ(AdsManagerHandler::loadAdNumber_MM, 0);
+    EXPECT_EQ(AdsManagerHandler::loadAdNumber_MM(*engine), 0);
 }
 
 TEST_F(DemoScriptTest, TheScreenBringsAManagerThatGivesWayToTheMenus) {
     openTestScreen();
-    ASSERT_TRUE(AdsManagerHandler::adsManager.alive());
-    EXPECT_EQ(AdsManagerHandler::adsManager->gameObject().name(), "adsManager");
+    ASSERT_TRUE(AdsManagerHandler::adsManager(*engine).alive());
+    EXPECT_EQ(AdsManagerHandler::adsManager(*engine)->gameObject().name(), "adsManager");
 
     relaunch();
     useBuildList(makeGameBuildList(std::make_shared<GameContent>()));
     engine->loadSceneNow(0);
-    AdsManagerHandler* menus = AdsManagerHandler::adsManager.get();
+    AdsManagerHandler* menus = AdsManagerHandler::adsManager(*engine).get();
     ASSERT_NE(menus, nullptr);
     openTestScreen();
-    EXPECT_EQ(AdsManagerHandler::adsManager.get(), menus);
+    EXPECT_EQ(AdsManagerHandler::adsManager(*engine).get(), menus);
     int managers = 0;
     for (const auto& object : engine->objects())
         managers += object->get<AdsManagerHandler>() ? 1 : 0;

@@ -37,7 +37,7 @@ TEST_F(SdlAudioServiceTest, WithoutAUsableDriverItFallsBackToTheDummyOne) {
     EXPECT_TRUE(audio.opened());
     EXPECT_EQ(audio.driver(), "dummy");
     ASSERT_EQ(sink.lines().size(), 1u);
-    EXPECT_EQ(sink.lines()[0].level, LogLevel::Info);
+    EXPECT_EQ(sink.lines()[0].level, LogLevel::Notice);
     EXPECT_THAT(sink.lines()[0].text, HasSubstr("sound plays on SDL's dummy audio driver"));
 }
 

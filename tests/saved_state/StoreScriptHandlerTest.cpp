@@ -69,13 +69,13 @@ TEST_F(StoreScriptHandlerTest, TheFirstBankStaysAcrossMenuReloads) {
     scenes.add("World", [](Engine&) {});
     useBuildList(std::move(scenes));
     engine->loadSceneNow(0);
-    StoreScriptHandler* first = StoreScriptHandler::storeScript.get();
+    StoreScriptHandler* first = StoreScriptHandler::storeScript(*engine).get();
     first->rewardPerLevels = {99};
 
     for (const char* scene : {"World", "Menu", "Menu"}) {
         engine->scenes().loadScene(scene);
         frames(1);
-        EXPECT_EQ(StoreScriptHandler::storeScript.get(), first) << "after loading " << scene;
+        EXPECT_EQ(StoreScriptHandler::storeScript(*engine).get(), first) << "after loading " << scene;
         EXPECT_EQ(engine->objects().size(), 1u) << "the copy is gone by the next frame";
     }
     EXPECT_EQ(first->getRewardOfLevel(0), 99);

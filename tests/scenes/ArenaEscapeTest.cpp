@@ -58,11 +58,12 @@ TEST_P(ArenaEscapeTest, NoDirectionHeldLeavesAnyLevel) {
     ASSERT_GT(levels_, 0u);
     for (std::size_t level = 0; level < levels_; ++level) {
         enterLevel(static_cast<int>(world), static_cast<int>(level));
-        // Past the cut scene, if the level has one, to its objective; then play with the gun
-        // and the countdown held back.
+        // Past the cut scene, if the level has one, and the briefing to its objective; then play
+        // with the gun and the countdown held back.
         runSeconds(kLoading + 0.05 +
                    (model().containsCutScene ? model().cutSceneDuration + 0.1f : 0.0f));
-        Shooting::sh->delaytime = 1e6f;
+        untilObjective();
+        Shooting::sh(*engine)->delaytime = 1e6f;
         timer().time = 1e6f;
         press("displayTimerScript");
         const auto* arena = model().gameObject().get<ArenaBounds>();

@@ -115,7 +115,7 @@ TEST_F(ScreenLayoutTest, NoTwoControlsOverlapOnAnyLevelScreen) {
     ASSERT_TRUE(shown("objDialoug"));
     check("objective over the briefing");
 
-    Shooting::sh->delaytime = 1e6f;
+    Shooting::sh(*engine)->delaytime = 1e6f;
     timer().time = 1.0f;
     press("displayTimerScript");
     check("play");
