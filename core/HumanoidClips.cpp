@@ -122,6 +122,26 @@ AnimationClip flinch() {
     });
 }
 
+// Kneeling on the right knee behind a rifle, the cheek down to its sight, breathing slowly.
+AnimationClip aim() {
+    return keyed("Aim", 4.0f, true, 8, [](float t) {
+        const float breath = wave(t);
+        return posed({{Bone::Spine, {18.0f + breath, 0, 0}},
+                      {Bone::Chest, {10, 0, 0}},
+                      {Bone::Neck, {-8, 0, 0}},
+                      {Bone::Head, {-12, 0, 0}},
+                      {Bone::ThighRight, {-5, 0, 0}},
+                      {Bone::ShinRight, {90, 0, 0}},
+                      {Bone::FootRight, {60, 0, 0}},
+                      {Bone::ThighLeft, {-85, 0, -6}},
+                      {Bone::ShinLeft, {85, 0, 0}},
+                      {Bone::UpperArmRight, {-62, 0, -18}},
+                      {Bone::LowerArmRight, {-55, 0, 0}},
+                      {Bone::UpperArmLeft, {-80, 0, 22}},
+                      {Bone::LowerArmLeft, {-25, 0, 0}}});
+    });
+}
+
 // Both arms high, waving over the head; the hips sway.
 AnimationClip handsUp() {
     return keyed("dance", 1.2f, true, 12, [](float t) {
@@ -222,10 +242,10 @@ AnimationClip spin() {
     });
 }
 
-const std::array<AnimationClip, 13>& clips() {
-    static const std::array<AnimationClip, 13> all{
-        idle(),   makeRunClip(), roll(),  handsUp(), pump(),   twist(), jacks(),
-        disco(),  spin(),        death(), salute(),  lookAround(), flinch()};
+const std::array<AnimationClip, 14>& clips() {
+    static const std::array<AnimationClip, 14> all{
+        idle(),  makeRunClip(), roll(),   handsUp(),    pump(),   twist(), jacks(),
+        disco(), spin(),        death(),  salute(),     lookAround(), flinch(), aim()};
     return all;
 }
 

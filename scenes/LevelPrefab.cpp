@@ -31,6 +31,7 @@
 #include "scenes/CharacterSetup.h"
 #include "scenes/EffectPrefabs.h"
 #include "scenes/RagdollPrefab.h"
+#include "scenes/SniperGun.h"
 
 namespace {
 
@@ -185,18 +186,12 @@ void addObstacle(Engine& engine, GameObject& parent, const ObstacleContent& cont
 }
 
 GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content, Colour target,
-                   const CombatContent& combat) {
+                   const WorldsContent& worlds) {
+    const CombatContent& combat = worlds.combat;
     GameObject& gun = engine.createObject("gun", &root);
     gun.transform().setPosition(onGround(content.at));
     gun.transform().setRotation(kFacingNegativeX);
-    GameObject& stand = engine.createObject("gunStand", &gun);
-    stand.transform().setLocalPosition({0.0f, kMuzzleHeight / 2, 0.0f});
-    stand.add<Visual>(VisualShape::Box, glm::vec3(0.3f, kMuzzleHeight, 0.3f),
-                      paint({0.2f, 0.2f, 0.22f, 1.0f}));
-    GameObject& barrel = engine.createObject("barrel", &gun);
-    barrel.transform().setLocalPosition({0.0f, kMuzzleHeight, 0.3f});
-    barrel.add<Visual>(VisualShape::Box, glm::vec3(0.2f, 0.2f, 1.0f),
-                       paint({0.1f, 0.1f, 0.1f, 1.0f}));
+    addSniperGun(engine, gun, worlds.sniper, kMuzzleHeight);
     GameObject& muzzle = engine.createObject("SpawningPoint", &gun);
     muzzle.transform().setLocalPosition({0.0f, kMuzzleHeight, 1.0f});
 
@@ -291,7 +286,7 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
 
         const Colour target =
             world < worlds->targets.size() ? worlds->targets[world].colour : Colour::white();
-        model.laser = addGun(engine, root, level.gun, target, worlds->combat);
+        model.laser = addGun(engine, root, level.gun, target, *worlds);
         for (const GroundSpot& spot : level.boxes) addBox(engine, root, spot, worlds->combat.box);
         for (const GroundSpot& spot : level.destroyers) addDestroyer(engine, root, spot);
         for (const GroundSpot& spot : level.guards) addGuard(engine, root, worlds->guard, spot);

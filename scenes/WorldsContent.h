@@ -74,8 +74,9 @@ struct WorldsContent {
     std::vector<FigureContent> characters;
     // One target character per world, in world order, each named after its world.
     std::vector<FigureContent> targets;
-    // How the levels' guards look.
+    // How the levels' guards and the sniper behind the gun look.
     FigureContent guard{"guard", {0.25f, 0.3f, 0.25f, 1.0f}};
+    FigureContent sniper{"sniper", {0.3f, 0.33f, 0.22f, 1.0f}};
     std::vector<WorldContent> worlds;
     CombatContent combat;
 };

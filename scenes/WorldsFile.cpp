@@ -162,9 +162,11 @@ WorldsContent parse(const Value& root, const ContentPlace& file, Log& log) {
             const auto world = value.find("world");
             return figure(value, world ? world->text() : "");
         }, file, log);
-    file.within("field 'guard'").read(log, [&] {
-        if (const auto guard = root.find("guard")) content.guard = figure(*guard, "guard");
-    });
+    for (FigureContent* cast : {&content.guard, &content.sniper}) {
+        file.within("field '" + cast->name + "'").read(log, [&] {
+            if (const auto found = root.find(cast->name)) *cast = figure(*found, cast->name);
+        });
+    }
     content.combat = readCombatContent(Fields(root, file, log).part("combat"));
     file.read(log, [&] {
         const std::vector<Value> worlds = root.field("worlds").entries("worlds");
