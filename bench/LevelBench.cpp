@@ -52,7 +52,7 @@ public:
         Shooting::sh(engine())->delaytime = 1e9f;
         GameplayScript_Handler::gsh(engine())->displayTimerScript();
         GameObject& dead = engine_->instantiate(
-            makeDeadBodyPrefab(Colour::white(), content_->worlds.combat.ragdoll,
+            makeDeadBodyPrefab({"dead", Colour::white()}, content_->worlds.combat.ragdoll,
                                DeadBodyKind::Shot),
             {-2.0f, 0.14f, 3.0f}, Transform::fromEuler({90.0f, 0.0f, 0.0f}));
         dead.get<forceAddition>()->once = true;

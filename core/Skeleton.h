@@ -37,8 +37,10 @@ public:
     // How high the lowest point of a bone's flesh is (its joint or its end, less its radius),
     // the bone placed by `matrix` (one of boneMatrices', or one in world space).
     [[nodiscard]] float lowestPoint(Bone bone, const glm::mat4& matrix) const;
-    // The same, each taken relative to its place at rest: what moves a skinned vertex.
-    [[nodiscard]] std::array<glm::mat4, kBoneCount> skinMatrices(const SkeletonPose& pose) const;
+    // Bones placed so (boneMatrices'), each taken relative to its place at rest: what moves a
+    // skinned vertex.
+    [[nodiscard]] std::array<glm::mat4, kBoneCount> skinMatrices(
+        std::array<glm::mat4, kBoneCount> placed) const;
 
 private:
     BodyBuild build_;

@@ -36,7 +36,7 @@ Visual& addCharacterVisual(GameObject& figure, const FigureContent& character) {
     return visual;
 }
 
-void equipPlayer(GameObject& figure, const CombatContent& content, Colour colour) {
+void equipPlayer(GameObject& figure, const CombatContent& content, const FigureContent& character) {
     const RunnerContent& tuning = content.runner;
     auto& body = figure.add<Rigidbody>();
     body.setMass(tuning.mass);
@@ -51,7 +51,7 @@ void equipPlayer(GameObject& figure, const CombatContent& content, Colour colour
     figure.add<Animator>(std::move(states));
     auto& health = figure.add<CharacterHealth>();
     health.maxHealth = tuning.maxHealth;
-    health.deadBody = makeDeadBodyPrefab(colour, content.ragdoll, DeadBodyKind::Fallen);
+    health.deadBody = makeDeadBodyPrefab(character, content.ragdoll, DeadBodyKind::Fallen);
 
     figure.add<RunnerController>().tuning = tuning.controller;
     figure.add<AudioSource>().playOnAwake = false;

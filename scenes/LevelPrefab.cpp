@@ -76,7 +76,7 @@ GameObject& addFigure(Engine& engine, GameObject& parent, std::string name, std:
 // What a bullet leaves behind and takes away when it hits.
 struct BulletImpact {
     Ref<GameObject> laser;
-    Colour target;
+    FigureContent target;
     const CombatContent& combat;
 };
 
@@ -185,7 +185,8 @@ void addObstacle(Engine& engine, GameObject& parent, const ObstacleContent& cont
                          !seeThrough && content.size.y > kBulletLineBottom);
 }
 
-GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content, Colour target,
+GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content,
+                   const FigureContent& target,
                    const WorldsContent& worlds) {
     const CombatContent& combat = worlds.combat;
     GameObject& gun = engine.createObject("gun", &root);
@@ -279,13 +280,14 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
         for (const FigureContent& character : worlds->characters) {
             GameObject& player =
                 addFigure(engine, players, "Player", "Player", character, level.spawn);
-            equipPlayer(player, worlds->combat, character.colour);
+            equipPlayer(player, worlds->combat, character);
             player.setActive(false);
             model.Players.push_back(player);
         }
 
-        const Colour target =
-            world < worlds->targets.size() ? worlds->targets[world].colour : Colour::white();
+        const FigureContent target = world < worlds->targets.size()
+                                         ? worlds->targets[world]
+                                         : FigureContent{"President", Colour::white()};
         model.laser = addGun(engine, root, level.gun, target, *worlds);
         for (const GroundSpot& spot : level.boxes) addBox(engine, root, spot, worlds->combat.box);
         for (const GroundSpot& spot : level.destroyers) addDestroyer(engine, root, spot);
