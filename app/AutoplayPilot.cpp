@@ -29,7 +29,8 @@ glm::vec2 arrive(const LevelView& view, glm::vec2 spot) {
     const float distance = glm::length(off);
     const float speed = std::max(view.runner.runSpeed, 0.1f);
     if (distance < kStandReach) return glm::vec2(0.0f);
-    const float brakeable = std::sqrt(2.0f * std::max(view.runner.acceleration, 1.0f) * distance * 0.8f);
+    const float brakeable =
+        std::sqrt(2.0f * std::max(view.runner.acceleration, 1.0f) * distance * 0.8f);
     return off / distance * std::min(1.0f, brakeable / speed);
 }
 
@@ -59,7 +60,8 @@ AutoplayControls steer(const LevelView& view, const AutoplayPlan& plan) {
         return controls;
     }
     std::size_t leg = 0;
-    while (leg + 1 < plan.route.size() && glm::length(plan.route[leg] - *view.player) < kCornerReach)
+    while (leg + 1 < plan.route.size() &&
+           glm::length(plan.route[leg] - *view.player) < kCornerReach)
         ++leg;
     const bool last = leg + 1 == plan.route.size();
     const glm::vec2 next = plan.route[leg];

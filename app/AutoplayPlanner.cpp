@@ -28,6 +28,8 @@ constexpr float kRollPenalty = 0.3f;
 constexpr float kExtraTimeSeconds = 3.0f;
 // The countdown stops and offers extra time this near zero.
 constexpr float kCountdownEnd = 0.5f;
+// Among ways decided at the same moment, the earlier arrival counts this much.
+constexpr float kTieShare = 0.01f;
 // How much better another way must be to replace the current one.
 constexpr float kSwitchGain = 0.3f;
 
@@ -89,7 +91,8 @@ float distanceToLine(const Line& line, glm::vec2 spot) {
 float secondsUntilShotPasses(const LevelView& view, const Line& line, float along) {
     if (view.bullet) {
         const glm::vec2 at(view.bullet->position.x, view.bullet->position.z);
-        const float speed = glm::length(glm::vec2(view.bullet->velocity.x, view.bullet->velocity.z));
+        const float speed =
+            glm::length(glm::vec2(view.bullet->velocity.x, view.bullet->velocity.z));
         const float left = along - glm::dot(at - line.muzzle, line.direction);
         if (left <= 0.0f) return -1.0f;
         return speed > 1e-3f ? left / speed : kNever;
@@ -115,7 +118,12 @@ Candidate timed(const LevelView& view, AutoplayPlan plan, float extraSeconds, fl
     };
     plan.roll = withOffer(walk) > plan.deadline && dash < walk;
     plan.arrival = withOffer(plan.roll ? dash : walk);
-    Candidate candidate{plan, plan.arrival + (plan.roll ? kRollPenalty : 0.0f)};
+    // Weighed by when the level is decided: at the touch for a reach, at the shot for the rest
+    // (then the earliest arrival, for the widest margin).
+    const float decided = plan.way == AutoplayPlan::Way::Reach
+                              ? plan.arrival
+                              : std::max(plan.arrival, plan.deadline) + kTieShare * plan.arrival;
+    Candidate candidate{plan, decided + (plan.roll ? kRollPenalty : 0.0f)};
     // Ways that come too late are weighed only among themselves.
     if (!plan.inTime()) candidate.score += 1000.0f + (plan.arrival - plan.deadline);
     return candidate;
@@ -137,7 +145,8 @@ void considerReach(const LevelView& view, const NavigationGrid& grid, const Line
     } else {
         for (int i = 0; i < 16; ++i) {
             const float angle = static_cast<float>(i) * 3.14159265f / 8.0f;
-            const glm::vec2 spot = target + (touch + 0.05f) * glm::vec2(std::cos(angle), std::sin(angle));
+            const glm::vec2 spot =
+                target + (touch + 0.05f) * glm::vec2(std::cos(angle), std::sin(angle));
             const auto distance = grid.distanceTo(spot);
             if (distance && *distance < shortest) {
                 shortest = *distance;
@@ -154,8 +163,8 @@ void considerReach(const LevelView& view, const NavigationGrid& grid, const Line
     plan.route.back() = target;
     // Touching is enough: the last `touch` metres need not be run.
     const float shorten = *goal == target ? touch : 0.0f;
-    plan.deadline = line ? secondsUntilShotPasses(view, *line, line->toTarget - view.targetRadius)
-                         : kNever;
+    plan.deadline =
+        line ? secondsUntilShotPasses(view, *line, line->toTarget - view.targetRadius) : kNever;
     plan.deadline -= kSpareSeconds;
     consider(timed(view, plan, -shorten / std::max(view.runner.runSpeed, 0.1f), 0.0f), best);
 }
@@ -172,10 +181,12 @@ void considerLine(const LevelView& view, const NavigationGrid& grid, const Line&
         AutoplayPlan plan;
         plan.way = AutoplayPlan::Way::StandInLine;
         plan.goal = spot;
-        plan.deadline = secondsUntilShotPasses(view, line, along - view.runner.radius) - kSpareSeconds;
+        plan.deadline =
+            secondsUntilShotPasses(view, line, along - view.runner.radius) - kSpareSeconds;
         // Cheap first: only the spots nearer than the best so far get a route.
         const float quickest = *distance / std::max(view.runner.runSpeed, 0.1f);
-        if (quickest + (plan.deadline < quickest ? 1000.0f : 0.0f) >= nearest.score) continue;
+        if (nearest.score < kNever && nearest.plan.inTime() && quickest >= nearest.plan.arrival)
+            continue;
         plan.route = grid.routeTo(spot);
         if (plan.route.empty()) continue;
         consider(timed(view, plan, 0.0f, 1.0f), nearest);
@@ -233,17 +244,23 @@ bool boxCovers(const LevelView& view, const Line& line) {
 
 const char* wayName(AutoplayPlan::Way way) {
     switch (way) {
-        case AutoplayPlan::Way::Wait: return "wait";
-        case AutoplayPlan::Way::Reach: return "reach";
-        case AutoplayPlan::Way::StandInLine: return "stand-in-line";
-        case AutoplayPlan::Way::PushBox: return "push-box";
-        case AutoplayPlan::Way::Covered: return "covered";
+        case AutoplayPlan::Way::Wait:
+            return "wait";
+        case AutoplayPlan::Way::Reach:
+            return "reach";
+        case AutoplayPlan::Way::StandInLine:
+            return "stand-in-line";
+        case AutoplayPlan::Way::PushBox:
+            return "push-box";
+        case AutoplayPlan::Way::Covered:
+            return "covered";
     }
     return "wait";
 }
 
 float dashTravel(const LevelView::Runner& runner) {
-    return runner.runSpeed * runner.dashDelay + (runner.runSpeed + runner.dashSpeed) * runner.dashSeconds;
+    return runner.runSpeed * runner.dashDelay +
+           (runner.runSpeed + runner.dashSpeed) * runner.dashSeconds;
 }
 
 float travelSeconds(const LevelView::Runner& runner, glm::vec2 from,
@@ -275,13 +292,15 @@ float travelSeconds(const LevelView::Runner& runner, glm::vec2 from,
             seconds += dashTime;
             leg -= dash;
             rollable -= dash;
-            stamina = std::min(runner.maxStamina,
-                               stamina - runner.rollCost +
-                                   runner.staminaPerSecond * std::max(0.0f, dashTime - runner.rollSeconds));
+            stamina =
+                std::min(runner.maxStamina, stamina - runner.rollCost +
+                                                runner.staminaPerSecond *
+                                                    std::max(0.0f, dashTime - runner.rollSeconds));
         }
         seconds += std::max(0.0f, leg) / speed;
         if (!canRoll) continue;
-        stamina = std::min(runner.maxStamina, stamina + runner.staminaPerSecond * std::max(0.0f, leg) / speed);
+        stamina = std::min(runner.maxStamina,
+                           stamina + runner.staminaPerSecond * std::max(0.0f, leg) / speed);
     }
     return seconds;
 }
@@ -303,12 +322,13 @@ AutoplayPlan planLevel(const LevelView& view, const AutoplayPlan* current) {
         considerBoxes(view, grid, *line, best);
     }
     if (best.score == kNever) return {};
-    if (current && current->way == best.plan.way && current->way != AutoplayPlan::Way::Wait &&
-        glm::length(current->goal - best.plan.goal) > 0.5f && current->box == best.plan.box) {
-        // The same way to a spot nearly as good: stay with the one already under way.
+    if (current && current->way == AutoplayPlan::Way::StandInLine &&
+        best.plan.way == AutoplayPlan::Way::StandInLine &&
+        glm::length(current->goal - best.plan.goal) > 0.5f) {
+        // Another spot on the line, nearly as good: stay with the one already under way.
         AutoplayPlan kept = best.plan;
-        const float keptSeconds = travelSeconds(view.runner, *view.player, grid.routeTo(current->goal),
-                                                best.plan.roll, 1.0f);
+        const float keptSeconds = travelSeconds(view.runner, *view.player,
+                                                grid.routeTo(current->goal), best.plan.roll, 1.0f);
         if (grid.distanceTo(current->goal) && keptSeconds <= best.plan.arrival + kSwitchGain &&
             keptSeconds <= best.plan.deadline) {
             kept.goal = current->goal;

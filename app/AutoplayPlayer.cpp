@@ -90,8 +90,8 @@ void AutoplayPlayer::answerScreen(FrameInput& input) {
 
 bool AutoplayPlayer::press(const Engine& engine, const std::string& path, FrameInput& input) {
     if (!shown(engine, path)) return false;
-    const std::int64_t patience = path.starts_with("ShowWorldSelection") ? kWorldPatience
-                                                                         : kPressPatience;
+    const std::int64_t patience =
+        path.starts_with("ShowWorldSelection") ? kWorldPatience : kPressPatience;
     if (path == lastPress_ && frame_ - lastPressFrame_ < patience) return true;
     lastPress_ = path;
     lastPressFrame_ = frame_;
@@ -105,16 +105,15 @@ void AutoplayPlayer::playMenu(const Engine& engine, FrameInput& input) {
     const std::string level = "selectLevel(" + std::to_string(level_) + ")";
     if (shown(engine, level + "/lock")) {
         // Closed: what comes after a given-up level stays closed too.
-        for (; level_ < world.levels; ++level_)
-            report("not played (closed)", 0);
+        for (; level_ < world.levels; ++level_) report("not played (closed)", 0);
         nextWorld();
         return;
     }
     // The furthest step that is on the screen: the level, the world's OK, the world, the
     // character, the store.
-    const std::vector<std::string> steps{
-        level, "OkButton", "ShowWorldSelection(" + std::to_string(world.index) + ")",
-        "selectedPlayer", "showSelectionScene"};
+    const std::vector<std::string> steps{level, "OkButton",
+                                         "ShowWorldSelection(" + std::to_string(world.index) + ")",
+                                         "selectedPlayer", "showSelectionScene"};
     for (const std::string& step : steps) {
         if (press(engine, step, input)) return;
     }
@@ -135,7 +134,8 @@ void AutoplayPlayer::playLevel(const Engine& engine, FrameInput& input) {
         return;
     }
     switch (view.phase) {
-        case LevelPhase::Loading: break;
+        case LevelPhase::Loading:
+            break;
         // A tap on the briefing writes it out at once, as a reader in a hurry does.
         case LevelPhase::CutScene:
             if (!press(engine, "skipCutScene", input)) press(engine, "briefing", input);
@@ -143,9 +143,13 @@ void AutoplayPlayer::playLevel(const Engine& engine, FrameInput& input) {
         case LevelPhase::Objective:
             if (!press(engine, "displayTimerScript", input)) press(engine, "briefing", input);
             break;
-        case LevelPhase::Play: playField(engine, view, input); break;
+        case LevelPhase::Play:
+            playField(engine, view, input);
+            break;
         case LevelPhase::Won:
-        case LevelPhase::Failed: endAttempt(engine, view, input); break;
+        case LevelPhase::Failed:
+            endAttempt(engine, view, input);
+            break;
     }
 }
 

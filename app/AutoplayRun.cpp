@@ -44,13 +44,13 @@ int runAutoplay(GameApp& app, const Options& options, std::ostream& out, std::os
     }
     AutoplayPlayer player({app.dialogs(), app.ads(), *worlds, out});
     app.setPlayer(&player);
-    const auto framesPerLevel =
-        static_cast<std::int64_t>(kLongestLevelSeconds * 1e9 / static_cast<double>(app.frameNanos()));
+    const auto framesPerLevel = static_cast<std::int64_t>(kLongestLevelSeconds * 1e9 /
+                                                          static_cast<double>(app.frameNanos()));
     std::string place = player.whereNow();
     std::int64_t placeSince = 0;
     bool stuck = false;
-    for (std::int64_t frame = 0; !player.finished() && !app.quitRequested() &&
-                                 (!options.frames || frame < *options.frames);
+    for (std::int64_t frame = 0;
+         !player.finished() && !app.quitRequested() && (!options.frames || frame < *options.frames);
          ++frame) {
         app.runFrame();
         if (player.whereNow() != place) {
@@ -64,8 +64,9 @@ int runAutoplay(GameApp& app, const Options& options, std::ostream& out, std::os
     }
     out << player.summary() << "\n";
     app.setPlayer(nullptr);
+    const bool pictured = !options.screenshot || app.screenshot(*options.screenshot);
     app.quit();
     // Stopped before the end (--frames, a signal, the window closed), it has lost nothing yet.
     const bool lost = stuck || (player.finished() && player.levelsWon() < player.levelCount());
-    return lost ? 1 : 0;
+    return lost || !pictured ? 1 : 0;
 }

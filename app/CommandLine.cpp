@@ -30,6 +30,8 @@ std::string usageText() {
            "  --seed N           seed of the random source (default 1)\n"
            "  --data-dir DIR     keep saves in DIR instead of the user's data directory\n"
            "  --offline          start with the network unreachable\n"
+           "  --sound            play the sound on the sound device also headless or under a\n"
+           "                     script, its frames then paced to real time\n"
            "  --scene SCENE      start in SCENE (a name or a build index) instead of scene 0\n"
            "  --script FILE      run scenario commands from FILE ('-' for standard input)\n"
            "  --fullscreen       fill the screen instead of a 1280x720 window\n"
@@ -64,6 +66,8 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
             options.headless = true;
         } else if (flag == "--offline") {
             options.offline = true;
+        } else if (flag == "--sound") {
+            options.sound = true;
         } else if (flag == "--frames") {
             const auto text = value();
             if (!text) return missing();
@@ -128,11 +132,12 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
             "--screenshot takes its picture after --frames N in a window: give --frames, and "
             "neither --headless nor --script (a script has its own screenshot command)"};
     }
-    if (options.replay && (options.record || options.script || options.scene || options.frames ||
-                           options.seed != Options{}.seed || options.offline)) {
+    if (options.replay &&
+        (options.record || options.script || options.autoplay || options.scene || options.frames ||
+         options.seed != Options{}.seed || options.offline)) {
         return CommandLineError{
             "--replay starts as its recording did and plays all of it: give none of --record, "
-            "--script, --scene, --frames, --seed or --offline with it"};
+            "--script, --autoplay, --scene, --frames, --seed or --offline with it"};
     }
     return options;
 }

@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "core/PreferenceFormat.h"
 #include "app/RunSummary.h"
+#include "app/ScriptEcho.h"
 #include "app/ScriptRunner.h"
 #include "core/Animator.h"
 #include "core/FigureBones.h"
@@ -46,7 +47,7 @@ std::optional<std::int64_t> parseCount(const std::string& text) {
 Problem printObject(GameApp& app, std::ostream& out, const std::string& name) {
     const LookupResult found = findObject(app.engine(), name);
     if (!found.ambiguity.empty()) return found.ambiguity;
-    out << name << ": ";
+    out << echoed(name) << ": ";
     if (!found.object) {
         out << "missing\n";
     } else if (const auto* label = found.object->get<TextLabel>()) {
@@ -69,7 +70,7 @@ Problem findOne(GameApp& app, const std::string& name, GameObject*& object) {
 Problem printPosition(GameApp& app, std::ostream& out, const std::string& name) {
     GameObject* object = nullptr;
     if (Problem problem = findOne(app, name, object)) return problem;
-    out << name << ": " << positionText(object->transform().position()) << "\n";
+    out << echoed(name) << ": " << positionText(object->transform().position()) << "\n";
     return std::nullopt;
 }
 
@@ -83,7 +84,7 @@ Problem printColour(GameApp& app, std::ostream& out, const std::string& name) {
     char text[96];
     std::snprintf(text, sizeof text, "%.3f %.3f %.3f", static_cast<double>(colour.r),
                   static_cast<double>(colour.g), static_cast<double>(colour.b));
-    out << name << ": " << text << "\n";
+    out << echoed(name) << ": " << text << "\n";
     return std::nullopt;
 }
 
@@ -93,7 +94,7 @@ Problem printAnimation(GameApp& app, std::ostream& out, const std::string& name)
     const auto* animator = object->get<Animator>();
     if (!animator) return "'" + name + "' has no animation states";
     const std::string& state = animator->currentState();
-    out << name << ": " << (state.empty() ? "none" : state) << "\n";
+    out << echoed(name) << ": " << (state.empty() ? "none" : state) << "\n";
     return std::nullopt;
 }
 
@@ -212,7 +213,8 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     });
     runner.addCommand("screenshot", 1, [&app](const ScriptRunner::Args& args) -> Problem {
         if (!app.window()) return "screenshot needs the window; this run has none";
-        if (!app.screenshot(args[0])) return "cannot write the screenshot '" + args[0] + "'";
+        if (const auto failed = app.screenshot(args[0]))
+            return "cannot write the screenshot '" + args[0] + "': " + *failed;
         return std::nullopt;
     });
     runner.addCommand("quit", 0, [&runner](const ScriptRunner::Args&) -> Problem {

@@ -96,9 +96,9 @@ public:
     [[nodiscard]] AdSandbox& ads() { return ads_; }
     // The window's frame phases, or nullptr in a run without a window.
     [[nodiscard]] WindowFramePlatform* window() { return windowFrame_.get(); }
-    // Writes the current frame to `file` as PNG; false, with an error line, without a window or
-    // when the file cannot be written.
-    [[nodiscard]] bool screenshot(const std::filesystem::path& file);
+    // Writes the current frame to `file` as PNG; why not, without a window or when the file
+    // cannot be written to its last byte. The caller says it, in one line.
+    [[nodiscard]] std::optional<std::string> screenshot(const std::filesystem::path& file);
 
 private:
     [[nodiscard]] std::unique_ptr<PreferenceStore> openPreferences(const Recording* replay);

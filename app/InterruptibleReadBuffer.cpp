@@ -21,7 +21,7 @@ InterruptibleReadBuffer::int_type InterruptibleReadBuffer::underflow() {
         if (polled < 0 && errno != EINTR) return traits_type::eof();
         if (polled <= 0) continue;
         const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
-        if (count < 0 && errno == EINTR) continue;
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (count <= 0) return traits_type::eof();
         setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
         return traits_type::to_int_type(buffer_[0]);

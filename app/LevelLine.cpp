@@ -22,9 +22,8 @@ std::string spot(const std::optional<glm::vec2>& at) {
 std::string formatLevelLine(const LevelView& view) {
     if (!view.inLevel) return "level: none";
     std::string line = "level: world " + std::to_string(view.world) + " level " +
-                       std::to_string(view.level) + " phase " +
-                       std::string(phaseName(view.phase)) + " outcome " +
-                       std::string(reasonName(view.outcome)) + " time-left " +
+                       std::to_string(view.level) + " phase " + std::string(phaseName(view.phase)) +
+                       " outcome " + std::string(reasonName(view.outcome)) + " time-left " +
                        number(view.timeLeft) + " play " + number(view.playSeconds) + " player " +
                        spot(view.player) + " target " + spot(view.target);
     if (view.gun) {

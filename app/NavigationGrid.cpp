@@ -45,8 +45,10 @@ NavigationGrid::NavigationGrid(const LevelView& view, float reach) {
     for (int z = 0; z < depth_; ++z) {
         for (int x = 0; x < width_; ++x) {
             const glm::vec2 middle = middleOf(z * width_ + x);
-            const glm::vec2 inside = glm::min(middle - origin_, origin_ + 2.0f * ground.halfExtents - middle);
-            if (std::min(inside.x, inside.y) < reach) blocked_[static_cast<std::size_t>(z * width_ + x)] = true;
+            const glm::vec2 inside =
+                glm::min(middle - origin_, origin_ + 2.0f * ground.halfExtents - middle);
+            if (std::min(inside.x, inside.y) < reach)
+                blocked_[static_cast<std::size_t>(z * width_ + x)] = true;
         }
     }
     for (const auto& obstacle : view.obstacles) {
@@ -66,9 +68,10 @@ void NavigationGrid::block(const LevelView::Footprint& footprint, float reach) {
         for (int x = x0; x <= x1; ++x) {
             const glm::vec2 middle = middleOf(z * width_ + x);
             // The corners are rounded: the body only comes `reach` near the footprint.
-            const glm::vec2 outside =
-                glm::max(glm::abs(middle - footprint.middle) - footprint.halfExtents, glm::vec2(0.0f));
-            if (glm::length(outside) < reach) blocked_[static_cast<std::size_t>(z * width_ + x)] = true;
+            const glm::vec2 outside = glm::max(
+                glm::abs(middle - footprint.middle) - footprint.halfExtents, glm::vec2(0.0f));
+            if (glm::length(outside) < reach)
+                blocked_[static_cast<std::size_t>(z * width_ + x)] = true;
         }
     }
 }
@@ -81,8 +84,10 @@ std::optional<int> NavigationGrid::cellAt(glm::vec2 spot) const {
 }
 
 glm::vec2 NavigationGrid::middleOf(int cell) const {
-    return origin_ + (glm::vec2(static_cast<float>(cell % width_), static_cast<float>(cell / width_)) +
-                      0.5f) * kCell;
+    return origin_ +
+           (glm::vec2(static_cast<float>(cell % width_), static_cast<float>(cell / width_)) +
+            0.5f) *
+               kCell;
 }
 
 bool NavigationGrid::free(glm::vec2 spot) const {
@@ -101,7 +106,10 @@ bool NavigationGrid::clearLine(glm::vec2 from, glm::vec2 to) const {
 }
 
 std::optional<int> NavigationGrid::nearestFree(glm::vec2 spot) const {
-    const auto cell = cellAt(glm::clamp(spot, origin_, origin_ + glm::vec2(static_cast<float>(width_), static_cast<float>(depth_)) * kCell - 0.01f));
+    const auto cell = cellAt(glm::clamp(
+        spot, origin_,
+        origin_ + glm::vec2(static_cast<float>(width_), static_cast<float>(depth_)) * kCell -
+            0.01f));
     if (!cell) return std::nullopt;
     if (!blocked_[static_cast<std::size_t>(*cell)]) return cell;
     std::optional<int> best;

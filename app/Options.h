@@ -14,6 +14,8 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<std::string> dataDir;
     bool offline = false;
+    // Heard on the sound device even headless or under a script, paced to real time.
+    bool sound = false;
     std::optional<std::string> scene;
     // A file of scenario commands, "-" for standard input.
     std::optional<std::string> script;

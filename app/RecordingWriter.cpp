@@ -24,7 +24,8 @@ void RecordingWriter::writeFrame(const FrameInput& input) {
 }
 
 void RecordingWriter::writeHash(std::int64_t frame, std::uint64_t hash) {
-    out_ << "hash " << frame << " " << formatHash(hash) << "\n";
+    // On disk every second or so: a run that crashes leaves the frames that led there.
+    out_ << "hash " << frame << " " << formatHash(hash) << "\n" << std::flush;
     check();
 }
 

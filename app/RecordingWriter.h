@@ -1,8 +1,8 @@
 #pragma once
 
 // Writes a recording as the run goes: its start at once, then each frame's input and, every
-// Recording::kHashEvery frames, the state's hash. A file that cannot be written is reported once
-// and the run goes on unrecorded.
+// Recording::kHashEvery frames, the state's hash, flushed with it. A file that cannot be written
+// is reported once and the run goes on unrecorded.
 
 #include <filesystem>
 #include <fstream>

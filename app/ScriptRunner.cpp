@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/GameApp.h"
+#include "app/ScriptEcho.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ int ScriptRunner::run(std::istream& script, std::ostream& errors) {
         if (read == LineRead::End) break;
         ++lineNumber;
         const auto fail = [&](const std::string& problem) {
-            errors << "script line " << lineNumber << ": " << problem << "\n";
+            // The problem quotes the script's input, which may hold anything.
+            errors << "script line " << lineNumber << ": " << echoed(problem) << "\n";
             return kBadScript;
         };
         if (read == LineRead::TooLong) {
@@ -79,6 +81,10 @@ int ScriptRunner::run(std::istream& script, std::ostream& errors) {
                         " argument(s), got " + std::to_string(words.size()));
         }
         if (auto problem = found->second.command(words)) return fail(*problem);
+        if (output_ && !*output_) {
+            app_.quit();
+            return kOutputClosed;
+        }
     }
     app_.quit();
     return 0;

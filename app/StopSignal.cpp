@@ -18,6 +18,12 @@ void StopSignal::install() {
     action.sa_flags = SA_RESETHAND;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A reader of the output going away is a failed write, which the script runner sees and
+    // ends the run on through its quit step, rather than a death without one.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 bool StopSignal::received() { return stopSignal != 0; }

@@ -3,7 +3,7 @@
 // Ctrl-C (SIGINT) and SIGTERM. The handler only records which one came; every loop and every
 // wait for script input asks, so the run ends at the next frame boundary, runs the app-quit step
 // and exits as shells expect (128 + the signal's number). A second signal ends the process at
-// once, for a run that is stuck.
+// once, for a run that is stuck. SIGPIPE is ignored: a closed output shows as a failed write.
 
 class StopSignal {
 public:

@@ -1,9 +1,12 @@
 // bullet-guard: starts the game, headless or paced to real time, optionally running a script.
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <variant>
 
@@ -18,6 +21,7 @@
 #include "app/Recording.h"
 #include "app/RunSummary.h"
 #include "app/ScriptRunner.h"
+#include "app/SoundScriptCommands.h"
 #include "app/StopSignal.h"
 #include "core/StderrLogSink.h"
 #include "platform/DataDirectory.h"
@@ -27,6 +31,13 @@ namespace {
 constexpr int kBadUsage = 2;
 constexpr int kReplayDiverged = 3;
 
+// Every read of a script waits in short polls, so that a stop signal ends it.
+int runFrom(ScriptRunner& runner, int fd) {
+    InterruptibleReadBuffer input(fd);
+    std::istream in(&input);
+    return runner.run(in, std::cerr);
+}
+
 int runScript(GameApp& app, const std::string& path) {
     // Each answer reaches its reader as it is printed: a driver waiting for it, or a file that a
     // crash would otherwise cut short.
@@ -34,23 +45,27 @@ int runScript(GameApp& app, const std::string& path) {
     ScriptRunner runner(app);
     addCoreScriptCommands(runner, app, std::cout);
     addMonetisationScriptCommands(runner, app, std::cout);
+    addSoundScriptCommands(runner, app, std::cout);
     addLevelScriptCommands(runner, app, std::cout);
-    if (path == "-") {
-        InterruptibleReadBuffer input(STDIN_FILENO);
-        std::istream in(&input);
-        return runner.run(in, std::cerr);
-    }
+    // A reader that has gone away ends the run, through its quit step.
+    runner.watchOutput(std::cout);
+    if (path == "-") return runFrom(runner, STDIN_FILENO);
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
         std::cerr << "bullet-guard: cannot read script " << path << ": it is a directory\n";
         return kBadUsage;
     }
-    std::ifstream file(path);
-    if (!file) {
-        std::cerr << "bullet-guard: cannot read script " << path << "\n";
+    // Without waiting for a FIFO's writer: the reads wait instead, where a stop signal ends them.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        std::cerr << "bullet-guard: cannot read script " << path << ": " << std::strerror(errno)
+                  << "\n";
         return kBadUsage;
     }
-    return runner.run(file, std::cerr);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const int result = runFrom(runner, fd);
+    ::close(fd);
+    return result;
 }
 
 // Until a frame limit, a stop signal, the window closes or the game quits; the app's clock paces
@@ -60,9 +75,13 @@ int runLoop(GameApp& app, const Options& options) {
          !app.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
         app.runFrame();
     }
-    const bool pictured = !options.screenshot || app.screenshot(*options.screenshot);
+    std::optional<std::string> failed;
+    if (options.screenshot) failed = app.screenshot(*options.screenshot);
     app.quit();
-    return pictured ? 0 : 1;
+    if (!failed) return 0;
+    std::cerr << "bullet-guard: cannot write the screenshot " << *options.screenshot << ": "
+              << *failed << "\n";
+    return 1;
 }
 
 // The recording's frames, until they run out or the state differs from what it recorded.

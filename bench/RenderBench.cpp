@@ -80,12 +80,14 @@ void main() {
 // Every triangle of the last frame's draw list, moved into world space as the vertex shaders
 // do: shapes scaled and stretched, figures skinned.
 std::vector<glm::vec3> worldTriangles(const DrawList& list) {
-    const ShapeMesh cube = ShapeMesh::cube();
-    const ShapeMesh capsule = ShapeMesh::capsule();
+    std::vector<ShapeMesh> meshes;
+    for (const UnitMesh mesh : {UnitMesh::Cube, UnitMesh::Capsule, UnitMesh::Cylinder,
+                                UnitMesh::Cone, UnitMesh::Wedge})
+        meshes.push_back(ShapeMesh::of(mesh));
     std::vector<glm::vec3> vertices;  // position, normal, position, normal, ...
     for (const DrawShape& shape : list.shapes) {
         const ShapeInstance item = instanceOf(shape);
-        const ShapeMesh& mesh = unitMeshOf(shape.shape) == UnitMesh::Cube ? cube : capsule;
+        const ShapeMesh& mesh = meshes[static_cast<std::size_t>(unitMeshOf(shape.shape))];
         for (const std::uint16_t index : mesh.indices) {
             const MeshVertex& v = mesh.vertices[index];
             const glm::vec3 local =
@@ -121,7 +123,7 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["triangles"] = window.scene().stats().triangles;
     playing.app->engine().quality().setLevel(GraphicsQuality::kDefaultLevel);
 }
-BENCHMARK(BM_RenderFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RenderBaseline(benchmark::State& state) {
     PlayingLevel& playing = level();
@@ -162,6 +164,6 @@ void BM_RenderBaseline(benchmark::State& state) {
     glDeleteBuffers(1, &buffer);
     glDeleteVertexArrays(1, &vertexArray);
 }
-BENCHMARK(BM_RenderBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

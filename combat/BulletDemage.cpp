@@ -1,7 +1,10 @@
 #include "combat/BulletDemage.h"
 
+#include <algorithm>
+
 #include "combat/PlayerCollision.h"
 #include "combat/Ragdoll.h"
+#include "core/Animator.h"
 #include "core/AudioSource.h"
 #include "core/Contact.h"
 #include "core/Engine.h"
@@ -19,7 +22,7 @@ void BulletDemage::onCollisionEnter(const Contact& contact) {
     if (touched.compareTag("president")) {
         hitTarget(touched);
     } else if (touched.compareTag("Player")) {
-        hitPlayer();
+        hitPlayer(touched);
     } else if (touched.compareTag("box")) {
         hitBox();
     }
@@ -37,8 +40,12 @@ void BulletDemage::hitTarget(GameObject& target) {
     decide(OutcomeReason::Shot);
 }
 
-void BulletDemage::hitPlayer() {
+void BulletDemage::hitPlayer(GameObject& player) {
     play(hitBodySound);
+    // The player takes the hit: a flinch, which the next move or dance takes over from.
+    auto* animator = player.get<Animator>();
+    if (animator && std::ranges::find(animator->states(), "Flinch") != animator->states().end())
+        animator->play("Flinch");
     playDeathSound();
     spawnBlood();
     gameObject().setActive(false);
@@ -49,6 +56,8 @@ void BulletDemage::hitPlayer() {
 
 void BulletDemage::hitBox() {
     play(hitBoxSound);
+    const Transform& bullet = gameObject().transform();
+    engine().instantiate(impactEffect, bullet.position(), bullet.rotation());
     gameObject().setActive(false);
     decide(OutcomeReason::BlockedByBox);
     laserOff();

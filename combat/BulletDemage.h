@@ -21,6 +21,8 @@ public:
     Prefab dead{"dead", [](GameObject&) {}};
     // Copied at the bullet when it hits the target or the player.
     Prefab bloodParticles{"bloodParticles", [](GameObject&) {}};
+    // Left where the bullet strikes a box, turned as the bullet flew.
+    Prefab impactEffect{"bulletImpact", [](GameObject&) {}};
     Ref<GameObject> Laser;
     AudioClip DeathSound;
     // The bullet going into a body (the target's or the player's) and into a box.
@@ -33,7 +35,7 @@ public:
 
 private:
     void hitTarget(GameObject& target);
-    void hitPlayer();
+    void hitPlayer(GameObject& player);
     void hitBox();
     void playDeathSound();
     void play(const AudioClip& clip);

@@ -127,7 +127,8 @@ LevelView readLevelView(const Engine& engine) {
     if (const LevelModel_Handler* model = controller->currentLevelModel.get()) {
         view.timeLeft = model->timerScript ? model->timerScript->time : model->timeAloted;
         view.extraTimeOffered = model->timerScript && model->timerScript->stopTimer &&
-                                controller->rewardedAd && controller->rewardedAd->activeInHierarchy();
+                                controller->rewardedAd &&
+                                controller->rewardedAd->activeInHierarchy();
     }
     if (const GameObject* level = controller->spawnedLevel.get()) {
         if (const auto* arena = level->get<ArenaBounds>())

@@ -59,7 +59,7 @@ void PlayerCollision::touchTarget(GameObject& target) {
         level->laser->setActive(false);
     myCollider = target;
     // Only a shot target falls; one reached in time stands and salutes.
-    play(target, hitter ? "death" : "salute");
+    play(target, hitter ? "death" : "Salute");
     startSequence(MyPunch());
     time().setTimeScale(kSlowMotion);
     startSequence(stop());

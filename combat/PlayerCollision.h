@@ -1,7 +1,7 @@
 #pragma once
 
 // On the player character: its contacts with the target and the ground. Touching the target
-// ("president") starts the finishing sequence: the target salutes ("salute"; "death" when a
+// ("president") starts the finishing sequence: the target salutes ("Salute"; "death" when a
 // bullet has already hit it), the game goes into
 // slow motion (0.4), the target is pushed away (or carried along when the player dashes into
 // it), and the level is completed unless a bullet hit the target or the outcome is under way.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/AudioSource.h"
+#include "core/Camera.h"
 #include "core/Engine.h"
 #include "core/ForceMode.h"
 #include "core/GameObject.h"
@@ -12,6 +13,14 @@
 #include "core/RegisteredInstance.h"
 #include "core/Rigidbody.h"
 #include "level_play/GameplayScript_Handler.h"
+
+namespace {
+
+// Metres the picture trembles at the shot, and how long.
+constexpr float kShotShake = 0.12f;
+constexpr float kShotShakeSeconds = 0.3f;
+
+}  // namespace
 
 Ref<Shooting>& Shooting::sh(const Engine& engine) {
     return classWideReference<Shooting>(engine);
@@ -38,6 +47,12 @@ Sequence Shooting::fireBullet() {
     if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
         controller && controller->aud) {
         controller->aud->playOneShot(fireSound);
+    }
+    // The shot jolts the picture: every camera in sight shakes for a moment.
+    for (const auto& object : engine().objects()) {
+        auto* camera = object->get<Camera>();
+        if (camera && object->activeInHierarchy())
+            camera->shake(time().time(), kShotShake, kShotShakeSeconds);
     }
     // Along the world's negative x, whatever way the muzzle faces.
     if (auto* body = shot.get<Rigidbody>())

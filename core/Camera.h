@@ -15,4 +15,15 @@ public:
     // The object the camera keeps its distance to, if any: it is drawn from where that object
     // is drawn, so it glides between physics steps with it.
     Ref<GameObject> follows;
+
+    // A shake (a shot, say): from scaled time `from` the picture trembles by up to `strength`
+    // metres, dying away over `seconds`. Only the drawn camera moves; its object stays put.
+    void shake(double from, float strength, float seconds) {
+        shakeStart = from;
+        shakeStrength = strength;
+        shakeSeconds = seconds;
+    }
+    double shakeStart = -1.0;
+    float shakeStrength = 0.0f;
+    float shakeSeconds = 0.0f;
 };

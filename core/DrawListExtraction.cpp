@@ -1,6 +1,7 @@
 #include "core/DrawListExtraction.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "core/GameObject.h"
 #include "core/Light.h"
 #include "core/LineRenderer.h"
+#include "core/ParticleBurst.h"
 #include "core/Rigidbody.h"
 #include "core/Visual.h"
 
@@ -28,6 +30,15 @@ Transform::Pose drawnPose(const GameObject& object, float stepFraction) {
     return body ? body->drawnPose(stepFraction) : object.transform().pose();
 }
 
+// How far a shaking camera is drawn from its place at scaled time `now`.
+glm::vec3 shakeOf(const Camera& camera, double now) {
+    const auto age = static_cast<float>(now - camera.shakeStart);
+    if (camera.shakeStart < 0.0 || age < 0.0f || age >= camera.shakeSeconds) return glm::vec3(0.0f);
+    const float left = camera.shakeStrength * (1.0f - age / camera.shakeSeconds);
+    return left * glm::vec3(std::sin(age * 97.0f), std::sin(age * 131.0f + 1.3f),
+                            std::sin(age * 83.0f + 2.1f));
+}
+
 float groundSpeed(const GameObject& object) {
     const auto* body = object.get<Rigidbody>();
     if (!body) return 0.0f;
@@ -39,6 +50,7 @@ struct Extraction {
     DrawList& list;
     float seconds;
     float stepFraction;
+    double now;
     int cameraDepth = 0;
 
     void visit(const GameObject& object) {
@@ -53,6 +65,8 @@ struct Extraction {
                 add(*line);
             } else if (const auto* camera = dynamic_cast<const Camera*>(c)) {
                 add(object, *camera);
+            } else if (const auto* burst = dynamic_cast<const ParticleBurst*>(c)) {
+                burst->draw(now, list);
             }
         }
         if (!visual) return;
@@ -84,6 +98,7 @@ struct Extraction {
             pose.position += drawnPose(*followed, stepFraction).position -
                              followed->transform().position();
         }
+        pose.position += shakeOf(camera, now);
         list.camera = DrawCamera{pose.position, pose.rotation, camera.fieldOfView};
         cameraDepth = camera.depth;
     }
@@ -108,7 +123,7 @@ struct Extraction {
 
 void extractDrawList(Engine& engine, DrawList& list, float seconds) {
     list.clear();
-    Extraction extraction{list, seconds, engine.physicsStepFraction()};
+    Extraction extraction{list, seconds, engine.physicsStepFraction(), engine.time().time()};
     for (const auto& object : engine.objects()) {
         if (object->activeInHierarchy()) extraction.visit(*object);
     }

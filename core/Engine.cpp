@@ -29,10 +29,10 @@ Engine::BuildScope::~BuildScope() { engine_.closeBuildScope(); }
 
 template <void (Behaviour::*hook)()>
 void Engine::runHook(HookList& list) {
-    // The list does not grow during the walk: new behaviours join at the start-up phase.
-    for (const HookList::Entry& entry : list.entries()) {
-        // Enabled exactly while its object is active.
-        if (entry.enabled) (entry.behaviour->*hook)();
+    // The list does not grow during the walk: new behaviours join at the start-up phase. An
+    // entry is null while its behaviour is off (its object inactive) or declined the hook.
+    for (Behaviour* behaviour : list.called()) {
+        if (behaviour) (behaviour->*hook)();
     }
     list.dropDeclined();
 }
@@ -122,7 +122,7 @@ void Engine::runFrame(FramePlatform& platform, FrameInputSource& source) {
     }
     platform.deliverAnswers(frameInput.frameNanos);
     time_.advance(frameInput.frameNanos);
-    sequences_.beginFrame(time_.frameCount(), time_.scaledNanos());
+    sequences_.beginFrame(time_.scaledNanos());
     // Behaviours created since the last frame start before the physics steps, so no body
     // reports a contact to a behaviour that has not started.
     runStartups();

@@ -10,7 +10,6 @@ namespace {
 using Ring = SkinnedMeshBuilder::Ring;
 
 constexpr glm::vec3 kAcross{1.0f, 0.0f, 0.0f};
-constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
 // Places on and around the head, in metres of the common build's head from its centre.
 struct HeadFrame {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The persistent key/value store that holds everything the game remembers between launches.
-// Values are 32-bit integers or floats; a key holds one kind at a time, and reading it as the
-// other kind answers the default. Every write is durable before the call returns, or, when the
+// Values are 32-bit integers or floats; a key holds one kind at a time. Read as the other kind,
+// an int answers its float and a whole float its int; a fraction read as an int answers the
+// default. Every write is durable before the call returns, or, when the
 // disk refuses it, still answered for the rest of the run and written as soon as the disk lets.
 
 #include <cstdint>

@@ -16,7 +16,22 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/SequenceFramePool.h"
+#include "core/CacheLinePool.h"
+
+// Waits `nanos` of scaled game time, and at least until the next frame. A wait lasts at most
+// kLongestNanos (about 31 years), so that the clock it is added to never overflows.
+class SequenceWait {
+public:
+    static constexpr std::int64_t kLongestNanos = 1'000'000'000'000'000'000;
+
+    explicit SequenceWait(std::int64_t nanos)
+        : nanos_(std::clamp<std::int64_t>(nanos, 0, kLongestNanos)) {}
+
+    [[nodiscard]] std::int64_t nanos() const { return nanos_; }
+
+private:
+    std::int64_t nanos_;
+};
 
 class Sequence {
 public:
@@ -27,9 +42,11 @@ public:
         std::int64_t waitNanos = 0;
 
         // Frames of sequences sit together, away from the rest of the heap.
-        static void* operator new(std::size_t size) { return SequenceFramePool::allocate(size); }
+        static void* operator new(std::size_t size) {
+            return CacheLinePool<Sequence>::allocate(size);
+        }
         static void operator delete(void* frame, std::size_t size) {
-            SequenceFramePool::release(frame, size);
+            CacheLinePool<Sequence>::release(frame, size);
         }
 
         Sequence get_return_object() {
@@ -38,6 +55,16 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() { waitNanos = kFinished; }
+        // A wait hands its length to the promise and suspends, keeping nothing of its own in the
+        // frame.
+        std::suspend_always await_transform(SequenceWait wait) noexcept {
+            waitNanos = wait.nanos();
+            return {};
+        }
+        template <class Awaitable>
+        Awaitable&& await_transform(Awaitable&& awaitable) noexcept {
+            return std::forward<Awaitable>(awaitable);
+        }
         void unhandled_exception();
     };
     using Handle = std::coroutine_handle<promise_type>;
@@ -55,25 +82,6 @@ public:
 private:
     explicit Sequence(Handle handle) : handle_(handle) {}
     Handle handle_;
-};
-
-// Waits `nanos` of scaled game time, and at least until the next frame. A wait lasts at most
-// kLongestNanos (about 31 years), so that the clock it is added to never overflows.
-class SequenceWait {
-public:
-    static constexpr std::int64_t kLongestNanos = 1'000'000'000'000'000'000;
-
-    explicit SequenceWait(std::int64_t nanos)
-        : nanos_(std::clamp<std::int64_t>(nanos, 0, kLongestNanos)) {}
-
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle handle) const noexcept {
-        handle.promise().waitNanos = nanos_;
-    }
-    void await_resume() const noexcept {}
-
-private:
-    std::int64_t nanos_;
 };
 
 // Durations are taken to the microsecond first, so 0.1f means exactly 0.1 s. A NaN waits no time

@@ -3,70 +3,80 @@
 #include <algorithm>
 
 SequenceScheduler::~SequenceScheduler() {
-    for (Slot& slot : slots_) slot.handle.destroy();
+    for (Waiting& waiting : waiting_) waiting.handle.destroy();
 }
 
 void SequenceScheduler::start(Sequence sequence, const Behaviour& owner) {
-    Sequence::Handle handle = sequence.release();
-    // The slot exists before the first run, so a sequence that stops its own owner is seen.
-    slots_.push_back({handle, &owner, 0, 0});
+    // The entry exists before the first run, so a sequence that stops its own owner is seen.
+    waiting_.push_back({0, sequence.release()});
+    owners_.push_back(&owner);
     ++resuming_;
-    resume(slots_.size() - 1);
+    resume(waiting_.size() - 1);
     --resuming_;
     collectStopped();
 }
 
 void SequenceScheduler::resumeDue() {
-    // Sequences started during this pass wait for the next frame.
-    const std::size_t count = slots_.size();
+    // Sequences started during this frame, in this pass too, wait for the next one.
+    const std::size_t count = firstOfFrame_;
+    const std::int64_t now = nowNanos_;
     ++resuming_;
     for (std::size_t i = 0; i < count; ++i) {
-        const Slot& slot = slots_[i];
-        if (frame_ < slot.readyFrame || nowNanos_ < slot.resumeAtNanos) continue;
-        resume(i);
+        // A stopped sequence's time never comes.
+        if (now >= waiting_[i].resumeAtNanos) resume(i);
     }
     --resuming_;
     collectStopped();
 }
 
 void SequenceScheduler::resume(std::size_t index) {
-    // Copy the handle: resuming may start sequences and move the slots.
-    const Sequence::Handle handle = slots_[index].handle;
+    // Copy the handle: resuming may start sequences and move the entries.
+    const Sequence::Handle handle = waiting_[index].handle;
     handle.resume();
-    Slot& slot = slots_[index];
-    if (slot.stopped()) return;
+    Waiting& waiting = waiting_[index];
+    if (waiting.stopped()) return;
     const std::int64_t wait = handle.promise().waitNanos;
     if (wait == Sequence::promise_type::kFinished) {
-        stop(slot);
+        stop(waiting);
         return;
     }
     // A wait counts from the start of the frame it began in.
-    slot.readyFrame = frame_ + 1;
-    slot.resumeAtNanos = nowNanos_ + wait;
+    waiting.resumeAtNanos = nowNanos_ + wait;
 }
 
-void SequenceScheduler::stop(Slot& slot) {
-    slot.readyFrame = kStopped;
+void SequenceScheduler::stop(Waiting& waiting) {
+    waiting.resumeAtNanos = kStopped;
     hasStopped_ = true;
 }
 
 void SequenceScheduler::stopOwnedBy(const Behaviour& owner) {
-    for (Slot& slot : slots_) {
-        if (slot.owner == &owner && !slot.stopped()) stop(slot);
+    for (std::size_t i = 0; i < waiting_.size(); ++i) {
+        if (owners_[i] == &owner && !waiting_[i].stopped()) stop(waiting_[i]);
     }
     collectStopped();
 }
 
 void SequenceScheduler::collectStopped() {
     if (resuming_ > 0 || !hasStopped_) return;
-    std::erase_if(slots_, [](const Slot& slot) {
-        if (slot.stopped()) slot.handle.destroy();
-        return slot.stopped();
-    });
+    std::size_t kept = 0;
+    std::size_t keptOfEarlierFrames = 0;
+    for (std::size_t i = 0; i < waiting_.size(); ++i) {
+        if (waiting_[i].stopped()) {
+            waiting_[i].handle.destroy();
+            continue;
+        }
+        if (i < firstOfFrame_) ++keptOfEarlierFrames;
+        waiting_[kept] = waiting_[i];
+        owners_[kept] = owners_[i];
+        ++kept;
+    }
+    waiting_.resize(kept);
+    owners_.resize(kept);
+    firstOfFrame_ = keptOfEarlierFrames;
     hasStopped_ = false;
 }
 
 std::size_t SequenceScheduler::runningCount() const {
     return static_cast<std::size_t>(
-        std::ranges::count_if(slots_, [](const Slot& slot) { return !slot.stopped(); }));
+        std::ranges::count_if(waiting_, [](const Waiting& waiting) { return !waiting.stopped(); }));
 }

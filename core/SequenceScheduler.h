@@ -22,10 +22,11 @@ public:
 
     // Runs the sequence at once up to its first wait, then keeps it until it ends.
     void start(Sequence sequence, const Behaviour& owner);
-    // The frame and scaled time that waits started from now on count from.
-    void beginFrame(std::int64_t frame, std::int64_t nowNanos) {
-        frame_ = frame;
+    // A new frame at this scaled time: waits started from now on count from it, and sequences
+    // started from now on first resume at the next frame.
+    void beginFrame(std::int64_t nowNanos) {
         nowNanos_ = nowNanos;
+        firstOfFrame_ = waiting_.size();
     }
     // Resumes every sequence whose wait is over at the current frame.
     void resumeDue();
@@ -34,26 +35,28 @@ public:
     [[nodiscard]] std::size_t runningCount() const;
 
 private:
-    // When the sequence may resume is kept here, not in its coroutine frame, so the frame is
-    // only touched when it runs.
-    struct Slot {
-        Sequence::Handle handle;
-        const Behaviour* owner;
-        // kStopped once stopped: a stopped slot is never due again.
-        std::int64_t readyFrame;
+    // What the per-frame walk reads, one array of it: when each sequence may resume is kept here,
+    // not in its coroutine frame, so the frame is only touched when it runs. Owners sit apart, in
+    // the same order: only stopping reads them.
+    struct Waiting {
+        // kStopped once stopped: a stopped sequence is never due again.
         std::int64_t resumeAtNanos;
+        Sequence::Handle handle;
 
-        [[nodiscard]] bool stopped() const { return readyFrame == kStopped; }
+        [[nodiscard]] bool stopped() const { return resumeAtNanos == kStopped; }
     };
     static constexpr std::int64_t kStopped = std::numeric_limits<std::int64_t>::max();
 
     void resume(std::size_t index);
-    void stop(Slot& slot);
+    void stop(Waiting& waiting);
     void collectStopped();
 
-    std::vector<Slot> slots_;
-    std::int64_t frame_ = 0;
+    std::vector<Waiting> waiting_;
+    std::vector<const Behaviour*> owners_;
     std::int64_t nowNanos_ = 0;
+    // Sequences from this index on were started during the current frame: they ran up to their
+    // first wait already, and a wait lasts at least until the next frame.
+    std::size_t firstOfFrame_ = 0;
     int resuming_ = 0;
     bool hasStopped_ = false;
 };

@@ -12,8 +12,9 @@
 #include "core/Material.h"
 
 // Figure: a character, its skinned mesh posed by its Animator; its feet are at the object's
-// origin.
-enum class VisualShape { Box, Sphere, Capsule, Plane, Figure };
+// origin. Cylinder, Cone and Wedge are scenery: a post or a trunk, a tree's crown or a spire, a
+// gable roof or a tent.
+enum class VisualShape { Box, Sphere, Capsule, Plane, Figure, Cylinder, Cone, Wedge };
 
 class Visual final : public Component {
 public:
@@ -23,7 +24,9 @@ public:
 
     VisualShape shape;
     // Box: edge lengths. Sphere: diameter in x. Capsule and Figure: diameter in x, full height
-    // in y. Plane: lying flat, x by z. All but Figure are centred on the object's origin.
+    // in y. Plane: lying flat, x by z. Cylinder and Cone: upright, diameters in x and z, height
+    // in y, a cone's tip at the top. Wedge: a ridge along x at the top, sloping down to its two
+    // edges along x at the bottom, z apart. All but Figure are centred on the object's origin.
     glm::vec3 size;
     // Never null; several objects may share one.
     std::shared_ptr<Material> material;

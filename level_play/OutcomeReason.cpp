@@ -2,12 +2,18 @@
 
 std::string_view reasonName(OutcomeReason reason) {
     switch (reason) {
-        case OutcomeReason::None: return "none";
-        case OutcomeReason::Reached: return "reached";
-        case OutcomeReason::BlockedByPlayer: return "blocked-by-player";
-        case OutcomeReason::BlockedByBox: return "blocked-by-box";
-        case OutcomeReason::Shot: return "shot";
-        case OutcomeReason::TimeRanOut: return "time-ran-out";
+        case OutcomeReason::None:
+            return "none";
+        case OutcomeReason::Reached:
+            return "reached";
+        case OutcomeReason::BlockedByPlayer:
+            return "blocked-by-player";
+        case OutcomeReason::BlockedByBox:
+            return "blocked-by-box";
+        case OutcomeReason::Shot:
+            return "shot";
+        case OutcomeReason::TimeRanOut:
+            return "time-ran-out";
     }
     return "none";
 }

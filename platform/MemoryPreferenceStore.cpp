@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "platform/StoredNumber.h"
+
 std::int32_t MemoryPreferenceStore::getInt(std::string_view key, std::int32_t fallback) {
     const auto found = values_.find(key);
     if (found == values_.end()) return fallback;
-    const auto* value = std::get_if<std::int32_t>(&found->second);
-    return value != nullptr ? *value : fallback;
+    return storedInt(found->second).value_or(fallback);
 }
 
 void MemoryPreferenceStore::setInt(std::string_view key, std::int32_t value) {
@@ -15,9 +16,7 @@ void MemoryPreferenceStore::setInt(std::string_view key, std::int32_t value) {
 
 float MemoryPreferenceStore::getFloat(std::string_view key, float fallback) {
     const auto found = values_.find(key);
-    if (found == values_.end()) return fallback;
-    const auto* value = std::get_if<float>(&found->second);
-    return value != nullptr ? *value : fallback;
+    return found == values_.end() ? fallback : storedFloat(found->second);
 }
 
 void MemoryPreferenceStore::setFloat(std::string_view key, float value) {

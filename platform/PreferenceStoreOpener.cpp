@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/ReopeningPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
 
 namespace {
@@ -63,25 +64,63 @@ std::optional<std::string> moveAside(const fs::path& file, const fs::path& targe
     return std::nullopt;
 }
 
-std::unique_ptr<PreferenceStore> inMemory(const fs::path& directory, const fs::path& file,
-                                          const std::string& reason, Log& log) {
+// Every value `entries` holds, in a store of its own.
+std::unique_ptr<MemoryPreferenceStore> holding(const std::vector<PreferenceStore::Entry>& entries) {
     auto store = std::make_unique<MemoryPreferenceStore>();
-    std::string loaded;
-    if (occupied(file)) {
-        if (const auto entries = SqlitePreferenceStore::readEntries(file)) {
-            for (const PreferenceStore::Entry& entry : *entries) {
-                if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
-                    store->setInt(entry.key, *number);
-                } else {
-                    store->setFloat(entry.key, std::get<float>(entry.value));
-                }
-            }
-            loaded = " (loaded " + std::to_string(entries->size()) + " stored values)";
+    for (const PreferenceStore::Entry& entry : entries) {
+        if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
+            store->setInt(entry.key, *number);
+        } else {
+            store->setFloat(entry.key, std::get<float>(entry.value));
         }
     }
-    log.error("cannot write preferences in " + directory.string() + " (" + reason +
-              "); keeping them in memory for this run" + loaded);
     return store;
+}
+
+// The file store, or why there is none (and whether trying again later can help).
+struct Opened {
+    std::unique_ptr<SqlitePreferenceStore> store;
+    std::string reason;
+    bool worthRetrying = true;
+};
+
+// Moves a damaged store aside and starts an empty one with whatever values of it can still be
+// read.
+Opened replaceDamaged(const fs::path& file, const std::string& detail, Log& log,
+                      std::chrono::system_clock::time_point now, int waitMs) {
+    const fs::path target = unusedDamagedName(file, now);
+    if (const auto failed = moveAside(file, target)) {
+        log.error("preference store " + file.string() + " is damaged (" + detail +
+                  ") and could not be moved to " + target.string() + " (" + *failed +
+                  "); keeping preferences in memory for this run");
+        return {nullptr, *failed, false};
+    }
+    auto opened = SqlitePreferenceStore::open(file, log, waitMs);
+    if (!opened.store) return {nullptr, opened.detail};
+    const auto recovered = SqlitePreferenceStore::readEntries(target);
+    std::string kept;
+    if (recovered && !recovered->empty()) {
+        SqlitePreferenceStore::Changes changes;
+        for (const PreferenceStore::Entry& entry : *recovered) changes.emplace(entry.key, entry.value);
+        opened.store->take(changes, false);
+        kept = " with the " + std::to_string(recovered->size()) + " value(s) it could still read";
+    }
+    log.error("preference store " + file.string() + " is damaged (" + detail + "); moved it to " +
+              target.string() + " and started a new store" + (kept.empty() ? "" : kept));
+    return {std::move(opened.store), {}};
+}
+
+Opened openFile(const fs::path& dataDirectory, Log& log,
+                std::chrono::system_clock::time_point now, int waitMs) {
+    const fs::path file = dataDirectory / kFileName;
+    std::error_code error;
+    fs::create_directories(dataDirectory, error);
+    if (error) return {nullptr, error.message()};
+    auto opened = SqlitePreferenceStore::open(file, log, waitMs);
+    if (opened.error == SqlitePreferenceStore::OpenError::Damaged)
+        return replaceDamaged(file, opened.detail, log, now, waitMs);
+    if (!opened.store) return {nullptr, opened.detail};
+    return {std::move(opened.store), {}};
 }
 
 }  // namespace
@@ -89,24 +128,22 @@ std::unique_ptr<PreferenceStore> inMemory(const fs::path& directory, const fs::p
 std::unique_ptr<PreferenceStore> openPreferenceStore(const fs::path& dataDirectory, Log& log,
                                                      std::chrono::system_clock::time_point now) {
     const fs::path file = dataDirectory / kFileName;
-    std::error_code error;
-    fs::create_directories(dataDirectory, error);
-    if (error) return inMemory(dataDirectory, file, error.message(), log);
-
-    auto opened = SqlitePreferenceStore::open(file, log);
-    if (opened.error == SqlitePreferenceStore::OpenError::Damaged) {
-        const fs::path target = unusedDamagedName(file, now);
-        if (const auto failed = moveAside(file, target)) {
-            log.error("preference store " + file.string() + " is damaged (" + opened.detail +
-                      ") and could not be moved to " + target.string() + " (" + *failed +
-                      "); keeping preferences in memory for this run");
-            return std::make_unique<MemoryPreferenceStore>();
-        }
-        log.error("preference store " + file.string() + " is damaged (" + opened.detail +
-                  "); moved it to " + target.string() + " and started an empty store");
-        opened = SqlitePreferenceStore::open(file, log);
+    Opened opened = openFile(dataDirectory, log, now, SqlitePreferenceStore::kOpenWaitMs);
+    if (opened.store) {
+        log.notice("preference store " + file.string());
+        return std::move(opened.store);
     }
-    if (!opened.store) return inMemory(dataDirectory, file, opened.detail, log);
-    log.notice("preference store " + file.string());
-    return std::move(opened.store);
+    if (!opened.worthRetrying) return std::make_unique<MemoryPreferenceStore>();
+    const auto stored = occupied(file) ? SqlitePreferenceStore::readEntries(file) : std::nullopt;
+    const std::string loaded =
+        stored ? " (loaded " + std::to_string(stored->size()) + " stored values)" : "";
+    log.error("cannot write preferences in " + dataDirectory.string() + " (" + opened.reason +
+              "); keeping them in memory and trying again at each save and at quit" + loaded);
+    return std::make_unique<ReopeningPreferenceStore>(
+        holding(stored.value_or(std::vector<PreferenceStore::Entry>{})),
+        [dataDirectory, log](int waitMs) mutable {
+            // A failed try is silent: the first line said saves wait for the file.
+            return openFile(dataDirectory, log, std::chrono::system_clock::now(), waitMs).store;
+        },
+        file.string(), log);
 }

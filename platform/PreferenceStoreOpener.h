@@ -1,9 +1,10 @@
 #pragma once
 
 // Opens the game's preference store inside its data directory and keeps the game running
-// whatever it finds there. A damaged file is moved aside, never deleted, and replaced by an empty
-// store; a directory that cannot be written gives a store in memory for this run, preloaded with
-// what the old file still holds. Each such event is one error line in the log.
+// whatever it finds there. A damaged file is moved aside, never deleted, and replaced by a new
+// store holding the values it could still read; a file that cannot be written now gives a store
+// in memory, preloaded with what the file still holds, that tries the file again at each save and
+// at quit (ReopeningPreferenceStore). Each such event is one line in the log.
 
 #include <chrono>
 #include <filesystem>

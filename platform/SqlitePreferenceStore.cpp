@@ -1,6 +1,7 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,8 @@
 #include <map>
 #include <string>
 #include <utility>
+
+#include "platform/StoredNumber.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ constexpr const char* kStampApplicationId = "PRAGMA application_id = 1111970374"
 
 // Long enough to ride out another game instance's write, short enough not to freeze startup or
 // the app-quit step.
-constexpr int kBusyTimeoutMs = 2000;
+constexpr int kBusyTimeoutMs = SqlitePreferenceStore::kOpenWaitMs;
 // What a write during play may wait for a busy store: a hitch, not a freeze. A write that cannot
 // wait longer stays pending and goes with the next one, which, while saves are failing, does not
 // wait at all.
@@ -37,18 +40,27 @@ constexpr int kIntegrityLines = 200;
 using OpenError = SqlitePreferenceStore::OpenError;
 using OpenResult = SqlitePreferenceStore::OpenResult;
 
+// What SQLite answers about the file itself (not a database, inconsistent, a header naming a
+// format it does not know) is damage; what it answers about the disk or other processes (busy,
+// full, an I/O error, no permission) is not. A refusal to write is judged later, knowing the path.
 OpenError classify(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenError::Damaged
-                                                                 : OpenError::Unavailable;
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:
+            return OpenError::Damaged;
+        default:
+            return OpenError::Unavailable;
+    }
 }
 
-OpenResult failure(OpenError error, std::string detail) {
-    return {nullptr, error, std::move(detail)};
+OpenResult failure(OpenError error, std::string detail, int code) {
+    return {nullptr, error, std::move(detail), code};
 }
 
 OpenResult failure(sqlite3* db, int rc) {
-    return failure(classify(rc), db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    return failure(classify(rc), db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc);
 }
 
 // Resets and unbinds a statement on scope exit, so a finished read releases its read transaction
@@ -125,7 +137,7 @@ std::optional<OpenResult> checkIntegrity(sqlite3* db) {
         if (text == "ok" || text.starts_with(kMistypedRowVerdict)) continue;
         // The verdict spans lines; the log wants one.
         std::replace(text.begin(), text.end(), '\n', ' ');
-        return failure(OpenError::Damaged, "integrity check: " + text);
+        return failure(OpenError::Damaged, "integrity check: " + text, SQLITE_CORRUPT);
     }
     if (rc != SQLITE_DONE) return failure(db, rc);
     return std::nullopt;
@@ -153,8 +165,9 @@ std::optional<OpenResult> checkSchema(sqlite3* db) {
     }
     if (rc != SQLITE_DONE) return failure(db, rc);
     if (objects == 0 || columns == "key:TEXT:1 value::0 ") return std::nullopt;
-    return failure(OpenError::Damaged, columns.empty() ? "no preference table"
-                                                       : "preference table has unknown columns");
+    return failure(OpenError::Damaged,
+                   columns.empty() ? "no preference table" : "preference table has unknown columns",
+                   SQLITE_NOTADB);
 }
 
 // Runs a statement that answers no rows; SQLITE_OK when it did.
@@ -170,7 +183,7 @@ int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, n
 // first settings change.
 std::optional<OpenResult> prepareForWriting(sqlite3* db) {
     if (sqlite3_db_readonly(db, "main") == 1) {
-        return failure(OpenError::Unavailable, "the file is read-only");
+        return failure(OpenError::Unavailable, "the file is read-only", SQLITE_READONLY);
     }
     // WAL appends each commit to one log file and syncs it once, where a rollback journal needs
     // several syncs per write; FULL syncs the log at every commit so a completed write survives a
@@ -227,8 +240,29 @@ std::optional<std::vector<PreferenceStore::Entry>> readOnly(const std::string& u
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> selectAll(statement, sqlite3_finalize);
     int rc = SQLITE_OK;
     auto entries = readAll(selectAll.get(), rc);
-    if (rc != SQLITE_DONE) return std::nullopt;
+    // A damaged page ends the reading; the rows before it are still good to have.
+    if (rc != SQLITE_DONE && entries.empty()) return std::nullopt;
     return entries;
+}
+
+// Whether this process may write both the file and the directory its journal goes in.
+bool writable(const std::filesystem::path& path) {
+    const std::filesystem::path directory =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    return ::access(path.c_str(), W_OK) == 0 && ::access(directory.c_str(), W_OK) == 0;
+}
+
+// A store must be a plain file: opening a FIFO would wait for a writer, and a device or a socket
+// is no database, so either is damage to set aside. A directory in the way is left alone: it may
+// hold anything.
+std::optional<OpenResult> checkKind(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status))
+        return std::nullopt;
+    if (std::filesystem::is_directory(status))
+        return failure(OpenError::Unavailable, "a directory is in the way", SQLITE_CANTOPEN);
+    return failure(OpenError::Damaged, "not a plain file", SQLITE_NOTADB);
 }
 
 // A log or journal beside the file: content outside it, or a writer at work.
@@ -270,7 +304,21 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const std::filesystem::path& path,
-                                                              Log log) {
+                                                              Log log, int busyTimeoutMs) {
+    OpenResult result = openChecked(path, log, busyTimeoutMs);
+    // SQLite refusing to write a file this process may write: its header asks for more than this
+    // SQLite knows, so the file is as good as damaged.
+    if (result.error == OpenError::Unavailable && (result.code & 0xff) == SQLITE_READONLY &&
+        writable(path)) {
+        result.error = OpenError::Damaged;
+        result.detail += ", although the file and its directory are writable";
+    }
+    return result;
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::openChecked(
+    const std::filesystem::path& path, Log log, int busyTimeoutMs) {
+    if (auto odd = checkKind(path)) return std::move(*odd);
     if (auto damaged = inspectWithoutWriting(path)) return std::move(*damaged);
     sqlite3* raw = nullptr;
     const int rc =
@@ -280,7 +328,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const std::filesys
     Connection db(raw);
     if (rc != SQLITE_OK) return failure(db.get(), rc);
     sqlite3_extended_result_codes(db.get(), 1);
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    sqlite3_busy_timeout(db.get(), busyTimeoutMs);
 
     if (auto failed = checkIntegrity(db.get())) return std::move(*failed);
     if (auto failed = checkSchema(db.get())) return std::move(*failed);
@@ -291,8 +339,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const std::filesys
     if (const int prepared = store->prepareStatements(); prepared != SQLITE_OK) {
         return failure(store->db_.get(), prepared);
     }
-    store->dropMistypedRows();
-    return {std::move(store), OpenError::None, {}};
+    store->dropMistypedRows(busyTimeoutMs);
+    return {std::move(store), OpenError::None, {}, SQLITE_OK};
 }
 
 std::optional<std::vector<PreferenceStore::Entry>> SqlitePreferenceStore::readEntries(
@@ -300,6 +348,7 @@ std::optional<std::vector<PreferenceStore::Entry>> SqlitePreferenceStore::readEn
     // Immutable reading takes no locks and creates no lock files; it is exact when nothing lives
     // outside the file. With a log beside it, read properly if we can, and as immutable when the
     // lock files cannot be made, missing only what the log holds, which a fallback view can bear.
+    if (checkKind(path)) return std::nullopt;
     if (hasCompanions(path)) {
         if (auto entries = readOnly(fileUri(path, "mode=ro"))) return entries;
     }
@@ -400,7 +449,7 @@ int SqlitePreferenceStore::writeChange(const std::string& key, const std::option
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-void SqlitePreferenceStore::dropMistypedRows() {
+void SqlitePreferenceStore::dropMistypedRows(int busyTimeoutMs) {
     // Read all before deleting any: a statement stepping over the table must not see it change.
     std::vector<std::string> mistyped;
     {
@@ -417,7 +466,16 @@ void SqlitePreferenceStore::dropMistypedRows() {
                    "\", whose value is not a 32-bit int or a float");
         pending_.insert_or_assign(key, std::nullopt);
     }
-    save(kBusyTimeoutMs);
+    save(busyTimeoutMs);
+}
+
+void SqlitePreferenceStore::take(const Changes& changes, bool deleteAll) {
+    if (deleteAll) {
+        pending_.clear();
+        pendingDeleteAll_ = true;
+    }
+    for (const auto& [key, value] : changes) pending_.insert_or_assign(key, value);
+    saveDuringPlay();
 }
 
 void SqlitePreferenceStore::reportFailure(const std::string& action) {
@@ -427,15 +485,22 @@ void SqlitePreferenceStore::reportFailure(const std::string& action) {
 
 std::int32_t SqlitePreferenceStore::getInt(std::string_view key, std::int32_t fallback) {
     const auto value = read(key);
-    return value && std::holds_alternative<std::int32_t>(*value) ? std::get<std::int32_t>(*value)
-                                                                 : fallback;
+    if (!value) return fallback;
+    if (const auto number = storedInt(*value)) return *number;
+    // Another program wrote a fraction where the game keeps a count.
+    if (reportedKeys_.emplace(key).second) {
+        log_.error("preference store " + path_.string() + ": \"" + std::string(key) + "\" holds " +
+                   std::to_string(std::get<float>(*value)) +
+                   ", which is not a whole number; reading " + std::to_string(fallback));
+    }
+    return fallback;
 }
 
 void SqlitePreferenceStore::setInt(std::string_view key, std::int32_t value) { change(key, value); }
 
 float SqlitePreferenceStore::getFloat(std::string_view key, float fallback) {
     const auto value = read(key);
-    return value && std::holds_alternative<float>(*value) ? std::get<float>(*value) : fallback;
+    return value ? storedFloat(*value) : fallback;
 }
 
 void SqlitePreferenceStore::setFloat(std::string_view key, float value) {

@@ -6,7 +6,8 @@
 // than a frame may wait, an I/O error) is kept and answered for the rest of the run, and written
 // with the next write or at flush(); the log says once that saves stopped reaching the disk and
 // once that they reach it again. A read that fails answers the caller's default. Rows of a kind
-// the store never writes are dropped at opening, one error line each. Use it from one thread at
+// the store never writes are dropped at opening, one error line each; a whole float read as an
+// int is that int, and a fraction read as an int answers the default with one line. Use it from one thread at
 // a time.
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/Log.h"
@@ -34,15 +36,31 @@ public:
         std::unique_ptr<SqlitePreferenceStore> store;  // set exactly when error is None
         OpenError error = OpenError::None;
         std::string detail;  // SQLite's reason when opening failed
+        int code = 0;        // SQLite's result code when opening failed
     };
 
-    // Opens the store at path for reading and writing, creating the file when missing. Later write
-    // failures are logged; the sink behind log must outlive the store.
-    [[nodiscard]] static OpenResult open(const std::filesystem::path& path, Log log);
+    // Changes a caller kept while the file could not be written: a value, or nothing for a
+    // deleted key.
+    using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
 
-    // Every entry of an existing store, read without writing anything; nullopt when unreadable.
+    // The longest an open waits for a store another process holds, unless told otherwise.
+    static constexpr int kOpenWaitMs = 2000;
+
+    // Opens the store at path for reading and writing, creating the file when missing, waiting
+    // up to `busyTimeoutMs` for another process's lock. A FIFO, device or socket at path is
+    // damage (a directory only in the way), and so is a header SQLite refuses to read or, on a
+    // file this process may write, to write. Later write failures are logged; the sink behind log must outlive the store.
+    [[nodiscard]] static OpenResult open(const std::filesystem::path& path, Log log,
+                                         int busyTimeoutMs = kOpenWaitMs);
+
+    // Every entry of an existing store that can still be read, without writing anything (up to a
+    // damaged page); nullopt when nothing can be read or the path is not a plain file.
     [[nodiscard]] static std::optional<std::vector<Entry>> readEntries(
         const std::filesystem::path& path);
+
+    // Writes `changes` over what the file holds (after deleting every row when `deleteAll`), as
+    // one transaction, or keeps them pending as any write the disk refuses.
+    void take(const Changes& changes, bool deleteAll);
 
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -69,6 +87,8 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     SqlitePreferenceStore(std::filesystem::path path, Log log, Connection db);
+    [[nodiscard]] static OpenResult openChecked(const std::filesystem::path& path, Log log,
+                                                int busyTimeoutMs);
     [[nodiscard]] int prepareStatements();
     [[nodiscard]] std::optional<Value> read(std::string_view key);
     // Records a change (nothing for a deleted key) and tries to write every pending one.
@@ -80,7 +100,7 @@ private:
     // Every pending change in one transaction; SQLite's result.
     [[nodiscard]] int writePending();
     [[nodiscard]] int writeChange(const std::string& key, const std::optional<Value>& value);
-    void dropMistypedRows();
+    void dropMistypedRows(int busyTimeoutMs);
     void reportFailure(const std::string& action);
 
     std::filesystem::path path_;
@@ -98,7 +118,9 @@ private:
 
     // Changes the disk has not taken yet, by key; nothing for a deleted key. After deleteAll()
     // the rows on disk count as gone until it is written.
-    std::map<std::string, std::optional<Value>, std::less<>> pending_;
+    Changes pending_;
     bool pendingDeleteAll_ = false;
     bool savesFailing_ = false;
+    // Keys whose fractional value an int read has already reported.
+    std::set<std::string, std::less<>> reportedKeys_;
 };

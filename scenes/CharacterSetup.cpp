@@ -43,8 +43,8 @@ void equipPlayer(GameObject& figure, const CombatContent& content, const FigureC
     body.setFreezeRotation(true);
 
     // The finishing dances come from the level's list; the five of the dance table always.
-    std::vector<std::string> states{"Idle",   "Run",    "Roll",   "dance",
-                                    "dance1", "dance2", "dance4", "dance5"};
+    std::vector<std::string> states{"Idle",   "Run",    "Roll",   "dance",  "dance1",
+                                    "dance2", "dance4", "dance5", "Flinch"};
     for (const std::string& dance : content.danceAnimations) {
         if (std::find(states.begin(), states.end(), dance) == states.end()) states.push_back(dance);
     }
@@ -67,7 +67,7 @@ void equipTarget(GameObject& figure, const CombatContent& content) {
     auto& body = figure.add<Rigidbody>();
     body.setMass(content.runner.mass * kTargetMassFactor);
     body.setFreezeRotation(true);
-    figure.add<Animator>(std::vector<std::string>{"Idle", "death", "salute"});
+    figure.add<Animator>(std::vector<std::string>{"Idle", "death", "Salute"});
     addContactDamage(figure, content.targetDamage);
     figure.get<ContactDamage>()->itspresident = true;
 }

@@ -1,5 +1,6 @@
 #include "scenes/EffectPrefabs.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "combat/csLightIntancityControl.h"
@@ -7,12 +8,18 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Light.h"
+#include "core/LineRenderer.h"
+#include "core/ParticleBurst.h"
 #include "core/Visual.h"
 
 namespace {
 
 constexpr Colour kBlood{0.6f, 0.02f, 0.02f, 1.0f};
 constexpr Colour kFlash{1.0f, 0.85f, 0.5f, 1.0f};
+constexpr Colour kSpark{1.0f, 0.85f, 0.35f, 1.0f};
+constexpr Colour kDust{0.55f, 0.48f, 0.38f, 1.0f};
+constexpr Colour kTracer{1.0f, 0.95f, 0.7f, 1.0f};
+constexpr float kBloodLife = 0.7f;
 
 }  // namespace
 
@@ -20,12 +27,54 @@ Prefab makeBloodPrefab(const EffectsContent& content) {
     return Prefab("bloodParticles", [deadTime = content.bloodDeadTime](GameObject& root) {
         auto& spawner = root.add<csPrefebMake>();
         spawner.DeadTime = deadTime;
-        spawner.MakePrefeb = Prefab("blood", [](GameObject& drop) {
-            auto paint = std::make_shared<Material>();
-            paint->colour = kBlood;
-            drop.add<Visual>(VisualShape::Sphere, glm::vec3(0.25f), paint);
+        // Each copy a spurt of droplets that fly up, fall and shrink away before the next.
+        spawner.MakePrefeb = Prefab("blood", [life = deadTime](GameObject& drops) {
+            auto& burst = drops.add<ParticleBurst>();
+            burst.count = 22;
+            burst.slowest = 1.2f;
+            burst.fastest = 3.2f;
+            burst.spread = 0.9f;
+            burst.life = life > 0.0f ? std::min(life, kBloodLife) : kBloodLife;
+            burst.size = 0.1f;
+            burst.colour = kBlood;
+            burst.seed = 7;
         });
     });
+}
+
+Prefab makeImpactPrefab() {
+    return Prefab("bulletImpact", [](GameObject& root) {
+        // Sparks thrown back towards the gun, fast and short-lived...
+        auto& sparks = root.add<ParticleBurst>();
+        sparks.count = 20;
+        sparks.slowest = 2.5f;
+        sparks.fastest = 5.5f;
+        sparks.direction = {0.0f, 0.9f, -1.0f};
+        sparks.spread = 1.0f;
+        sparks.life = 0.45f;
+        sparks.size = 0.09f;
+        sparks.colour = kSpark;
+        sparks.seed = 11;
+        // ...and a puff of the box's dust, slow and heavier, settling where the bullet struck.
+        auto& dust = root.engine().createObject("dust", &root).add<ParticleBurst>();
+        dust.count = 12;
+        dust.slowest = 0.3f;
+        dust.fastest = 1.0f;
+        dust.direction = {0.0f, 0.6f, -1.0f};
+        dust.spread = 1.0f;
+        dust.gravity = 0.8f;
+        dust.life = 1.0f;
+        dust.size = 0.22f;
+        dust.colour = kDust;
+        dust.seed = 13;
+    });
+}
+
+void addTracer(GameObject& bullet) {
+    auto& streak = bullet.engine().createObject("tracer", &bullet).add<LineRenderer>();
+    streak.points = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.4f}};
+    streak.width = 0.025f;
+    streak.colour = kTracer;
 }
 
 void addMuzzleFlash(GameObject& bullet, const EffectsContent& content) {

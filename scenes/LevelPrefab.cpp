@@ -25,13 +25,16 @@
 #include "core/Transform.h"
 #include "core/Visual.h"
 #include "level_play/ArenaBounds.h"
+#include "level_play/CameraRig.h"
 #include "level_play/LevelModel_Handler.h"
 #include "level_play/Obstacle.h"
 #include "level_play/TimerScript.h"
 #include "scenes/CharacterSetup.h"
 #include "scenes/EffectPrefabs.h"
 #include "scenes/RagdollPrefab.h"
+#include "scenes/Scenery.h"
 #include "scenes/SniperGun.h"
+#include "scenes/WorldLook.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ constexpr float kGroundBeyondArena = 60.0f;
 // The arena's edges: thick enough that a rolling character, moved straight onto its transform,
 // never gets its middle past theirs.
 constexpr float kEdgeThickness = 2.0f;
-constexpr float kEdgeHeight = 2.5f;
+constexpr float kEdgeHeight = 1.2f;
 constexpr glm::vec3 kBoxSize{1.0f, 2.0f, 1.0f};
 constexpr glm::vec3 kDestroyerSize{0.4f, 0.5f, 0.4f};
 // Heavy enough to keep the bullet slow enough for the physics step to see every hit.
@@ -96,12 +99,14 @@ Prefab bulletPrefab(const BulletImpact& impact) {
         auto& damage = root.add<BulletDemage>();
         damage.dead = dead;
         damage.bloodParticles = blood;
+        damage.impactEffect = makeImpactPrefab();
         damage.Laser = laser;
         damage.DeathSound = GameClips::Death;
         damage.hitBodySound = GameClips::BulletHitBody;
         damage.hitBoxSound = GameClips::BulletHitBox;
         root.add<BulletFlyBy>().whiz = GameClips::BulletWhiz;
         addMuzzleFlash(root, effects);
+        addTracer(root);
     });
 }
 
@@ -132,18 +137,38 @@ void addCatchFloor(Engine& engine, GameObject& root, const ArenaContent& arena) 
     floor.add<BoxCollider>(size);
 }
 
-void addEdge(Engine& engine, GameObject& parent, glm::vec3 middle, glm::vec3 size,
+// A railing's posts and rails filling `size` (the long way along z), drawn under `edge`.
+void addRailing(Engine& engine, GameObject& edge, glm::vec3 size, Colour colour) {
+    const auto part = [&](glm::vec3 at, glm::vec3 extent, VisualShape shape) {
+        GameObject& piece = engine.createObject("rail", &edge);
+        piece.transform().setLocalPosition(at);
+        piece.add<Visual>(shape, extent, paint(colour));
+    };
+    const int posts = std::max(1, static_cast<int>(size.z / 2.0f));
+    for (int i = 0; i <= posts; ++i) {
+        const float z = -size.z / 2 + size.z * static_cast<float>(i) / static_cast<float>(posts);
+        part({0.0f, 0.0f, z}, {0.18f, size.y, 0.18f}, VisualShape::Cylinder);
+    }
+    for (const float height : {0.35f, 0.75f, 1.0f})
+        part({0.0f, size.y * (height - 0.5f), 0.0f}, {0.1f, 0.1f, size.z}, VisualShape::Box);
+}
+
+void addEdge(Engine& engine, GameObject& parent, glm::vec3 middle, glm::vec3 size, Colour colour,
              bool seeThrough = false) {
     GameObject& edge = engine.createObject("arenaEdge", &parent);
     edge.transform().setLocalPosition(middle);
-    edge.add<Visual>(VisualShape::Box, size, paint({0.55f, 0.55f, 0.58f, 1.0f}));
     auto& collider = edge.add<BoxCollider>(size);
-    if (seeThrough) collider.setLayer(CollisionLayer::SeeThrough);
+    if (seeThrough) {
+        collider.setLayer(CollisionLayer::SeeThrough);
+        addRailing(engine, edge, size, colour);
+    } else {
+        edge.add<Visual>(VisualShape::Box, size, paint(colour));
+    }
 }
 
 // The four edges, just outside the rectangle, overlapping at the corners. The gun stands beyond
 // the edge of greatest x, which its bullet passes like a railing.
-void addArena(Engine& engine, GameObject& root, const ArenaContent& arena) {
+void addArena(Engine& engine, GameObject& root, const ArenaContent& arena, const WorldLook& look) {
     root.add<ArenaBounds>(glm::vec2(arena.min.x, arena.min.z), glm::vec2(arena.max.x, arena.max.z));
     GameObject& edges = engine.createObject("arenaEdges", &root);
     const float half = kEdgeThickness / 2;
@@ -152,35 +177,58 @@ void addArena(Engine& engine, GameObject& root, const ArenaContent& arena) {
     const glm::vec3 alongX{arena.max.x - arena.min.x + 2 * kEdgeThickness, kEdgeHeight,
                            kEdgeThickness};
     const glm::vec3 alongZ{kEdgeThickness, kEdgeHeight, arena.max.z - arena.min.z};
-    addEdge(engine, edges, {middle.x, y, arena.min.z - half}, alongX);
-    addEdge(engine, edges, {middle.x, y, arena.max.z + half}, alongX);
-    addEdge(engine, edges, {arena.min.x - half, y, middle.z}, alongZ);
-    addEdge(engine, edges, {arena.max.x + half, y, middle.z}, alongZ, true);
+    addEdge(engine, edges, {middle.x, y, arena.min.z - half}, alongX, look.edge);
+    addEdge(engine, edges, {middle.x, y, arena.max.z + half}, alongX, look.edge);
+    addEdge(engine, edges, {arena.min.x - half, y, middle.z}, alongZ, look.edge);
+    addEdge(engine, edges, {arena.max.x + half, y, middle.z}, alongZ, look.edge, true);
 }
 
-Colour obstacleColour(ObstacleKind kind) {
+Colour obstacleColour(ObstacleKind kind, const WorldLook& look) {
     switch (kind) {
-    case ObstacleKind::Wall: return {0.72f, 0.68f, 0.6f, 1.0f};
-    case ObstacleKind::Barrier: return {0.85f, 0.55f, 0.15f, 1.0f};
-    case ObstacleKind::Pillar: return {0.8f, 0.78f, 0.74f, 1.0f};
-    case ObstacleKind::ParkedCar: return {0.25f, 0.3f, 0.45f, 1.0f};
+    case ObstacleKind::Wall: return look.walls;
+    case ObstacleKind::Barrier: return look.accent;
+    case ObstacleKind::Pillar: return look.landmarkColour;
+    case ObstacleKind::ParkedCar: return look.buildings[1];
     case ObstacleKind::Crate: return {0.5f, 0.36f, 0.2f, 1.0f};
-    case ObstacleKind::LowWall: return {0.6f, 0.6f, 0.62f, 1.0f};
-    case ObstacleKind::Fence: return {0.35f, 0.4f, 0.35f, 1.0f};
+    case ObstacleKind::LowWall: return {look.walls.r * 0.85f, look.walls.g * 0.85f, look.walls.b * 0.85f, 1.0f};
+    case ObstacleKind::Fence: return look.edge;
     }
     return Colour::white();
+}
+
+// Along the ground, from the spawn between the target and the gun: the way the level is seen.
+glm::vec2 viewOf(const LevelContent& level) {
+    const glm::vec2 spawn{level.spawn.x, level.spawn.z};
+    const auto toward = [&](GroundSpot spot) {
+        const glm::vec2 way = glm::vec2(spot.x, spot.z) - spawn;
+        return glm::length(way) > 1e-3f ? glm::normalize(way) : glm::vec2(-1.0f, 0.0f);
+    };
+    const glm::vec2 both = toward(level.target) + toward(level.gun.at);
+    return glm::length(both) > 1e-3f ? glm::normalize(both) : glm::vec2(0.0f, -1.0f);
 }
 
 // The bullet's line is at muzzle height, its lowest point this far below.
 constexpr float kBulletLineBottom = kMuzzleHeight - kBulletRadius;
 
-void addObstacle(Engine& engine, GameObject& parent, const ObstacleContent& content) {
+void addObstacle(Engine& engine, GameObject& parent, const ObstacleContent& content,
+                 const WorldLook& look) {
     GameObject& object = engine.createObject("obstacle", &parent);
     object.transform().setLocalPosition(onGround(content.at, content.size.y / 2));
-    object.add<Visual>(VisualShape::Box, content.size, paint(obstacleColour(content.kind)));
+    const Colour colour = obstacleColour(content.kind, look);
     auto& collider = object.add<BoxCollider>(content.size);
     const bool seeThrough = content.kind == ObstacleKind::Fence;
-    if (seeThrough) collider.setLayer(CollisionLayer::SeeThrough);
+    if (seeThrough) {
+        collider.setLayer(CollisionLayer::SeeThrough);
+        // Drawn as what it is, turned to run the long way; the collider stays as it is.
+        const bool alongX = content.size.x > content.size.z;
+        GameObject& look = engine.createObject("railing", &object);
+        if (alongX) look.transform().setLocalRotation(Transform::fromEuler({0.0f, 90.0f, 0.0f}));
+        addRailing(engine, look,
+                   alongX ? glm::vec3(content.size.z, content.size.y, content.size.x) : content.size,
+                   colour);
+    } else {
+        object.add<Visual>(VisualShape::Box, content.size, paint(colour));
+    }
     object.add<Obstacle>(content.kind, content.size / 2.0f, true,
                          !seeThrough && content.size.y > kBulletLineBottom);
 }
@@ -263,10 +311,12 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
 
         addGround(engine, root, level.arena, stage);
         addCatchFloor(engine, root, level.arena);
-        addArena(engine, root, level.arena);
+        const WorldLook& look = worldLook(world);
+        addArena(engine, root, level.arena, look);
         GameObject& obstacles = engine.createObject("obstacles", &root);
         for (const ObstacleContent& obstacle : level.obstacles)
-            addObstacle(engine, obstacles, obstacle);
+            addObstacle(engine, obstacles, obstacle, look);
+        addScenery(engine, root, level.arena, viewOf(level), look);
 
         GameObject& targets = engine.createObject("Presidents", &root);
         for (const FigureContent& president : worlds->targets) {
@@ -302,6 +352,7 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
                                            glm::vec3(4.0f, 0.0f, 4.0f));
         deadCamera.transform().setEulerAngles({25.0f, 225.0f, 0.0f});
         deadCamera.add<Camera>().depth = 1;
+        deadCamera.add<CameraRig>(CameraRig::Mode::Dead);
         deadCamera.setActive(false);
         model.deadCamera = deadCamera;
     });

@@ -11,12 +11,13 @@
 #include "core/ui/Canvas.h"
 #include "core/ui/FillImage.h"
 #include "core/ui/TextLabel.h"
+#include "level_play/CameraRig.h"
 #include "level_play/ExtraTimeOffer.h"
-#include "level_play/FollowCamera.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 #include "scenes/LevelPrefab.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/WorldLook.h"
 
 namespace {
 
@@ -30,15 +31,6 @@ constexpr float kDialogButtonsY = -120.0f;
 
 UiRect at(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) { return {anchor, offset, size}; }
 
-std::vector<Texture> stageTextures() {
-    return {
-        {TexturePattern::Checker, {0.55f, 0.6f, 0.55f, 1.0f}, {0.45f, 0.5f, 0.45f, 1.0f}, 64, 8},
-        {TexturePattern::Tiles, {0.7f, 0.68f, 0.62f, 1.0f}, {0.4f, 0.38f, 0.35f, 1.0f}, 64, 16},
-        {TexturePattern::Bricks, {0.62f, 0.3f, 0.22f, 1.0f}, {0.8f, 0.78f, 0.72f, 1.0f}, 64, 8},
-        {TexturePattern::Stripes, {0.35f, 0.5f, 0.3f, 1.0f}, {0.3f, 0.44f, 0.26f, 1.0f}, 64, 4},
-        {TexturePattern::Checker, {0.8f, 0.8f, 0.8f, 1.0f}, {0.2f, 0.2f, 0.2f, 1.0f}, 64, 16},
-    };
-}
 
 // Hides `panel` and then does `operation`: the buttons of a dialog that closes when pressed.
 Button::Operation closing(GameObject& panel, Button::Operation operation) {
@@ -194,10 +186,12 @@ void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>&
     camera.transform().setPosition({6.0f, 11.0f, 16.0f});
     camera.transform().setEulerAngles({35.0f, 200.0f, 0.0f});
     camera.add<Camera>();
-    camera.add<FollowCamera>();
+    camera.add<CameraRig>();
     GameObject& sun = engine.createObject("sun");
     sun.transform().setPosition({0.0f, 20.0f, 0.0f});
-    sun.add<Light>().range = 100.0f;
+    auto& light = sun.add<Light>();
+    light.range = 100.0f;
+    light.colour = worldLook(world).sunlight;
 
     GameObject& effects = engine.createObject("aud");
     auto& aud = effects.add<AudioSource>();
@@ -210,7 +204,7 @@ void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>&
     controller.coinTick = GameClips::CoinTick;
     controller.loadingScreenDisplayTime = 1.5f;
     controller.timeToBeAlotedAfterRewardedVideo = 15.0f;
-    controller.Stagetexture = stageTextures();
+    controller.Stagetexture = worldLook(world).floors;
     if (world < worlds->worlds.size()) {
         for (std::size_t level = 0; level < worlds->worlds[world].levels.size(); ++level)
             controller.Levels.push_back(makeLevelPrefab(worlds, world, level, controller.mat));

@@ -20,6 +20,9 @@ void addGameSounds(SdlAudioService& audio, Log& log) {
         std::ranges::find(synthesized, GameClips::GameplayMusic, &GameClips::Synthesized::clip);
     for (const AudioClip& clip : GameClips::WorldMusic) audio.addClip(clip, gameplayLoop->pcm);
 
+    // Where nobody hears it (SDL's dummy driver stands in for a missing sound card), the loops
+    // will do: FluidSynth would synthesise the themes for no one.
+    if (audio.driver() == "dummy") return;
     const char* listed = std::getenv("SDL_SOUNDFONTS");
     const std::optional<std::string> soundFont = findSoundFont(listed ? listed : "");
     if (!soundFont) {

@@ -2,7 +2,8 @@
 
 // Fills the sound output with every sound of core/GameClips.h: the effects synthesised in code,
 // and the music as MIDI composed in code, played with a General MIDI SoundFont. Without a
-// SoundFont it says so in one line and the music plays as short synthesised loops.
+// SoundFont it says so in one line and the music plays as short synthesised loops, as it does
+// where nobody hears it (on SDL's dummy driver).
 
 class Log;
 class SdlAudioService;

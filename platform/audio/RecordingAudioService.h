@@ -1,16 +1,23 @@
 #pragma once
 
-// Sound output that opens no device and plays nothing: it records what the game asked for, for
-// headless runs and tests. It has no clock, so a clip counts as playing until it is stopped,
-// replaced or its voice is closed. Only the latest events are kept, so long runs stay small.
+// Sound output that records what the game asked for, for headless runs and tests. Alone it opens
+// no device and plays nothing; it has no clock, so a clip counts as playing until it is stopped,
+// replaced or its voice is closed. Given a device to be heard on, it passes every call on to it
+// as well and notes where in the device's output each sound begins. With the engine's clock it
+// notes the frame of each event. Only the latest events are kept, so long runs stay small.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/AudioService.h"
+#include "platform/audio/SdlAudioService.h"
+
+class Time;
 
 class RecordingAudioService final : public AudioService {
 public:
@@ -26,6 +33,10 @@ public:
         float volume = 1.0f;
         // A play that came while the voice was playing, cutting the old sound off.
         bool cutOff = false;
+        // The engine's frame, -1 without its clock.
+        std::int64_t frame = -1;
+        // The sample frame of the device's output where it begins, -1 when not heard.
+        std::int64_t outputFrame = -1;
     };
 
     struct VoiceState {
@@ -34,9 +45,12 @@ public:
         bool loop = false;
         float volume = 1.0f;
         bool playing = false;
+        Voice heard = kNoVoice;
     };
 
     RecordingAudioService() = default;
+    // Also plays everything on `heard`, which it keeps.
+    explicit RecordingAudioService(std::unique_ptr<SdlAudioService> heard);
     RecordingAudioService(const RecordingAudioService&) = delete;
     RecordingAudioService& operator=(const RecordingAudioService&) = delete;
 
@@ -47,10 +61,16 @@ public:
     void stop(Voice voice) override;
     void setVolume(Voice voice, float volume) override;
     [[nodiscard]] bool isPlaying(Voice voice) const override;
-    void setListenerVolume(float volume) override { listenerVolume_ = volume; }
+    void setListenerVolume(float volume) override;
     [[nodiscard]] float listenerVolume() const override { return listenerVolume_; }
 
+    // Stamps each later event with the frame `time` counts.
+    void stampFramesWith(const Time& time) { clock_ = &time; }
+    [[nodiscard]] bool heard() const { return heard_ != nullptr; }
+
     [[nodiscard]] const std::deque<Event>& events() const { return events_; }
+    // The kept events, oldest first; they are no longer kept.
+    [[nodiscard]] std::vector<Event> takeEvents();
     // Events of one source, oldest first.
     [[nodiscard]] std::vector<Event> eventsOf(std::string_view source) const;
     // The open voice of the source with this object path, or nullptr.
@@ -65,4 +85,6 @@ private:
     std::vector<std::optional<VoiceState>> voices_;
     std::deque<Event> events_;
     float listenerVolume_ = 1.0f;
+    std::unique_ptr<SdlAudioService> heard_;
+    const Time* clock_ = nullptr;
 };

@@ -52,8 +52,11 @@ SceneRenderer::SceneRenderer()
       skySunDirection_(sky_.uniform("uSunDirection")),
       skyZenith_(sky_.uniform("uZenith")),
       skyHorizon_(sky_.uniform("uHorizon")),
-      cube_(ShapeMesh::cube()),
-      capsule_(ShapeMesh::capsule()) {
+      cube_(ShapeMesh::of(UnitMesh::Cube)),
+      capsule_(ShapeMesh::of(UnitMesh::Capsule)),
+      cylinder_(ShapeMesh::of(UnitMesh::Cylinder)),
+      cone_(ShapeMesh::of(UnitMesh::Cone)),
+      wedge_(ShapeMesh::of(UnitMesh::Wedge)) {
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVertexArray_);
 }
@@ -144,7 +147,7 @@ void SceneRenderer::drawRuns(const SceneProgram& program, const std::vector<Shap
             emissive = run.emissive;
             glUniform1f(at.emissive, emissive ? 1.0f : 0.0f);
         }
-        const GlMesh& mesh = run.mesh == UnitMesh::Cube ? cube_ : capsule_;
+        const GlMesh& mesh = meshOf(run.mesh);
         mesh.drawInstances(instanceBuffer_, run.first, static_cast<GLsizei>(run.count));
         ++stats_.drawCalls;
         stats_.triangles += mesh.triangles() * static_cast<int>(run.count);
@@ -209,6 +212,17 @@ void SceneRenderer::drawShadows(const DrawList& list, const SceneView& view) {
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
+}
+
+const GlMesh& SceneRenderer::meshOf(UnitMesh mesh) const {
+    switch (mesh) {
+        case UnitMesh::Cube: return cube_;
+        case UnitMesh::Cylinder: return cylinder_;
+        case UnitMesh::Cone: return cone_;
+        case UnitMesh::Wedge: return wedge_;
+        case UnitMesh::Capsule: break;
+    }
+    return capsule_;
 }
 
 void SceneRenderer::drawSky(const SceneView& view) {

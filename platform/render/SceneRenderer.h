@@ -69,6 +69,7 @@ private:
     void drawLit(const DrawList& list, const SceneView& view);
     void drawShadows(const DrawList& list, const SceneView& view);
     void drawSky(const SceneView& view);
+    [[nodiscard]] const GlMesh& meshOf(UnitMesh mesh) const;
 
     Settings settings_;
     Stats stats_;
@@ -81,6 +82,9 @@ private:
     GLint skyInverseViewProjection_, skyCameraPosition_, skySunDirection_, skyZenith_, skyHorizon_;
     GlMesh cube_;
     GlMesh capsule_;
+    GlMesh cylinder_;
+    GlMesh cone_;
+    GlMesh wedge_;
     GLuint instanceBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;
     ShapeInstances shapes_;

@@ -24,8 +24,17 @@ glm::mat4 segmentPose(glm::vec3 from, glm::vec3 to) {
 }  // namespace
 
 UnitMesh unitMeshOf(VisualShape shape) {
-    return shape == VisualShape::Box || shape == VisualShape::Plane ? UnitMesh::Cube
-                                                                    : UnitMesh::Capsule;
+    switch (shape) {
+        case VisualShape::Box:
+        case VisualShape::Plane: return UnitMesh::Cube;
+        case VisualShape::Cylinder: return UnitMesh::Cylinder;
+        case VisualShape::Cone: return UnitMesh::Cone;
+        case VisualShape::Wedge: return UnitMesh::Wedge;
+        case VisualShape::Sphere:
+        case VisualShape::Capsule:
+        case VisualShape::Figure: break;
+    }
+    return UnitMesh::Capsule;
 }
 
 ShapeInstance instanceOf(const DrawShape& shape) {
@@ -43,6 +52,9 @@ ShapeInstance instanceOf(const DrawShape& shape) {
                     shape.colour};
         }
         case VisualShape::Box:
+        case VisualShape::Cylinder:
+        case VisualShape::Cone:
+        case VisualShape::Wedge:
             break;
     }
     return {shape.world, glm::vec4(size, 0.0f), shape.colour};

@@ -1,6 +1,6 @@
 #pragma once
 
-// The draw list's shapes, lines and particles as instances of the two unit meshes, in runs of
+// The draw list's shapes, lines and particles as instances of the unit meshes, in runs of
 // alike instances (one mesh, one texture, glowing or not) that are each drawn in one call.
 
 #include <cstddef>
@@ -9,8 +9,8 @@
 
 #include "core/DrawList.h"
 #include "platform/render/ShapeInstance.h"
+#include "platform/render/ShapeMesh.h"
 
-enum class UnitMesh { Cube, Capsule };
 
 struct ShapeRun {
     UnitMesh mesh;

@@ -16,6 +16,7 @@
 #include "platform/HeadlessDialogs.h"
 #include "platform/ScriptedInput.h"
 #include "platform/ServiceActions.h"
+#include "platform/WholeFileWriter.h"
 #include "platform/ads/AdSandbox.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/ModalOverlays.h"
@@ -191,7 +192,7 @@ void WindowFramePlatform::render() {
 
 void WindowFramePlatform::endFrame() { devices_.window.swap(); }
 
-bool WindowFramePlatform::screenshot(const std::filesystem::path& file) {
+std::optional<std::string> WindowFramePlatform::screenshot(const std::filesystem::path& file) {
     render();
     const glm::ivec2 size = devices_.window.pixelSize();
     const auto row = static_cast<std::size_t>(size.x) * 4;
@@ -206,12 +207,18 @@ bool WindowFramePlatform::screenshot(const std::filesystem::path& file) {
                   image.begin() + static_cast<std::ptrdiff_t>(row * y));
     }
     for (std::size_t i = 3; i < image.size(); i += 4) image[i] = 255;
-    if (size.x <= 0 || size.y <= 0 ||
-        !stbi_write_png(file.c_str(), size.x, size.y, 4, image.data(), static_cast<int>(row))) {
-        devices_.log.error("screenshot: cannot write " + file.string());
-        return false;
+    if (size.x <= 0 || size.y <= 0) return "the window has no pixels";
+    // Encoded in memory and written by us, so that a failed write or close is seen.
+    std::string png;
+    const auto append = [](void* into, void* data, int length) {
+        static_cast<std::string*>(into)->append(static_cast<const char*>(data),
+                                                static_cast<std::size_t>(length));
+    };
+    if (!stbi_write_png_to_func(append, &png, size.x, size.y, 4, image.data(),
+                                static_cast<int>(row))) {
+        return "the picture could not be encoded";
     }
-    return true;
+    return writeWholeFile(file, png);
 }
 
 glm::vec2 WindowFramePlatform::windowSize() const { return glm::vec2(devices_.window.pixelSize()); }

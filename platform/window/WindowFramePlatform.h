@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <glm/vec2.hpp>
 
 #include "core/FramePlatform.h"
@@ -52,9 +54,9 @@ public:
     void render() override;
     void endFrame() override;
 
-    // Draws the current frame again and writes it to `file` as PNG; false, with an error line,
-    // when it cannot be written.
-    [[nodiscard]] bool screenshot(const std::filesystem::path& file);
+    // Draws the current frame again and writes it to `file` as PNG; why not, when it cannot be
+    // written to the last byte (the caller reports it).
+    [[nodiscard]] std::optional<std::string> screenshot(const std::filesystem::path& file);
 
     [[nodiscard]] SceneRenderer& scene() { return scene_; }
     [[nodiscard]] int drawCalls() const { return scene_.stats().drawCalls + ui_.drawCalls(); }

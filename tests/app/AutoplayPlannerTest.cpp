@@ -18,10 +18,18 @@ LevelView openField(glm::vec2 player, float earliestFire = 5.0f) {
     view.player = player;
     view.target = glm::vec2(0.0f);
     view.targetRadius = 0.4f;
-    view.gun = LevelView::Gun{{12.0f, 1.2f, 0.0f}, {-1.0f, 0.0f, 0.0f}, earliestFire, earliestFire + 2.0f};
-    view.runner = {.radius = 0.4f, .runSpeed = 5.0f, .acceleration = 30.0f, .dashSpeed = 4.2f,
-                   .dashDelay = 0.1f, .dashSeconds = 1.0f, .stamina = 100.0f, .rollCost = 40.0f,
-                   .rolling = false, .grounded = true};
+    view.gun =
+        LevelView::Gun{{12.0f, 1.2f, 0.0f}, {-1.0f, 0.0f, 0.0f}, earliestFire, earliestFire + 2.0f};
+    view.runner = {.radius = 0.4f,
+                   .runSpeed = 5.0f,
+                   .acceleration = 30.0f,
+                   .dashSpeed = 4.2f,
+                   .dashDelay = 0.1f,
+                   .dashSeconds = 1.0f,
+                   .stamina = 100.0f,
+                   .rollCost = 40.0f,
+                   .rolling = false,
+                   .grounded = true};
     view.arena = LevelView::Footprint{{0.0f, 0.0f}, {15.0f, 10.0f}};
     return view;
 }
@@ -42,20 +50,22 @@ bool routeClear(const LevelView& view, glm::vec2 from, const std::vector<glm::ve
 
 }  // namespace
 
-TEST(AutoplayPlannerTest, OnOpenGroundTheNearestWinningSpotIsTakenWalking) {
+TEST(AutoplayPlannerTest, OnOpenGroundTheWayThatDecidesSoonestInTimeIsTakenWalking) {
     struct Case {
         const char* name;
         glm::vec2 player;
+        float earliestFire;
         AutoplayPlan::Way way;
     };
     const Case cases[] = {
-        // The target is nearer than any spot on the line.
-        {"beside the target", {-1.5f, 1.5f}, AutoplayPlan::Way::Reach},
-        // Two metres off the line, eight from the target.
-        {"beside the line", {8.0f, 2.0f}, AutoplayPlan::Way::StandInLine},
+        // Touching the target ends the level at once; standing in the line waits for the shot.
+        {"beside the target", {-1.5f, 1.5f}, 5.0f, AutoplayPlan::Way::Reach},
+        {"far from the target, in time", {8.0f, 2.0f}, 5.0f, AutoplayPlan::Way::Reach},
+        // Two metres off the line, eight from the target, with a second to go.
+        {"beside the line", {8.0f, 2.0f}, 1.0f, AutoplayPlan::Way::StandInLine},
     };
     for (const Case& c : cases) {
-        const AutoplayPlan plan = planLevel(openField(c.player));
+        const AutoplayPlan plan = planLevel(openField(c.player, c.earliestFire));
         EXPECT_EQ(plan.way, c.way) << c.name;
         EXPECT_TRUE(plan.inTime()) << c.name;
         EXPECT_FALSE(plan.roll) << c.name;
@@ -68,10 +78,12 @@ TEST(AutoplayPlannerTest, OnOpenGroundTheNearestWinningSpotIsTakenWalking) {
 }
 
 TEST(AutoplayPlannerTest, TheRouteGoesRoundAWallAndTheLineEndsAtWhatStopsBullets) {
-    LevelView view = openField({10.0f, 6.0f});
+    // The shot comes too soon to reach the target, even rolling: no stamina.
+    LevelView view = openField({10.0f, 6.0f}, 2.0f);
+    view.runner.stamina = 0.0f;
     // A wall across the way to the line, and a bullet-proof block on the line at x = 4: only the
     // stretch from the muzzle to it can be stood on.
-    view.obstacles = {wall({10.0f, 3.0f}, {3.0f, 0.3f}), wall({4.0f, 0.0f}, {0.3f, 0.3f})};
+    view.obstacles = {wall({10.5f, 3.0f}, {2.5f, 0.3f}), wall({4.0f, 0.0f}, {0.3f, 0.3f})};
     const AutoplayPlan plan = planLevel(view);
     ASSERT_EQ(plan.way, AutoplayPlan::Way::StandInLine);
     EXPECT_GT(plan.goal.x, 4.3f + 0.4f);

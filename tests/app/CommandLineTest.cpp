@@ -51,13 +51,14 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingIt) {
         "--headless nor --script (a script has its own screenshot command)";
     const std::string kReplayAlone =
         "--replay starts as its recording did and plays all of it: give none of --record, "
-        "--script, --scene, --frames, --seed or --offline with it";
+        "--script, --autoplay, --scene, --frames, --seed or --offline with it";
     const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
         {{"--frames"}, "--frames needs a value"},
         {{"--record"}, "--record needs a value"},
         {{"--replay", ""}, "--replay needs a value"},
         {{"--replay", "a.rec", "--record", "b.rec"}, kReplayAlone},
         {{"--replay", "a.rec", "--script", "-"}, kReplayAlone},
+        {{"--replay", "a.rec", "--autoplay"}, kReplayAlone},
         {{"--replay", "a.rec", "--seed", "4"}, kReplayAlone},
         {{"--offline", "--replay", "a.rec"}, kReplayAlone},
         {{"--frames", "-3"}, "--frames takes a whole number of frames, 0 or more, not '-3'"},

@@ -98,7 +98,7 @@ protected:
 
     Picture shot(const std::string& name) {
         const auto file = directory.path() / (name + ".png");
-        EXPECT_TRUE(app->screenshot(file));
+        EXPECT_EQ(app->screenshot(file), std::nullopt);
         Picture picture;
         int channels = 0;
         unsigned char* data =

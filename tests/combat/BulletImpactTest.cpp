@@ -58,6 +58,7 @@ TEST_F(BulletImpactTest, HittingThePlayerCompletesTheLevel) {
     touch(bullet, player());
     EXPECT_TRUE(deathSoundPlayed());
     EXPECT_EQ(copiesOf("bloodParticles"), 1);
+    EXPECT_EQ(playing(player()), "Flinch") << "the player takes the hit";
     EXPECT_FALSE(bullet.gameObject().activeSelf());
     EXPECT_FALSE(model().laser->activeSelf());
     runSeconds(2.1);
@@ -66,9 +67,13 @@ TEST_F(BulletImpactTest, HittingThePlayerCompletesTheLevel) {
 
 TEST_F(BulletImpactTest, ABoxStopsTheBulletQuietlyAndCompletesTheLevel) {
     BulletDemage& bullet = fire();
+    const glm::vec3 struck = bullet.gameObject().transform().position();
     touch(bullet, *find("box"));
     EXPECT_THAT(audioEvents(audio, "aud"), Not(Contains("oneshot death")));
     EXPECT_EQ(copiesOf("bloodParticles"), 0);
+    const GameObject* sparks = find("bulletImpact");
+    ASSERT_NE(sparks, nullptr) << "sparks and dust where the bullet struck";
+    EXPECT_NEAR(glm::distance(sparks->transform().position(), struck), 0.0f, 1e-4f);
     EXPECT_FALSE(bullet.gameObject().activeSelf());
     EXPECT_FALSE(model().laser->activeSelf());
     runSeconds(2.1);

@@ -16,7 +16,7 @@ TEST_F(FinishingSequenceTest, TheTargetSalutesTheGameSlowsAndTheLevelCompletesIn
     GameObject* level = president.parent();
     touch(handler(), president);
 
-    EXPECT_EQ(playing(president), "salute") << "only a shot target falls";
+    EXPECT_EQ(playing(president), "Salute") << "only a shot target falls";
     EXPECT_FALSE(model().laser->activeSelf());
     EXPECT_FLOAT_EQ(timeScale(), 0.4f);
     EXPECT_TRUE(controller().performed);
@@ -82,9 +82,9 @@ struct EarlierOutcome {
 };
 
 const EarlierOutcome kEarlierOutcomes[] = {
-    {"none", false, false, true, "salute"},
+    {"none", false, false, true, "Salute"},
     {"targetShot", true, false, false, "death"},
-    {"levelAlreadyFailed", false, true, false, "salute"},
+    {"levelAlreadyFailed", false, true, false, "Salute"},
 };
 
 class FinishingOutcomeTest : public FinishingSequenceTest,
@@ -111,7 +111,7 @@ TEST_F(FinishingSequenceTest, ATargetWithoutBodyOrAnimatorIsNamedAndTheRestRuns)
     EXPECT_THAT(
         logSink.errors(),
         testing::ElementsAre("target 'President' has no rigid body; it is not pushed or frozen",
-                             "figure 'President' has no animator; it cannot play \"salute\""));
+                             "figure 'President' has no animator; it cannot play \"Salute\""));
     EXPECT_FLOAT_EQ(timeScale(), 0.4f);
     runSeconds(2.5 + 1.1);
     EXPECT_NE(bare.get<ContactDamage>(), nullptr);

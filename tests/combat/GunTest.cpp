@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <glm/geometric.hpp>
+
 #include "combat/Bullet.h"
 #include "combat/Shooting.h"
+#include "core/DrawList.h"
 #include "core/Rigidbody.h"
 #include "core/SphereCollider.h"
 #include "tests/level_play/LevelPlayFixture.h"
@@ -33,6 +37,27 @@ TEST_F(GunTest, TheGunFiresOnceAfterItsDelayTowardNegativeX) {
 
     runSeconds(0.3);
     EXPECT_LT(find("Bullet")->transform().position().x, at.x) << "it flies toward the target";
+}
+
+// The shot shakes the picture for a moment; the camera object itself never moves for it.
+TEST_F(GunTest, TheShotShakesTheDrawnCameraForAMoment) {
+    startPlay();
+    input.setMove({0.0f, 0.0f});
+    const auto offset = [this] {
+        const GameObject* camera = find("playerCamera");
+        return glm::distance(engine->drawList().camera.value().position,
+                             camera->transform().position());
+    };
+    runSeconds(1.95);
+    EXPECT_LT(offset(), 1e-4f);
+    float largest = 0.0f;
+    for (int frame = 0; frame < 12; ++frame) {
+        frames(1);
+        largest = std::max(largest, offset());
+    }
+    EXPECT_GT(largest, 0.03f);
+    runSeconds(0.5);
+    EXPECT_LT(offset(), 1e-4f) << "and settles";
 }
 
 TEST_F(GunTest, AMuzzleFacingPositiveXStillThrowsTowardNegativeX) {

@@ -17,9 +17,9 @@ namespace {
 const char* const kWorlds[] = {"USA", "Russia", "Maxico", "Brazil", "Argentina", "Turky", "China"};
 
 BinaryRun autoplay(const TempDirectory& scratch, const std::string& arguments) {
-    return runBinary("--headless --autoplay --data-dir " + (scratch.path() / "saves").string() +
-                         " " + arguments,
-                     "", scratch.path());
+    return runBinary(
+        "--headless --autoplay --data-dir " + (scratch.path() / "saves").string() + " " + arguments,
+        "", scratch.path());
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -42,8 +42,9 @@ TEST_P(AutoplayWorldTest, FromAFreshStartEveryLevelOfTheWorldIsWon) {
     const auto lines = linesOf(result.out);
     ASSERT_EQ(lines.size(), 7u) << result.out;
     for (int level = 0; level < 6; ++level) {
-        EXPECT_THAT(lines[static_cast<std::size_t>(level)],
-                    StartsWith("autoplay: " + world + " level " + std::to_string(level + 1) + ": won "))
+        EXPECT_THAT(
+            lines[static_cast<std::size_t>(level)],
+            StartsWith("autoplay: " + world + " level " + std::to_string(level + 1) + ": won "))
             << result.out;
     }
     EXPECT_EQ(lines.back(), "autoplay: 6 of 6 levels won");
@@ -68,26 +69,26 @@ TEST(AutoplayScenarioTest, TheSameSeedPlaysTheSameGameAndTheWorldIsNamedOrNumber
 
 TEST(AutoplayScenarioTest, AScriptReadsThePhaseAndTheLevelAsTheyChange) {
     TempDirectory scratch;
-    const BinaryRun result = runBinary(
-        "--headless --data-dir " + (scratch.path() / "saves").string() + " --script -",
-        "print-phase\n"
-        "print-level\n"
-        "set-pref SelectedLevel 1\n"
-        "load USA\n"
-        "print-phase\n"
-        "seconds 2\n"
-        "press briefing\n"
-        "frames 2\n"
-        "print-phase\n"
-        "press displayTimerScript\n"
-        "print-level\n"
-        "move 0 -1\n"
-        "seconds 1.05\n"
-        "move 0 0\n"
-        "seconds 9\n"
-        "print-phase\n"
-        "print-level\n",
-        scratch.path());
+    const BinaryRun result =
+        runBinary("--headless --data-dir " + (scratch.path() / "saves").string() + " --script -",
+                  "print-phase\n"
+                  "print-level\n"
+                  "set-pref SelectedLevel 1\n"
+                  "load USA\n"
+                  "print-phase\n"
+                  "seconds 2\n"
+                  "press briefing\n"
+                  "frames 2\n"
+                  "print-phase\n"
+                  "press displayTimerScript\n"
+                  "print-level\n"
+                  "move 0 -1\n"
+                  "seconds 1.05\n"
+                  "move 0 0\n"
+                  "seconds 9\n"
+                  "print-phase\n"
+                  "print-level\n",
+                  scratch.path());
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const auto lines = linesOf(result.out);
     ASSERT_EQ(lines.size(), 7u) << result.out;

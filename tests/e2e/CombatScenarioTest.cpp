@@ -57,7 +57,7 @@ TEST(CombatScenarioTest, RunningToTheTargetSlowsTimeThenDancesAndCompletes) {
         const BinaryRun run = play(scratch, script);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_THAT(run.out, MatchesRegex("(Player: Roll\n)?"
-                                          "time-scale: 0.4\nPresident: salute\ntime-scale: 1\n"
+                                          "time-scale: 0.4\nPresident: Salute\ntime-scale: 1\n"
                                           "Player: dance[0-9]*\ncompleteScreen: active\n"));
     }
 }

@@ -49,10 +49,11 @@ protected:
         const LevelContent& content = world().levels.at(level);
         std::ostringstream script;
         script << "set-pref SelectedLevel " << level << "\nload " << world().name << "\n";
-        // The loading overlay, then the cut scene if there is one, and a tap that writes the rest
-        // of the briefing, to the objective.
-        script << "seconds " << 2.0 + (content.cutSceneDuration > 0.0f ? content.cutSceneDuration + 0.5 : 0.0)
-               << "\npress briefing\nframes 2\npress displayTimerScript\n";
+        // The loading overlay; a tap writes the rest of the briefing; then the cut scene if
+        // there is one, to the objective.
+        script << "seconds 2\npress briefing\nframes 2\n";
+        if (content.cutSceneDuration > 0.0f) script << "seconds " << content.cutSceneDuration << "\n";
+        script << "press displayTimerScript\n";
         std::stable_sort(commands.begin(), commands.end(),
                          [](const TimedCommand& a, const TimedCommand& b) { return a.at < b.at; });
         double now = 0.0;

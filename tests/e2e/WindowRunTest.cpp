@@ -40,11 +40,36 @@ TEST_F(WindowRunTest, ScreenshotIsWrittenAfterItsFrames) {
     stbi_image_free(pixels);
     EXPECT_GT(differing, 100) << "the picture is all one colour";
 
-    const BinaryRun unwritable = run("--frames 1 --screenshot /no/such/dir/shot.png");
-    EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_NE(unwritable.err.find("screenshot: cannot write /no/such/dir/shot.png"),
-              std::string::npos)
-        << unwritable.err;
+}
+
+// A picture that does not reach its file to the last byte is one line and a failed run, whether
+// the option or a script asked for it: a missing directory, or a device that is always full.
+TEST_F(WindowRunTest, AScreenshotThatCannotBeWrittenIsOneLineAndAFailure) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto linesAbout = [](const std::string& err) {
+        std::size_t count = 0;
+        for (std::size_t at = 0; (at = err.find("screenshot", at)) != std::string::npos; ++at)
+            ++count;
+        return count;
+    };
+    for (const char* file : {"/no/such/dir/shot.png", "/dev/full"}) {
+        SCOPED_TRACE(file);
+        const BinaryRun option = run("--frames 1 --screenshot " + std::string(file));
+        EXPECT_EQ(option.exitCode, 1);
+        EXPECT_NE(option.err.find("bullet-guard: cannot write the screenshot " + std::string(file) +
+                                  ": "),
+                  std::string::npos)
+            << option.err;
+        EXPECT_EQ(linesAbout(option.err), 1u) << option.err;
+
+        const BinaryRun script = run("--script -", "frames 1\nscreenshot " + std::string(file) + "\n");
+        EXPECT_EQ(script.exitCode, 2);
+        EXPECT_NE(script.err.find("script line 2: cannot write the screenshot '" +
+                                  std::string(file) + "': "),
+                  std::string::npos)
+            << script.err;
+        EXPECT_EQ(linesAbout(script.err), 1u) << script.err;
+    }
 }
 
 // A windowed run's console shows the game's own lines and errors; its debug lines (the level's

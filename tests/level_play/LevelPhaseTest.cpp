@@ -11,8 +11,8 @@ protected:
     // Every phase the controller announces from here on.
     std::vector<LevelPhase> announced;
     void listen() {
-        controller().onPhaseChanged.subscribe(this,
-                                              [this](LevelPhase phase) { announced.push_back(phase); });
+        controller().onPhaseChanged.subscribe(
+            this, [this](LevelPhase phase) { announced.push_back(phase); });
     }
 };
 

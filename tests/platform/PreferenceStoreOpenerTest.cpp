@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "core/Log.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStoreOpener.h"
+#include "platform/ReopeningPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "tests/platform/TempDirectory.h"
 
@@ -39,34 +41,60 @@ std::string storeBytes(const fs::path& scratch) {
     return TempDirectory::read(file);
 }
 
+// A damaged file and the values a new store must recover from it.
 struct DamagedCase {
     const char* name;
-    std::function<std::string(const fs::path& scratch)> bytes;
+    // Makes the damaged file at `file`, using `scratch` for any source it needs.
+    std::function<void(const fs::path& file, const fs::path& scratch)> make;
+    std::size_t recovered;
 };
 
+// Writes `bytes` as the store.
+std::function<void(const fs::path&, const fs::path&)> bytes(
+    std::function<std::string(const fs::path& scratch)> make) {
+    return [make](const fs::path& file, const fs::path& scratch) {
+        TempDirectory::write(file, make(scratch));
+    };
+}
+
+// A real store of 400 rows with header byte `at` set to `value`.
+std::function<void(const fs::path&, const fs::path&)> header(std::size_t at, char value) {
+    return bytes([at, value](const fs::path& scratch) {
+        std::string stored = storeBytes(scratch);
+        stored[at] = value;
+        return stored;
+    });
+}
+
 const DamagedCase kDamagedCases[] = {
-    {"garbage",
-     [](const fs::path&) {
+    {"garbage", bytes([](const fs::path&) {
          std::string bytes = "this is not a database";
          for (int i = 0; bytes.size() < 8192; ++i) bytes += static_cast<char>((i * 7919) & 0xff);
          return bytes;
-     }},
-    {"a few bytes", [](const fs::path&) { return std::string("hello"); }},
-    {"store with a page overwritten",
-     [](const fs::path& scratch) {
+     }),
+     0},
+    {"a few bytes", bytes([](const fs::path&) { return std::string("hello"); }), 0},
+    {"store with a page overwritten", bytes([](const fs::path& scratch) {
          std::string bytes = storeBytes(scratch);
          // Page 2 onward holds the rows; smash the start of it.
          for (std::size_t i = 4096; i < 4096 + 200 && i < bytes.size(); ++i) bytes[i] = '\xee';
          return bytes;
-     }},
-    {"database without our table",
-     [](const fs::path& scratch) {
+     }),
+     0},
+    {"database without our table", bytes([](const fs::path& scratch) {
          std::string bytes = storeBytes(scratch);
          // Same-length rename of every mention keeps the file valid, but not ours.
          for (auto at = bytes.find("prefs"); at != std::string::npos; at = bytes.find("prefs"))
              bytes.replace(at, 5, "other");
          return bytes;
-     }},
+     }),
+     0},
+    // Header fields SQLite answers with "unsupported file format" and "read-only": the schema
+    // format number, a big-endian int at offset 44, and the write version at offset 18.
+    {"schema format 5", header(47, 5), 0},
+    {"write version 3 (byte 18) on a writable file", header(18, 3), 400},
+    {"a FIFO, which would wait for a writer for ever",
+     [](const fs::path& file, const fs::path&) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, 0},
 };
 
 class PreferenceStoreOpenerTest : public testing::Test {
@@ -88,25 +116,36 @@ TEST_F(PreferenceStoreOpenerTest, CreatesMissingDirectoriesAndKeepsValuesAcrossL
     EXPECT_THAT(sink_.errors(), IsEmpty());
 }
 
-TEST_F(PreferenceStoreOpenerTest, DamagedFileIsMovedAsideAndAFreshStoreStarted) {
+TEST_F(PreferenceStoreOpenerTest, DamagedFileIsMovedAsideAndANewStoreKeepsWhatCanBeRead) {
     for (const DamagedCase& damaged : kDamagedCases) {
         SCOPED_TRACE(damaged.name);
         TempDirectory scratch;
         fs::create_directories(dataDir_);
-        const std::string bytes = damaged.bytes(scratch.path());
-        TempDirectory::write(file_, bytes);
+        damaged.make(file_, scratch.path());
+        const bool plain = fs::is_regular_file(file_);
+        const std::string bytes = plain ? TempDirectory::read(file_) : "";
         sink_.clear();
 
         auto store = openPreferenceStore(dataDir_, log_, kNow);
 
         const fs::path moved = file_.string() + ".damaged-" + kStamp;
-        EXPECT_EQ(TempDirectory::read(moved), bytes);
+        if (plain) {
+            EXPECT_EQ(TempDirectory::read(moved), bytes);
+        } else {
+            EXPECT_TRUE(fs::is_fifo(moved));
+        }
         ASSERT_THAT(sink_.errors(), SizeIs(1));
         EXPECT_THAT(sink_.errors()[0], HasSubstr(file_.string() + " is damaged"));
         EXPECT_THAT(sink_.errors()[0], HasSubstr("moved it to " + moved.string()));
 
         ASSERT_NE(dynamic_cast<SqlitePreferenceStore*>(store.get()), nullptr);
-        EXPECT_THAT(store->entries(), IsEmpty());
+        EXPECT_THAT(store->entries(), SizeIs(damaged.recovered));
+        if (damaged.recovered > 0) {
+            EXPECT_THAT(sink_.errors()[0],
+                        HasSubstr("with the " + std::to_string(damaged.recovered) +
+                                  " value(s) it could still read"));
+            EXPECT_EQ(store->getInt("progress.level.7", -1), 7);
+        }
         store->setInt("volume", 55);
         store.reset();
         EXPECT_EQ(openPreferenceStore(dataDir_, log_, kNow)->getInt("volume", -1), 55);
@@ -124,7 +163,7 @@ TEST_F(PreferenceStoreOpenerTest, MistypedRowsAreDroppedAloneAndTheStoreKept) {
     const char* sql =
         "PRAGMA ignore_check_constraints = ON;"
         "INSERT INTO prefs VALUES ('SelectedLevel', 'three'), ('SelectedWorld', 4294967296),"
-        "  ('unlock', x'00ff'), ('Vol', 0.25);";
+        "  ('unlock', x'00ff'), ('Vol', 0.25), ('CoinsBank', 300.0), ('USAUnlock', 2.5);";
     EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK)
         << sqlite3_errmsg(other);
     sqlite3_close(other);
@@ -134,14 +173,20 @@ TEST_F(PreferenceStoreOpenerTest, MistypedRowsAreDroppedAloneAndTheStoreKept) {
     ASSERT_NE(dynamic_cast<SqlitePreferenceStore*>(store.get()), nullptr);
     EXPECT_EQ(store->getInt("TotalCoinsEarned"), 300);
     EXPECT_EQ(store->getFloat("Vol", 0.0f), 0.25f);
-    EXPECT_THAT(store->entries(), SizeIs(2));
-    EXPECT_THAT(sink_.errors(), ElementsAre(HasSubstr("dropped \"SelectedLevel\""),
-                                            HasSubstr("dropped \"SelectedWorld\""),
-                                            HasSubstr("dropped \"unlock\"")));
+    // A float where the game keeps an int: kept when whole, a line when not.
+    EXPECT_EQ(store->getInt("CoinsBank"), 300);
+    EXPECT_EQ(store->getInt("USAUnlock", 0), 0);
+    EXPECT_EQ(store->getInt("USAUnlock", 0), 0);
+    EXPECT_THAT(store->entries(), SizeIs(4));
+    EXPECT_THAT(sink_.errors(),
+                ElementsAre(HasSubstr("dropped \"SelectedLevel\""),
+                            HasSubstr("dropped \"SelectedWorld\""), HasSubstr("dropped \"unlock\""),
+                            HasSubstr("\"USAUnlock\" holds 2.500000, which is not a whole "
+                                      "number; reading 0")));
     EXPECT_FALSE(fs::exists(file_.string() + ".damaged-" + kStamp));
     sink_.clear();
     store.reset();
-    EXPECT_THAT(openPreferenceStore(dataDir_, log_)->entries(), SizeIs(2));
+    EXPECT_THAT(openPreferenceStore(dataDir_, log_)->entries(), SizeIs(4));
     EXPECT_THAT(sink_.errors(), IsEmpty());
 }
 
@@ -200,7 +245,9 @@ TEST_F(PreferenceStoreOpenerTest, UnwritableDirectoryFallsBackToMemory) {
         ASSERT_THAT(sink_.errors(), SizeIs(1));
         EXPECT_THAT(sink_.errors()[0],
                     HasSubstr("cannot write preferences in " + dataDir.string()));
-        ASSERT_NE(dynamic_cast<MemoryPreferenceStore*>(store.get()), nullptr);
+        const auto* reopening = dynamic_cast<ReopeningPreferenceStore*>(store.get());
+        ASSERT_NE(reopening, nullptr);
+        EXPECT_FALSE(reopening->onDisk());
         store->setFloat("gamma", 1.5f);
         EXPECT_EQ(store->getFloat("gamma", 0.0f), 1.5f);
         // Nothing in the way was renamed or replaced.
@@ -224,7 +271,7 @@ TEST_F(PreferenceStoreOpenerTest, ReadOnlyDirectoryStillShowsStoredValues) {
     fs::permissions(dataDir_, fs::perms::owner_read | fs::perms::owner_exec);
 
     auto store = openPreferenceStore(dataDir_, log_, kNow);
-    ASSERT_NE(dynamic_cast<MemoryPreferenceStore*>(store.get()), nullptr);
+    ASSERT_NE(dynamic_cast<ReopeningPreferenceStore*>(store.get()), nullptr);
     EXPECT_EQ(store->getInt("volume", -1), 80);
     EXPECT_EQ(store->getFloat("gamma", 0.0f), 1.25f);
     store->setInt("volume", 10);

@@ -35,6 +35,15 @@ protected:
 
     // A failing statement is only visible in the log, so every test also checks it stayed clean.
     void TearDown() override { EXPECT_THAT(sink_.errors(), IsEmpty()); }
+    // The file store says once per key that a fraction was read as an int; the memory store,
+    // whose values the game itself wrote, says nothing.
+    void forgiveFractionLines() {
+        if constexpr (std::is_same_v<Store, SqlitePreferenceStore>) {
+            EXPECT_THAT(sink_.errors(), testing::ElementsAre(testing::HasSubstr(
+                                            "which is not a whole number")));
+        }
+        sink_.clear();
+    }
 
     [[nodiscard]] std::vector<std::string> keys() {
         std::vector<std::string> result;
@@ -77,29 +86,34 @@ TYPED_TEST(PreferenceStoreSemanticsTest, ValuesRoundTripExactly) {
     }
 }
 
-TYPED_TEST(PreferenceStoreSemanticsTest, AbsentKeyOrOtherKindAnswersTheDefault) {
+TYPED_TEST(PreferenceStoreSemanticsTest, AbsentKeyOrAFractionReadAsAnIntAnswersTheDefault) {
     this->store_->setInt("volume", 80);
     this->store_->setFloat("sensitivity", 1.5f);
+    this->store_->setFloat("TotalCoinsEarned", 300.0f);
 
     EXPECT_EQ(this->store_->getInt("missing"), 0);
     EXPECT_EQ(this->store_->getInt("missing", -5), -5);
     EXPECT_EQ(this->store_->getFloat("missing", 2.5f), 2.5f);
-    EXPECT_EQ(this->store_->getFloat("volume", 2.5f), 2.5f);
+    EXPECT_EQ(this->store_->getFloat("volume", 2.5f), 80.0f) << "an int is its float";
+    EXPECT_EQ(this->store_->getInt("TotalCoinsEarned", -5), 300) << "a whole float its int";
     EXPECT_EQ(this->store_->getInt("sensitivity", -5), -5);
-    // Reading as the wrong kind must not disturb the stored value.
+    // Reading as the other kind must not disturb the stored value.
     EXPECT_EQ(this->store_->getInt("volume"), 80);
     EXPECT_EQ(this->store_->getFloat("sensitivity", 0.0f), 1.5f);
+    EXPECT_EQ(this->store_->entries()[0].value, PreferenceStore::Value(300.0f));
+    this->forgiveFractionLines();
 }
 
 TYPED_TEST(PreferenceStoreSemanticsTest, WritingTheOtherKindReplacesTheValue) {
     this->store_->setFloat("speed", 1.5f);
     this->store_->setInt("speed", 3);
     EXPECT_EQ(this->store_->getInt("speed", -1), 3);
-    EXPECT_EQ(this->store_->getFloat("speed", -1.0f), -1.0f);
+    EXPECT_EQ(this->store_->entries()[0].value, PreferenceStore::Value(3));
 
     this->store_->setFloat("speed", 0.25f);
     EXPECT_EQ(this->store_->getFloat("speed", -1.0f), 0.25f);
     EXPECT_EQ(this->store_->getInt("speed", -1), -1);
+    this->forgiveFractionLines();
 
     const auto entries = this->store_->entries();
     ASSERT_EQ(entries.size(), 1u);

@@ -1,10 +1,13 @@
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 
 #include "core/CaptureLogSink.h"
+#include "core/GameClips.h"
 #include "core/Log.h"
 #include "platform/audio/GameClipSamples.h"
+#include "platform/audio/GameSounds.h"
 #include "platform/audio/GameThemes.h"
 #include "platform/audio/MidiFile.h"
 #include "platform/audio/SdlAudioService.h"
@@ -85,13 +88,16 @@ TEST_F(SdlAudioServiceTest, UnknownClipsAndExhaustedVoicesAreLoggedAndSilent) {
 TEST_F(SdlAudioServiceTest, EveryGameClipLoadsIntoTheMixer) {
     useDriver("dummy");
     SdlAudioService audio(log);
+    addGameSounds(audio, log);
     const AudioService::Voice voice = audio.openVoice("speaker");
-    for (const auto& [clip, pcm] : GameClips::synthesizeAll()) {
-        audio.addClip(clip, pcm);
+    std::vector<AudioClip> clips{GameClips::WorldMusic.begin(), GameClips::WorldMusic.end()};
+    for (const auto& [clip, pcm] : GameClips::synthesizeAll()) clips.push_back(clip);
+    for (const AudioClip& clip : clips) {
         audio.play(voice, clip, true, 1.0f);
         EXPECT_TRUE(audio.isPlaying(voice)) << clip.name;
     }
-    EXPECT_THAT(sink.errors(), ::testing::IsEmpty());
+    EXPECT_THAT(sink.lines(), ::testing::IsEmpty())
+        << "heard by nobody, no SoundFont is looked for";
 }
 
 TEST_F(SdlAudioServiceTest, MusicPlaysAsMidiAndFallsBackToItsLoopWhenItCannotLoad) {
@@ -111,6 +117,12 @@ TEST_F(SdlAudioServiceTest, MusicPlaysAsMidiAndFallsBackToItsLoopWhenItCannotLoa
     audio.play(music, AudioClip{"theme"}, true, 0.65f);
     audio.playOneShot(effects, AudioClip{"theme"}, 1.0f);
     EXPECT_TRUE(audio.isPlaying(music));
+    const int playing = Mix_VolumeMusic(-1);
+    EXPECT_GT(playing, 0);
+    audio.setListenerVolume(0.0f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0) << "the sound setting mutes the music too";
+    audio.setListenerVolume(1.0f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), playing);
     audio.stop(music);
     EXPECT_FALSE(audio.isPlaying(music)) << "stopping the voice stops its music";
     EXPECT_TRUE(audio.isPlaying(effects));

@@ -1,0 +1,136 @@
+#include "level_play/CameraRig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "core/Camera.h"
+#include "core/GameObject.h"
+#include "core/PhysicsWorld.h"
+#include "core/Time.h"
+#include "level_play/GameplayScript_Handler.h"
+#include "level_play/LevelModel_Handler.h"
+
+namespace {
+
+constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+// Where the camera looks on a character: its chest.
+constexpr glm::vec3 kChest{0.0f, 1.2f, 0.0f};
+// Kept between the camera and a wall it pulled in against.
+constexpr float kWallGap = 0.3f;
+// The farthest the follow camera backs off to bring the target and the gun into view.
+constexpr float kFarthestFollow = 18.0f;
+// The dead camera looks at the target from this far toward the gun and up.
+constexpr float kDeadBack = 5.0f;
+constexpr float kDeadHeight = 3.5f;
+
+glm::vec2 ground(glm::vec3 point) { return {point.x, point.z}; }
+
+glm::vec2 unit(glm::vec2 v, glm::vec2 otherwise) {
+    const float length = glm::length(v);
+    return length > 1e-4f ? v / length : otherwise;
+}
+
+float degreesBetween(glm::vec2 a, glm::vec2 b) {
+    return glm::degrees(std::acos(std::clamp(glm::dot(unit(a, {0, 1}), unit(b, {0, 1})), -1.0f, 1.0f)));
+}
+
+GameObject* activeOf(const std::vector<Ref<GameObject>>& figures) {
+    for (const Ref<GameObject>& figure : figures) {
+        if (figure && figure->activeInHierarchy()) return figure.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+glm::vec3 CameraRig::unblocked(glm::vec3 focus, glm::vec3 position) {
+    const glm::vec3 away = position - focus;
+    const float reach = glm::length(away);
+    if (reach < 1e-3f) return position;
+    const auto hit = physics().raycast(focus, away);
+    if (!hit || hit->distance >= reach) return position;
+    return focus + away / reach * std::max(0.0f, hit->distance - kWallGap);
+}
+
+void CameraRig::chooseBearing(glm::vec3 player, glm::vec3 target, glm::vec3 gun) {
+    const glm::vec2 toTarget = unit(ground(target - player), {0.0f, 1.0f});
+    const glm::vec2 toGun = unit(ground(gun - player), {-1.0f, 0.0f});
+    // Between the two; where they lie opposite each other, across the gun's line of fire.
+    const glm::vec2 bearing = unit(toTarget + toGun, {toTarget.y, -toTarget.x});
+    bearing_ = bearing;
+    // Backed off until both stand within the view's sides.
+    distance_ = followDistance;
+    while (distance_ < kFarthestFollow) {
+        const glm::vec2 camera = ground(player) - bearing * distance_;
+        if (degreesBetween(ground(target) - camera, bearing) <= inViewDegrees &&
+            degreesBetween(ground(gun) - camera, bearing) <= inViewDegrees)
+            break;
+        distance_ += 0.5f;
+    }
+}
+
+CameraRig::Pose CameraRig::following(glm::vec3 player) const {
+    const glm::vec3 back{bearing_->x, 0.0f, bearing_->y};
+    const glm::vec3 focus = player + kChest;
+    const float height = followHeight * distance_ / followDistance;
+    return {focus - back * distance_ + kUp * height, focus + back * 4.0f, focus};
+}
+
+CameraRig::Pose CameraRig::framing(glm::vec3 player, glm::vec3 target, glm::vec3 gun) const {
+    // From high on the follow bearing, far enough back to hold all three.
+    const glm::vec3 middle = (player + target + gun) / 3.0f + kChest;
+    const float spread = std::max({glm::length(player - middle), glm::length(target - middle),
+                                   glm::length(gun - middle)});
+    const float reach = 1.6f * spread + 6.0f;
+    const glm::vec3 back{bearing_->x, 0.0f, bearing_->y};
+    return {middle - back * reach * 0.6f + kUp * reach * 0.8f, middle, middle};
+}
+
+std::optional<CameraRig::Pose> CameraRig::wanted() {
+    LevelModel_Handler* level = LevelModel_Handler::lvl(engine()).get();
+    GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
+    if (!level || !controller || !level->laser) return std::nullopt;
+    GameObject* target = activeOf(level->Presidents);
+    GameObject* player = level->CurrentPlayer.get();
+    if (!target || !player) return std::nullopt;
+    const glm::vec3 gun = level->laser->transform().position();
+    const glm::vec3 targetAt = target->transform().position();
+    if (mode == Mode::Dead) {
+        const glm::vec3 towardGun{std::copysign(1.0f, gun.x - targetAt.x), 0.0f, 1.0f};
+        const glm::vec3 focus = targetAt + kChest;
+        const glm::vec3 position =
+            focus + glm::normalize(towardGun) * kDeadBack + kUp * kDeadHeight;
+        return Pose{position, focus, focus};
+    }
+    const glm::vec3 playerAt = player->transform().position();
+    if (!bearing_) chooseBearing(playerAt, targetAt, gun);
+    // Drawn, the camera keeps to the character as the character is drawn, between physics steps.
+    if (auto* camera = gameObject().get<Camera>()) camera->follows = *player;
+    const LevelPhase phase = controller->phase();
+    if (phase == LevelPhase::Loading || phase == LevelPhase::CutScene ||
+        phase == LevelPhase::Objective)
+        return framing(playerAt, targetAt, gun);
+    return following(playerAt);
+}
+
+void CameraRig::lateUpdate() {
+    const std::optional<Pose> pose = wanted();
+    if (!pose) return;
+    Transform& transform = gameObject().transform();
+    glm::vec3 position = pose->position;
+    glm::vec3 lookAt = pose->lookAt;
+    if (lookAt_ && mode == Mode::Follow) {
+        // Unscaled, so the slow motion of a finish does not drag the camera behind.
+        const float seconds = time().unscaledDeltaTime();
+        const float follow = 1.0f - std::exp(-seconds / std::max(settleSeconds, 1e-3f));
+        position = glm::mix(transform.position(), position, follow);
+        lookAt = glm::mix(*lookAt_, lookAt, follow);
+    }
+    position = unblocked(pose->subject, position);
+    lookAt_ = lookAt;
+    transform.setPosition(position);
+    const glm::vec3 ahead = lookAt - position;
+    if (glm::length(ahead) > 1e-3f)
+        transform.setRotation(glm::quatLookAtLH(glm::normalize(ahead), kUp));
+}

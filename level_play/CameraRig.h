@@ -1,0 +1,56 @@
+#pragma once
+
+// Sets the pose of the Camera on its object; the renderer draws from that pose and decides
+// nothing. The player's camera frames the level (the player's character, the target and the gun)
+// until play starts, then settles behind the character and follows it at one bearing for the
+// whole level, chosen so that the target and the gun's side are in view; the dead camera looks
+// at the shot target from the gun's side. Either pulls in in front of any solid body between it
+// and what it looks at, so it never sees through a wall.
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+
+#include "core/Behaviour.h"
+
+class CameraRig final : public Behaviour {
+public:
+    enum class Mode { Follow, Dead };
+
+    explicit CameraRig(Mode mode = Mode::Follow) : mode(mode) {}
+
+    Mode mode;
+    // Behind and above the character while following.
+    float followDistance = 7.0f;
+    float followHeight = 4.2f;
+    // How far past the bearing's side a point may be and still be in view, in degrees: less
+    // than half the narrowest field of view (a 60° vertical view in a 4:3 window).
+    float inViewDegrees = 36.0f;
+    // Seconds for the camera to cover most (63 %) of the way to where it should be.
+    float settleSeconds = 0.25f;
+
+    void lateUpdate() override;
+
+    // Where a camera at `position` looking at `focus` stands, pulled in front of whatever solid
+    // body is between them.
+    [[nodiscard]] glm::vec3 unblocked(glm::vec3 focus, glm::vec3 position);
+
+private:
+    struct Pose {
+        glm::vec3 position;
+        glm::vec3 lookAt;
+        // What must stay in sight: no wall may stand between it and the camera.
+        glm::vec3 subject;
+    };
+    [[nodiscard]] std::optional<Pose> wanted();
+    [[nodiscard]] Pose framing(glm::vec3 player, glm::vec3 target, glm::vec3 gun) const;
+    [[nodiscard]] Pose following(glm::vec3 player) const;
+    // The follow bearing (on the ground, x and z) and distance that keep both in view.
+    void chooseBearing(glm::vec3 player, glm::vec3 target, glm::vec3 gun);
+
+    std::optional<glm::vec2> bearing_;
+    float distance_ = 0.0f;
+    // Where the camera looks, eased along with where it stands.
+    std::optional<glm::vec3> lookAt_;
+};

@@ -1,0 +1,115 @@
+// The player's camera in every shipped level: at the start of play it shows the target and the
+// gun, and wherever the character runs it never stands in a wall nor looks at the character
+// through one.
+
+#include <glm/geometric.hpp>
+
+#include "core/BoxCollider.h"
+#include "core/Camera.h"
+#include "level_play/Obstacle.h"
+#include "tests/level_play/ShippedLevelFixture.h"
+
+namespace {
+
+constexpr float kAspect = 16.0f / 9.0f;
+constexpr float kHeldSeconds = 3.0f;
+constexpr float kCheckEvery = 0.1f;
+
+struct Box {
+    glm::vec3 min;
+    glm::vec3 max;
+    [[nodiscard]] bool holds(glm::vec3 point) const {
+        return glm::all(glm::greaterThan(point, min)) && glm::all(glm::lessThan(point, max));
+    }
+};
+
+}  // namespace
+
+class CameraRigTest : public ShippedLevelFixture {
+protected:
+    [[nodiscard]] GameObject& camera() { return *find("playerCamera"); }
+
+    // Whether `point` is within the camera's picture in a 16:9 window.
+    bool inView(glm::vec3 point) {
+        const Transform& pose = camera().transform();
+        const glm::vec3 seen = glm::inverse(pose.rotation()) * (point - pose.position());
+        const float up = std::tan(glm::radians(camera().get<Camera>()->fieldOfView) / 2.0f);
+        return seen.z > 0.0f && std::abs(seen.y / seen.z) < up &&
+               std::abs(seen.x / seen.z) < up * kAspect;
+    }
+
+    // The solid boxes that stop rays: obstacles other than fences, and the arena's edges.
+    std::vector<Box> walls() {
+        std::vector<Box> result;
+        for (GameObject* group : {find("obstacles"), find("arenaEdges")}) {
+            for (GameObject* part : group->children()) {
+                const auto* collider = part->get<BoxCollider>();
+                if (!collider || collider->layer() != CollisionLayer::Solid) continue;
+                const glm::vec3 middle = part->transform().position();
+                result.push_back({middle - collider->size() / 2.0f, middle + collider->size() / 2.0f});
+            }
+        }
+        return result;
+    }
+
+    // Fails when the camera stands in a wall or a wall stands between it and the character.
+    testing::AssertionResult clearOfWalls(const std::vector<Box>& walls) {
+        const glm::vec3 eye = camera().transform().position();
+        const glm::vec3 chest = player().transform().position() + glm::vec3(0.0f, 1.2f, 0.0f);
+        for (const Box& wall : walls) {
+            for (int i = 0; i <= 20; ++i) {
+                const glm::vec3 point = glm::mix(eye, chest, static_cast<float>(i) / 20.0f);
+                if (wall.holds(point))
+                    return testing::AssertionFailure()
+                           << "a wall at " << wall.min.x << " " << wall.min.z << " holds "
+                           << point.x << " " << point.y << " " << point.z << " (camera at "
+                           << eye.x << " " << eye.y << " " << eye.z << ")";
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    GameObject& target() {
+        for (const Ref<GameObject>& figure : model().Presidents)
+            if (figure->activeInHierarchy()) return *figure;
+        return *model().Presidents.front();
+    }
+};
+
+TEST_P(CameraRigTest, ShowsTheTargetAndTheGunWhenPlayStarts) {
+    for (std::size_t level = 0; level < levels; ++level) {
+        playLevel(level);
+        const glm::vec3 gun = find("gun")->transform().position() + glm::vec3(0.0f, 1.2f, 0.0f);
+        const glm::vec3 president = target().transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
+        for (const float settle : {0.0f, 1.0f}) {
+            runSeconds(settle);
+            EXPECT_TRUE(inView(president)) << levelName(level) << ", " << settle << " s into play";
+            EXPECT_TRUE(inView(gun)) << levelName(level) << ", " << settle << " s into play";
+        }
+    }
+}
+
+TEST_P(CameraRigTest, NeverStandsInAWallNorLooksThroughOne) {
+    for (std::size_t level = 0; level < levels; ++level) {
+        playLevel(level);
+        const std::vector<Box> solid = walls();
+        const glm::vec3 spawn = player().transform().position();
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            respawn(spawn);
+            input.setMove(direction(eighth));
+            for (float held = 0.0f; held < kHeldSeconds; held += kCheckEvery) {
+                runSeconds(kCheckEvery);
+                const testing::AssertionResult clear = clearOfWalls(solid);
+                if (!clear) {
+                    ADD_FAILURE() << levelName(level) << ", direction " << eighth * 45
+                                  << " degrees, after " << held << " s: " << clear.message();
+                    break;
+                }
+            }
+        }
+        input.setMove(glm::vec2(0.0f));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, CameraRigTest, testing::Range<std::size_t>(0, kWorlds.size()),
+                         worldName);
