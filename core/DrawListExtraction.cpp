@@ -121,10 +121,17 @@ struct Extraction {
 
 }  // namespace
 
+bool isDrawn(const Component& component) {
+    const Component* c = &component;
+    return dynamic_cast<const Visual*>(c) || dynamic_cast<const Light*>(c) ||
+           dynamic_cast<const LineRenderer*>(c) || dynamic_cast<const Camera*>(c) ||
+           dynamic_cast<const ParticleBurst*>(c);
+}
+
 void extractDrawList(Engine& engine, DrawList& list, float seconds) {
     list.clear();
     Extraction extraction{list, seconds, engine.physicsStepFraction(), engine.time().time()};
-    for (const auto& object : engine.objects()) {
+    for (const GameObject* object : engine.drawnObjects()) {
         if (object->activeInHierarchy()) extraction.visit(*object);
     }
     // Alike shapes side by side: one texture bound, one mesh drawn many times.

@@ -23,10 +23,13 @@ namespace {
 
 constexpr glm::vec2 kButton{240.0f, 64.0f};
 constexpr glm::vec2 kDialog{840.0f, 420.0f};
-// The outcome screens stand along the bottom, so the level above (the dance, the fallen target)
-// stays in sight.
-constexpr glm::vec2 kBand{900.0f, 280.0f};
-constexpr float kBandButtonsY = -85.0f;
+// The outcome screens are a low band near the top, under the countdown: the camera frames the
+// player below the middle, so the dance and the fallen target stay in sight.
+constexpr glm::vec2 kBand{900.0f, 220.0f};
+constexpr float kBandTop = 85.0f;
+constexpr float kBandTitleY = 72.0f;
+constexpr float kBandRowY = 8.0f;
+constexpr float kBandButtonsY = -62.0f;
 constexpr float kDialogButtonsY = -120.0f;
 
 UiRect at(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) { return {anchor, offset, size}; }
@@ -59,26 +62,27 @@ GameObject& addScreen(Engine& engine, GameObject& canvas, std::string name, std:
     return screen;
 }
 
-// An outcome screen along the bottom of the window.
+// An outcome screen across the top of the window.
 GameObject& addBand(Engine& engine, GameObject& canvas, std::string name, std::string title) {
-    GameObject& screen =
-        addPanel(engine, canvas, std::move(name), at({0.5f, 0.0f}, {0.0f, 20.0f + kBand.y / 2}, kBand));
-    addLabel(engine, screen, "title", centred({0.0f, 95.0f}, {700.0f, 64.0f}), std::move(title));
+    GameObject& screen = addPanel(engine, canvas, std::move(name),
+                                  at({0.5f, 1.0f}, {0.0f, -(kBandTop + kBand.y / 2)}, kBand));
+    addLabel(engine, screen, "title", centred({0.0f, kBandTitleY}, {700.0f, 56.0f}),
+             std::move(title));
     screen.setActive(false);
     return screen;
 }
 
 // "+25" with a coin, beside the balance counting up to what the player holds now.
 void addRewardRow(Engine& engine, GameObject& screen, GameplayScript_Handler& controller) {
-    constexpr float y = 15.0f;
+    constexpr float y = kBandRowY;
     auto& coin = engine.createObject("coin", &screen).add<ButtonImage>();
-    coin.rect = centred({-250.0f, y}, {52.0f, 52.0f});
+    coin.rect = centred({-250.0f, y}, {48.0f, 48.0f});
     coin.picture = GamePictures::Coin;
     controller.rewardText =
-        addLabel(engine, screen, "rewardText", centred({-155.0f, y}, {130.0f, 64.0f}), "");
-    addLabel(engine, screen, "balanceCaption", centred({75.0f, y}, {190.0f, 50.0f}), "Balance");
+        addLabel(engine, screen, "rewardText", centred({-155.0f, y}, {130.0f, 56.0f}), "");
+    addLabel(engine, screen, "balanceCaption", centred({75.0f, y}, {190.0f, 46.0f}), "Balance");
     controller.totalCoinsEarned =
-        addLabel(engine, screen, "totalCoinsEarned", centred({215.0f, y}, {140.0f, 64.0f}), "0");
+        addLabel(engine, screen, "totalCoinsEarned", centred({215.0f, y}, {140.0f, 56.0f}), "0");
 }
 
 void buildUi(Engine& engine, GameplayScript_Handler& controller) {
@@ -166,7 +170,7 @@ void buildUi(Engine& engine, GameplayScript_Handler& controller) {
 
     GameObject& failed = addBand(engine, canvas, "failedScreen", "Level failed");
     controller.failedReason =
-        addLabel(engine, failed, "failedReason", centred({0.0f, 15.0f}, {800.0f, 56.0f}), "");
+        addLabel(engine, failed, "failedReason", centred({0.0f, kBandRowY}, {800.0f, 52.0f}), "");
     addOutcomeButtons(engine, failed, controller, false, kBandButtonsY);
     controller.failedScreen = failed;
 

@@ -207,7 +207,7 @@ Pcm bulletHitBody() {
 // A falling wail after a short hit.
 Pcm death() {
     Synth synth(0.9f);
-    synth.add(tone(Wave::Saw, 0.0f, 0.85f, 440.0f, 0.35f, {0.005f, 0.1f, 0.7f, 0.3f}, 110.0f));
+    synth.add(tone(Wave::Triangle, 0.0f, 0.85f, 440.0f, 0.6f, {0.005f, 0.1f, 0.7f, 0.3f}, 110.0f));
     synth.add(noise(0.0f, 0.2f, 0.9f, {0.001f, 0.18f, 0.0f, 0.01f}, 3000.0f));
     return synth.render();
 }

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kOutputChannels = 2;
 constexpr int kChunkBytes = 1024;
+constexpr int kStopFadeMs = 30;
+constexpr int kFadePollMs = 5;
 
 // Every sound is summed this much below its level and the master bus's limiter makes it up: the
 // mixer's sum saturates only where twice full scale would.
@@ -149,6 +151,13 @@ bool SdlAudioService::playMusic(Voice voice, const AudioClip& clip, bool loop, f
 
 void SdlAudioService::stopMusic() {
     if (!playingMusic_) return;
+    // A short fade instead of the click of a cut, waited for a little longer at most (a stalled
+    // device must not hold the game).
+    if (Mix_PlayingMusic() && Mix_FadeOutMusic(kStopFadeMs)) {
+        for (int waited = 0; Mix_FadingMusic() == MIX_FADING_OUT && waited < 3 * kStopFadeMs;
+             waited += kFadePollMs)
+            SDL_Delay(kFadePollMs);
+    }
     Mix_HaltMusic();
     playingMusic_.reset();
     musicVoice_ = kNoVoice;
