@@ -67,21 +67,25 @@ void BM_ColdStartToMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A world's scene loaded from the menu, up to its first frame (which spawns the level).
+// A world's scene loaded from the menu, up to its first frame (which spawns the level): the
+// busiest level (Maxico's fourth) and, for scale, the first level of the first world.
 void BM_SceneLoad(benchmark::State& state) {
+    const auto world = static_cast<int>(state.range(0));
     CaptureLogSink sink;
     Log log(sink);
     HeadlessPlatform platform(log);
     platform.prefs.setInt(PreferenceKeys::ConsetGDPR, 1);
+    platform.prefs.setInt(PreferenceKeys::SelectedWorld, world);
+    platform.prefs.setInt(PreferenceKeys::SelectedLevel, static_cast<int>(state.range(1)));
     Engine engine(platform.services(), makeGameBuildList(std::make_shared<const GameContent>(
                                            GameContent::load(BULLET_GUARD_ASSETS_DIR, log))));
     engine.loadSceneNow(0);
     engine.runFrame(platform.frame, platform.input);
     for (auto _ : state) {
-        engine.loadSceneNow(1);
+        engine.loadSceneNow(world + 1);
         engine.runFrame(platform.frame, platform.input);
     }
 }
-BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneLoad)->Args({2, 3})->Args({0, 0})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -29,9 +29,9 @@
 
 namespace {
 
-// USA's second level opens without a cut scene.
-constexpr int kWorld = 0;
-constexpr int kLevel = 1;
+// The busiest level for the physics: Maxico's fourth, the target walled in by crates.
+constexpr int kWorld = 2;
+constexpr int kLevel = 3;
 constexpr std::int64_t kFrame = Engine::kPhysicsStepNanos;
 // The level in its play phase, held there (the clock and the gun never run out while we
 // measure), with a dead body lying beside the target that neither freezes nor settles. It is
@@ -51,10 +51,12 @@ public:
         LevelModel_Handler::lvl(engine())->timerScript->time = 1e9f;
         Shooting::sh(engine())->delaytime = 1e9f;
         GameplayScript_Handler::gsh(engine())->displayTimerScript();
+        // Beside the player's spawn, which the level keeps clear.
+        const GroundSpot spawn = content_->worlds.worlds[kWorld].levels[kLevel].spawn;
         GameObject& dead = engine_->instantiate(
-            makeDeadBodyPrefab(Colour::white(), content_->worlds.combat.ragdoll,
+            makeDeadBodyPrefab({"dead", Colour::white()}, content_->worlds.combat.ragdoll,
                                DeadBodyKind::Shot),
-            {-2.0f, 0.14f, 3.0f}, Transform::fromEuler({90.0f, 0.0f, 0.0f}));
+            {spawn.x - 2.0f, 0.14f, spawn.z - 1.0f}, Transform::fromEuler({90.0f, 0.0f, 0.0f}));
         dead.get<forceAddition>()->once = true;
         dead.get<Ragdoll>()->onAtStart = false;
         for (int i = 0; i < 150; ++i) frame();  // the ragdoll comes to rest
