@@ -58,7 +58,7 @@ void Engine::setHooksEnabled(const Behaviour& behaviour) {
 }
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), objectsMade_++));
     GameObject& object = *objects_.back();
     if (parent) {
         object.parent_ = parent;
@@ -196,10 +196,18 @@ void Engine::runPhysicsStep() {
 }
 
 void Engine::recordBodySteps() {
-    for (const auto& object : objects_) {
-        if (!object->activeInHierarchy()) continue;
-        if (auto* body = object->get<Rigidbody>()) body->recordStep();
+    for (const GameObject* object : bodyObjects_.objects()) {
+        if (object->activeInHierarchy()) object->get<Rigidbody>()->recordStep();
     }
+}
+
+void Engine::reviewRosters(GameObject& object) {
+    drawnObjects_.review(object);
+    bodyObjects_.review(object);
+}
+
+bool Engine::isBody(const Component& component) {
+    return dynamic_cast<const Rigidbody*>(&component) != nullptr;
 }
 
 template <class Event>
@@ -376,8 +384,10 @@ void Engine::destroyPending() {
             return collected.contains(&component->gameObject());
         });
         // Only this round's: objects doomed by its hooks still have theirs to come.
-        std::erase_if(objects_,
-                      [&](const auto& object) { return collected.contains(object.get()); });
+        const auto going = [&](const GameObject* object) { return collected.contains(object); };
+        drawnObjects_.forgetIf(going);
+        bodyObjects_.forgetIf(going);
+        std::erase_if(objects_, [&](const auto& object) { return going(object.get()); });
         removeDoomedComponents();
     }
 }
@@ -408,6 +418,7 @@ void Engine::removeDoomedComponents() {
             GameObject& object = component->gameObject();
             std::erase_if(object.components_,
                           [&](const auto& owned) { return owned.get() == component; });
+            reviewRosters(object);
             // The body is rebuilt from the physics components that remain.
             if (object.activeInHierarchy_ && object.get<PhysicsComponent>())
                 services_.physics.attach(object);

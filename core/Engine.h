@@ -24,6 +24,7 @@
 #include "core/HookList.h"
 #include "core/InputSource.h"
 #include "core/InstanceRegistry.h"
+#include "core/ObjectRoster.h"
 #include "core/SceneManager.h"
 #include "core/SequenceScheduler.h"
 #include "core/Services.h"
@@ -115,6 +116,10 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const {
         return objects_;
     }
+    // Every object holding something to draw, active or not, in creation order.
+    [[nodiscard]] const std::vector<GameObject*>& drawnObjects() const {
+        return drawnObjects_.objects();
+    }
 
 private:
     friend class Behaviour;
@@ -146,6 +151,9 @@ private:
     void runPhysicsStep();
     // Each active body notes where the step left it, for the picture to glide between steps.
     void recordBodySteps();
+    // Keeps the rosters true after the object gained or lost a component.
+    void reviewRosters(GameObject& object);
+    [[nodiscard]] static bool isBody(const Component& component);
     template <class Event>
     void notifyContact(GameObject& object, void (Behaviour::*hook)(Event&), Event& event);
     void runStartups();
@@ -167,6 +175,9 @@ private:
     SceneManager scenes_;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::uint64_t objectsMade_ = 0;
+    ObjectRoster drawnObjects_{&isDrawn};
+    ObjectRoster bodyObjects_{&isBody};
     DrawList drawList_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

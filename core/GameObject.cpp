@@ -4,8 +4,11 @@
 
 #include "core/Engine.h"
 
-GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Engine& engine, std::string name, std::uint64_t creationNumber)
+    : engine_(&engine),
+      creationNumber_(creationNumber),
+      name_(std::move(name)),
+      transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -38,6 +41,7 @@ std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + 
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(std::move(component));
+    engine_->reviewRosters(*this);
 }
 
 void GameObject::adopt(Behaviour& behaviour) { engine_->adopt(behaviour); }

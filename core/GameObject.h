@@ -4,6 +4,7 @@
 // its components. The engine owns every object; game code keeps Ref<GameObject> handles.
 // An object is active in the hierarchy when it and all its parents are active.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,8 +20,11 @@ class Engine;
 
 class GameObject final : public Lifetime {
 public:
-    GameObject(Engine& engine, std::string name);
+    GameObject(Engine& engine, std::string name, std::uint64_t creationNumber);
     ~GameObject() override;
+
+    // Counts up with each object the engine makes: orders objects as they were created.
+    [[nodiscard]] std::uint64_t creationNumber() const { return creationNumber_; }
 
     [[nodiscard]] const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -75,6 +79,7 @@ private:
     void adopt(Behaviour& behaviour);
 
     Engine* engine_;
+    std::uint64_t creationNumber_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;

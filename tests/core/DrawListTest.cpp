@@ -90,6 +90,48 @@ TEST_F(DrawListTest, LinesAndLightsAreListedInWorldSpace) {
     EXPECT_EQ(list().lights[0].range, 3.0f);
 }
 
+// The engine keeps a list of the objects with something to draw; it must follow every change.
+TEST_F(DrawListTest, WhatIsDrawnFollowsComponentsAddedRemovedSwitchedOffAndDestroyed) {
+    const auto ranges = [&] {
+        engine->refreshDrawList();
+        std::vector<float> seen;
+        for (const DrawLight& light : list().lights) seen.push_back(light.range);
+        return seen;
+    };
+    const auto light = [](GameObject& on, float range) -> Light& {
+        Light& added = on.add<Light>();
+        added.range = range;
+        return added;
+    };
+    GameObject& first = object("first");
+    GameObject& second = object("second");
+    light(second, 2.0f);
+    Light& firstLamp = light(first, 1.0f);
+    light(first, 3.0f);
+    EXPECT_EQ(ranges(), (std::vector<float>{1, 3, 2})) << "objects in creation order";
+
+    engine->destroy(firstLamp);
+    frames(1);
+    EXPECT_EQ(ranges(), (std::vector<float>{3, 2})) << "its other light keeps it drawn";
+
+    second.setActive(false);
+    EXPECT_EQ(ranges(), (std::vector<float>{3}));
+    second.setActive(true);
+    EXPECT_EQ(ranges(), (std::vector<float>{3, 2}));
+
+    engine->destroy(first);
+    frames(1);
+    EXPECT_EQ(ranges(), (std::vector<float>{2}));
+    GameObject& third = object("third");
+    Light& thirdLamp = light(third, 4.0f);
+    EXPECT_EQ(ranges(), (std::vector<float>{2, 4}));
+    engine->destroy(thirdLamp);
+    frames(1);
+    light(third, 5.0f);
+    EXPECT_EQ(ranges(), (std::vector<float>{2, 5}))
+        << "dropped with its last light, back with a new one";
+}
+
 TEST_F(DrawListTest, AFigureIsASkinnedMeshWhoseBonesFollowItsAnimationState) {
     GameObject& figure = object("figure");
     figure.add<Visual>(VisualShape::Figure, glm::vec3(0.8f, 1.8f, 0.8f), paint(Colour::red()));
