@@ -33,8 +33,15 @@ namespace fs = std::filesystem;
 using testing::IsEmpty;
 
 constexpr int kKills = 100;
+// The sanitizers slow the game several times over (the binary's start-up alone takes longer than
+// a plain build's dozen levels); its lives last as much longer, or no kill comes after a win.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowdown = 6;
+#else
+constexpr int kSlowdown = 1;
+#endif
 // Kills land anywhere from the launch (opening the store) to a dozen completed levels in.
-constexpr int kLongestLifeMs = 150;
+constexpr int kLongestLifeMs = 150 * kSlowdown;
 // Two seconds of game time from the outcome to the complete screen, which pays, and a little.
 constexpr int kFramesToTheCompleteScreen = 130;
 // More wins than any run lives to see.

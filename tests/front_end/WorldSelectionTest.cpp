@@ -8,6 +8,7 @@
 #include "saved_state/WorldTable.h"
 #include "tests/AudioEvents.h"
 #include "tests/front_end/MenuFixture.h"
+#include "tests/platform/TempDirectory.h"
 
 using ::testing::ElementsAre;
 
@@ -266,4 +267,31 @@ protected:
 TEST_F(ActivatorTest, ShowsOneDrawnObjectAndNeverTheLast) {
     EXPECT_THAT(shownOver(1, 5), ElementsAre(0));
     EXPECT_THAT(shownOver(3, 40), ElementsAre(0, 1));
+}
+
+// The shipped content without its menu file: the built-in texts still give every world a
+// description to type, so world selection offers its OK button and a level can be started.
+class WorldSelectionWithoutItsFileTest : public MenuFixture {};
+
+TEST_F(WorldSelectionWithoutItsFileTest, TheBuiltInTextsKeepTheOkButton) {
+    TempDirectory assets;
+    for (const char* file : {"worlds.json", "economy.json", "build_settings.json"})
+        std::filesystem::copy_file(std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / file,
+                                   assets.path() / file);
+    const GameContent game = GameContent::load(assets.path(), log);
+    EXPECT_THAT(logSink.errors(),
+                testing::Contains(testing::HasSubstr("menu.json: cannot be read")));
+    useBuildList(makeGameBuildList(std::make_shared<const GameContent>(game)));
+    resetSaves();
+    engine->loadSceneNow(0);
+    frames(1);
+    runSeconds(game.menu.loadingDelayTime + 0.1);
+    press("showSelectionScene");
+    press("selectedPlayer");
+    press("ShowWorldSelection(4)");
+    runSeconds(20.0);
+    EXPECT_FALSE(text("_text").empty());
+    ASSERT_TRUE(shown("OkButton"));
+    press("OkButton");
+    EXPECT_TRUE(shown("levelSelection"));
 }
