@@ -39,10 +39,6 @@ glm::vec3 shakeOf(const Camera& camera, double now) {
                             std::sin(age * 83.0f + 2.1f));
 }
 
-glm::mat4 placeOf(const Transform::Pose& pose) {
-    return glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation);
-}
-
 float groundSpeed(const GameObject& object) {
     const auto* body = object.get<Rigidbody>();
     if (!body) return 0.0f;
@@ -78,7 +74,7 @@ struct Extraction {
             addFigure(object, *visual);
         } else {
             list.shapes.push_back({visual->shape, visual->size,
-                                   placeOf(drawnPose(object, stepFraction)),
+                                   drawnPose(object, stepFraction).matrix(),
                                    toVec4(visual->material->colour), visual->material->mainTexture,
                                    false});
         }
@@ -115,8 +111,8 @@ struct Extraction {
         }
         DrawFigure& figure = list.figures.emplace_back();
         figure.mesh = model.mesh;
-        figure.world = placeOf(drawnPose(object, stepFraction));
-        figure.bones = model.skeleton.skinMatrices(figurePose(object, model.skeleton));
+        figure.world = drawnPose(object, stepFraction).matrix();
+        figure.bones = model.skeleton.skinMatrices(figureBones(object));
         const CharacterLook look = lookOf(visual);
         for (std::size_t i = 0; i < kPaintCount; ++i) figure.paints[i] = toVec4(look.paints[i]);
         figure.object = object.path();

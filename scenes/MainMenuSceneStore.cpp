@@ -19,7 +19,7 @@ constexpr glm::vec2 kButton{260.0f, 64.0f};
 // One character as the store shows it: the figure in its colours and its name under it, in the
 // screens' white (a dark suit's colour would not read against the sky).
 GameObject& addCharacter(Engine& engine, GameObject& store, const FigureContent& character) {
-    GameObject& figure = addMenuFigure(engine, store, character.name, character.colour);
+    GameObject& figure = addMenuFigure(engine, store, character);
     addLabel(engine, figure, "name", centred({0.0f, -130.0f}, {400, 60}), character.name);
     return figure;
 }
