@@ -202,12 +202,17 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     runner.addCommand("print-quality", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
         const GraphicsQuality& quality = app.engine().quality();
         const QualityLevel& settings = quality.settings();
-        char text[160];
+        char text[240];
         std::snprintf(text, sizeof text,
-                      "quality: %d %.*s (resolution scale %.2f, shadows %s, anti-aliasing %dx)",
+                      "quality: %d %.*s (resolution scale %.2f, shadows %s, anti-aliasing %dx: "
+                      "the scene drawn %s, %s, %s; screens at the window's size)",
                       quality.level(), static_cast<int>(settings.name.size()), settings.name.data(),
                       static_cast<double>(settings.resolutionScale), settings.shadows ? "on" : "off",
-                      settings.antiAliasing);
+                      settings.antiAliasing,
+                      settings.resolutionScale < 1.0f ? "smaller and stretched onto the window"
+                                                      : "at the window's size",
+                      settings.shadows ? "with the sun's shadows" : "without shadows",
+                      settings.antiAliasing > 1 ? "anti-aliased" : "not anti-aliased");
         out << text << "\n";
         return std::nullopt;
     });
