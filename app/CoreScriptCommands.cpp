@@ -11,6 +11,7 @@
 #include "app/ScriptEcho.h"
 #include "app/ScriptRunner.h"
 #include "core/Animator.h"
+#include "core/FigureBones.h"
 #include "core/GameObject.h"
 #include "core/GraphicsQuality.h"
 #include "core/ObjectLookup.h"
@@ -97,6 +98,26 @@ Problem printAnimation(GameApp& app, std::ostream& out, const std::string& name)
     return std::nullopt;
 }
 
+// Where a figure's bone is this frame: its joint in world space, and how far its flesh reaches
+// down (the sole of a foot: 0 on the ground).
+Problem printBone(GameApp& app, std::ostream& out, const std::string& name,
+                  const std::string& boneText) {
+    GameObject* object = nullptr;
+    if (Problem problem = findOne(app, name, object)) return problem;
+    const auto* visual = object->get<Visual>();
+    if (!visual || visual->shape != VisualShape::Figure) return "'" + name + "' is no figure";
+    const std::optional<Bone> bone = boneNamed(boneText);
+    if (!bone) return "no bone named '" + boneText + "' (pelvis, footLeft, handRight...)";
+    const glm::vec3 joint = boneInWorld(*object, *bone)[3];
+    const float lowest = lowestPointOf(*object, *bone);
+    char text[96];
+    std::snprintf(text, sizeof text, "%.3f %.3f %.3f lowest %.3f", static_cast<double>(joint.x),
+                  static_cast<double>(joint.y), static_cast<double>(joint.z),
+                  static_cast<double>(lowest));
+    out << name << " " << boneText << ": " << text << "\n";
+    return std::nullopt;
+}
+
 }  // namespace
 
 void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out) {
@@ -149,6 +170,9 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     runner.addCommand("print-anim", 1, [&app, &out](const ScriptRunner::Args& args) {
         return printAnimation(app, out, args[0]);
     });
+    runner.addCommand("print-bone", 2, [&app, &out](const ScriptRunner::Args& args) {
+        return printBone(app, out, args[0], args[1]);
+    });
     runner.addCommand("print-time-scale", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
         char text[32];
         std::snprintf(text, sizeof text, "%g",
@@ -178,12 +202,17 @@ void addCoreScriptCommands(ScriptRunner& runner, GameApp& app, std::ostream& out
     runner.addCommand("print-quality", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
         const GraphicsQuality& quality = app.engine().quality();
         const QualityLevel& settings = quality.settings();
-        char text[160];
+        char text[240];
         std::snprintf(text, sizeof text,
-                      "quality: %d %.*s (resolution scale %.2f, shadows %s, anti-aliasing %dx)",
+                      "quality: %d %.*s (resolution scale %.2f, shadows %s, anti-aliasing %dx: "
+                      "the scene drawn %s, %s, %s; screens at the window's size)",
                       quality.level(), static_cast<int>(settings.name.size()), settings.name.data(),
                       static_cast<double>(settings.resolutionScale), settings.shadows ? "on" : "off",
-                      settings.antiAliasing);
+                      settings.antiAliasing,
+                      settings.resolutionScale < 1.0f ? "smaller and stretched onto the window"
+                                                      : "at the window's size",
+                      settings.shadows ? "with the sun's shadows" : "without shadows",
+                      settings.antiAliasing > 1 ? "anti-aliased" : "not anti-aliased");
         out << text << "\n";
         return std::nullopt;
     });

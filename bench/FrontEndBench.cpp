@@ -1,11 +1,8 @@
-// The game's start: the real binary from process start to its first menu frame (headless, on a
-// fresh data directory), with its peak memory; and the load of a gameplay scene from the menu.
+// The game's start: the real binary from process start to its first menu frame on a fresh data
+// directory, headless and in a window, with its peak memory; and the load of a gameplay scene
+// from the menu.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ChildProcess.h"
 #include "core/CaptureLogSink.h"
 #include "core/Engine.h"
 #include "core/Log.h"
@@ -21,32 +19,25 @@
 #include "scenes/GameBuildList.h"
 #include "scenes/GameContent.h"
 
-extern char** environ;
-
 namespace {
 
-// Runs the binary for one frame; its peak resident memory in KiB, or -1 when it failed.
-long runToFirstFrame(const std::filesystem::path& saves) {
-    std::vector<std::string> words = {BULLET_GUARD_BINARY, "--headless",  "--frames", "1",
-                                      "--data-dir",        saves.string()};
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+// Runs the binary to its first menu frame, headless or in a window on SDL's offscreen driver
+// (whose first frame is then written out as a picture, the only way a window opens there); its
+// peak resident memory in KiB, or -1 when it failed.
+long runToFirstFrame(const std::filesystem::path& saves, bool windowed) {
+    std::vector<std::string> arguments = {BULLET_GUARD_BINARY, "--frames", "1", "--data-dir",
+                                          saves.string()};
+    if (windowed) {
+        arguments.insert(arguments.end(), {"--screenshot", (saves / "first-frame.png").string()});
+    } else {
+        arguments.push_back("--headless");
+    }
+    const ChildRun run = runChild(arguments, {"SDL_VIDEODRIVER=offscreen"}, true);
+    return run.exitCode == 0 ? run.peakKiB : -1;
 }
 
 void BM_ColdStartToMenu(benchmark::State& state) {
+    const bool windowed = state.range(0) == 1;
     const auto root = std::filesystem::temp_directory_path() / "bullet-guard-cold-start";
     long peakKiB = 0;
     int run = 0;
@@ -55,7 +46,7 @@ void BM_ColdStartToMenu(benchmark::State& state) {
         const auto saves = root / std::to_string(run++);
         std::filesystem::remove_all(saves);
         state.ResumeTiming();
-        const long kib = runToFirstFrame(saves);
+        const long kib = runToFirstFrame(saves, windowed);
         if (kib < 0) {
             state.SkipWithError("the game did not start and end cleanly");
             break;
@@ -65,7 +56,13 @@ void BM_ColdStartToMenu(benchmark::State& state) {
     std::filesystem::remove_all(root);
     state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
 }
-BENCHMARK(BM_ColdStartToMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 0: headless, 1: in a window.
+BENCHMARK(BM_ColdStartToMenu)
+    ->ArgName("window")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A world's scene loaded from the menu, up to its first frame (which spawns the level): the
 // busiest level (Maxico's fourth) and, for scale, the first level of the first world.

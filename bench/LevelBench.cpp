@@ -54,7 +54,7 @@ public:
         // Beside the player's spawn, which the level keeps clear.
         const GroundSpot spawn = content_->worlds.worlds[kWorld].levels[kLevel].spawn;
         GameObject& dead = engine_->instantiate(
-            makeDeadBodyPrefab(Colour::white(), content_->worlds.combat.ragdoll,
+            makeDeadBodyPrefab({"dead", Colour::white()}, content_->worlds.combat.ragdoll,
                                DeadBodyKind::Shot),
             {spawn.x - 2.0f, 0.14f, spawn.z - 1.0f}, Transform::fromEuler({90.0f, 0.0f, 0.0f}));
         dead.get<forceAddition>()->once = true;

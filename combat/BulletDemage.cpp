@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/PlayerCollision.h"
+#include "combat/Ragdoll.h"
 #include "core/Animator.h"
 #include "core/AudioSource.h"
 #include "core/Contact.h"
@@ -31,12 +32,10 @@ void BulletDemage::hitTarget(GameObject& target) {
     if (LevelModel_Handler* level = LevelModel_Handler::lvl(engine()).get()) level->cameraChange();
     play(hitBodySound);
     playDeathSound();
-    target.setActive(false);
     laserOff();
     if (PlayerCollision* handler = PlayerCollision::pc(engine()).get()) handler->hitter = true;
     spawnBlood();
-    const Transform& bullet = gameObject().transform();
-    engine().instantiate(dead, target.transform().position(), bullet.rotation());
+    leaveDeadBody(dead, target, gameObject().transform().rotation());
     gameObject().setActive(false);
     decide(OutcomeReason::Shot);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/Ragdoll.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -12,7 +13,5 @@ void CharacterHealth::takeDamage(float amount) {
     if (!dead()) return;
     log().info("character '" + gameObject().path() + "' is dead");
     if (!deadBody) return;
-    const Transform::Pose pose = gameObject().transform().pose();
-    engine().instantiate(*deadBody, pose.position, pose.rotation);
-    gameObject().setActive(false);
+    leaveDeadBody(*deadBody, gameObject(), gameObject().transform().rotation());
 }

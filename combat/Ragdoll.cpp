@@ -1,6 +1,10 @@
 #include "combat/Ragdoll.h"
 
 #include "combat/PlayerCollision.h"
+#include "core/BoneBodies.h"
+#include "core/Engine.h"
+#include "core/FigureBones.h"
+#include "core/GameObject.h"
 #include "core/Rigidbody.h"
 
 namespace {
@@ -29,4 +33,22 @@ Sequence Ragdoll::settle(float seconds) {
         part->setVelocity(glm::vec3(0.0f));
         part->setKinematic(true);
     }
+}
+
+void Ragdoll::takePoseOf(const GameObject& living) {
+    const auto* bodies = gameObject().get<BoneBodies>();
+    if (!bodies) return;
+    for (const Bone bone : allBones()) {
+        GameObject* part = bodies->parts[index(bone)].get();
+        if (!part) continue;
+        const glm::mat4 place = boneInWorld(living, bone);
+        part->transform().setPose({glm::vec3(place[3]), glm::quat_cast(glm::mat3(place))});
+    }
+}
+
+GameObject& leaveDeadBody(const Prefab& body, GameObject& living, glm::quat rotation) {
+    GameObject& dead = living.engine().instantiate(body, living.transform().position(), rotation);
+    if (auto* ragdoll = dead.get<Ragdoll>()) ragdoll->takePoseOf(living);
+    living.setActive(false);
+    return dead;
 }

@@ -11,7 +11,7 @@
 #include "core/ui/Colour.h"
 
 enum class HairStyle { Bald, Short, Long, Spiky, Bun };
-enum class Headwear { None, Cap, Helmet, Beret, TopHat };
+enum class Headwear { None, Cap, Helmet, Beret, TopHat, WideBrim };
 
 // Which colour a part of the mesh is painted with.
 enum class Paint { Skin, Shirt, Trousers, Shoes, Hair, Hat, EyeWhite, Dark, Lips, Accent };

@@ -19,11 +19,7 @@ glm::quat turn(glm::vec3 degrees) {
 void keepOnGround(SkeletonPose& pose, const Skeleton& skeleton) {
     const auto placed = skeleton.boneMatrices(pose);
     float lowest = std::numeric_limits<float>::max();
-    for (const Bone bone : allBones()) {
-        const glm::mat4& m = placed[index(bone)];
-        const glm::vec3 length = skeleton.end(bone) - skeleton.joint(bone);
-        const float tip = (m * glm::vec4(length, 1.0f)).y;
-        lowest = std::min({lowest, m[3].y - skeleton.radius(bone), tip - skeleton.radius(bone)});
-    }
+    for (const Bone bone : allBones())
+        lowest = std::min(lowest, skeleton.lowestPoint(bone, placed[index(bone)]));
     pose.rootOffset.y -= lowest;
 }

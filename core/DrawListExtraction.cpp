@@ -39,10 +39,6 @@ glm::vec3 shakeOf(const Camera& camera, double now) {
                             std::sin(age * 83.0f + 2.1f));
 }
 
-glm::mat4 placeOf(const Transform::Pose& pose) {
-    return glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation);
-}
-
 float groundSpeed(const GameObject& object) {
     const auto* body = object.get<Rigidbody>();
     if (!body) return 0.0f;
@@ -61,15 +57,15 @@ struct Extraction {
         const Visual* visual = nullptr;
         for (const auto& component : object.components()) {
             const Component* c = component.get();
-            if (const auto* found = dynamic_cast<const Visual*>(c)) {
+            if (const auto* found = componentCast<const Visual>(c)) {
                 visual = found;
-            } else if (const auto* light = dynamic_cast<const Light*>(c)) {
+            } else if (const auto* light = componentCast<const Light>(c)) {
                 add(object, *light);
-            } else if (const auto* line = dynamic_cast<const LineRenderer*>(c)) {
+            } else if (const auto* line = componentCast<const LineRenderer>(c)) {
                 add(*line);
-            } else if (const auto* camera = dynamic_cast<const Camera*>(c)) {
+            } else if (const auto* camera = componentCast<const Camera>(c)) {
                 add(object, *camera);
-            } else if (const auto* burst = dynamic_cast<const ParticleBurst*>(c)) {
+            } else if (const auto* burst = componentCast<const ParticleBurst>(c)) {
                 burst->draw(now, list);
             }
         }
@@ -78,7 +74,7 @@ struct Extraction {
             addFigure(object, *visual);
         } else {
             list.shapes.push_back({visual->shape, visual->size,
-                                   placeOf(drawnPose(object, stepFraction)),
+                                   drawnPose(object, stepFraction).matrix(),
                                    toVec4(visual->material->colour), visual->material->mainTexture,
                                    false});
         }
@@ -115,8 +111,8 @@ struct Extraction {
         }
         DrawFigure& figure = list.figures.emplace_back();
         figure.mesh = model.mesh;
-        figure.world = placeOf(drawnPose(object, stepFraction));
-        figure.bones = model.skeleton.skinMatrices(figurePose(object, model.skeleton));
+        figure.world = drawnPose(object, stepFraction).matrix();
+        figure.bones = model.skeleton.skinMatrices(figureBones(object));
         const CharacterLook look = lookOf(visual);
         for (std::size_t i = 0; i < kPaintCount; ++i) figure.paints[i] = toVec4(look.paints[i]);
         figure.object = object.path();
@@ -127,9 +123,9 @@ struct Extraction {
 
 bool isDrawn(const Component& component) {
     const Component* c = &component;
-    return dynamic_cast<const Visual*>(c) || dynamic_cast<const Light*>(c) ||
-           dynamic_cast<const LineRenderer*>(c) || dynamic_cast<const Camera*>(c) ||
-           dynamic_cast<const ParticleBurst*>(c);
+    return componentCast<const Visual>(c) || componentCast<const Light>(c) ||
+           componentCast<const LineRenderer>(c) || componentCast<const Camera>(c) ||
+           componentCast<const ParticleBurst>(c);
 }
 
 void extractDrawList(Engine& engine, DrawList& list, float seconds) {

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "core/Animator.h"
+#include "core/BoneBodies.h"
 #include "core/GameObject.h"
 #include "core/Visual.h"
 
@@ -33,12 +34,31 @@ CharacterLook lookOf(const Visual& visual) {
 std::array<glm::mat4, kBoneCount> figureBones(const GameObject& figure) {
     const auto* visual = figure.get<Visual>();
     const Skeleton& skeleton = visual ? characterOf(*visual).skeleton : Skeleton();
-    return skeleton.boneMatrices(figurePose(figure, skeleton));
+    const auto* bodies = figure.get<BoneBodies>();
+    if (!bodies) return skeleton.boneMatrices(figurePose(figure, skeleton));
+    const glm::mat4 toFigure = glm::inverse(figure.transform().pose().matrix());
+    std::array<glm::mat4, kBoneCount> placed{};
+    for (const Bone bone : allBones()) {
+        const std::optional<Bone> parent = parentOf(bone);
+        if (const GameObject* part = bodies->parts[index(bone)].get()) {
+            placed[index(bone)] = toFigure * part->transform().pose().matrix();
+        } else if (parent) {
+            // Carried by the bone above as it is at rest.
+            placed[index(bone)] = glm::translate(placed[index(*parent)],
+                                                 skeleton.joint(bone) - skeleton.joint(*parent));
+        } else {
+            placed[index(bone)] = glm::translate(glm::mat4(1.0f), skeleton.joint(bone));
+        }
+    }
+    return placed;
 }
 
 glm::mat4 boneInWorld(const GameObject& figure, Bone bone) {
-    const Transform::Pose pose = figure.transform().pose();
-    const glm::mat4 place =
-        glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation);
-    return place * figureBones(figure)[index(bone)];
+    return figure.transform().pose().matrix() * figureBones(figure)[index(bone)];
+}
+
+float lowestPointOf(const GameObject& figure, Bone bone) {
+    const auto* visual = figure.get<Visual>();
+    const Skeleton& skeleton = visual ? characterOf(*visual).skeleton : Skeleton();
+    return skeleton.lowestPoint(bone, boneInWorld(figure, bone));
 }

@@ -68,7 +68,7 @@ AnimationClip salute() {
 
 // Tucked and turned head over heels once; the lowest point stays on the ground throughout.
 AnimationClip roll() {
-    return keyed("Roll", 0.7f, false, 15, [](float t) {
+    return keyed("Roll", 0.7f, false, 36, [](float t) {
         const float tuck = std::sin(std::numbers::pi_v<float> * t);
         const float over = t * t * (3.0f - 2.0f * t);
         return posed({{Bone::Pelvis, {360.0f * over, 0, 0}},
@@ -88,7 +88,7 @@ AnimationClip roll() {
 
 // Topples backwards from the feet and lies on its back, arms flung out.
 AnimationClip death() {
-    return keyed("death", 1.1f, false, 12, [](float t) {
+    return keyed("death", 1.1f, false, 28, [](float t) {
         const float fall = t * t;
         const float buckle = std::sin(std::numbers::pi_v<float> * std::min(t * 1.4f, 1.0f));
         return posed({{Bone::Pelvis, {-88.0f * fall, 0, 0}},
@@ -119,6 +119,26 @@ AnimationClip flinch() {
         pose[Bone::ShinLeft] = turn({15.0f * hit, 0, 0});
         pose[Bone::ThighLeft] = turn({-10.0f * hit, 0, 0});
         return pose;
+    });
+}
+
+// Kneeling on the right knee behind a rifle, the cheek down to its sight, breathing slowly.
+AnimationClip aim() {
+    return keyed("Aim", 4.0f, true, 8, [](float t) {
+        const float breath = wave(t);
+        return posed({{Bone::Spine, {18.0f + breath, 0, 0}},
+                      {Bone::Chest, {10, 0, 0}},
+                      {Bone::Neck, {-8, 0, 0}},
+                      {Bone::Head, {-12, 0, 0}},
+                      {Bone::ThighRight, {-5, 0, 0}},
+                      {Bone::ShinRight, {90, 0, 0}},
+                      {Bone::FootRight, {60, 0, 0}},
+                      {Bone::ThighLeft, {-85, 0, -6}},
+                      {Bone::ShinLeft, {85, 0, 0}},
+                      {Bone::UpperArmRight, {-62, 0, -18}},
+                      {Bone::LowerArmRight, {-55, 0, 0}},
+                      {Bone::UpperArmLeft, {-80, 0, 22}},
+                      {Bone::LowerArmLeft, {-25, 0, 0}}});
     });
 }
 
@@ -222,10 +242,10 @@ AnimationClip spin() {
     });
 }
 
-const std::array<AnimationClip, 13>& clips() {
-    static const std::array<AnimationClip, 13> all{
-        idle(),   makeRunClip(), roll(),  handsUp(), pump(),   twist(), jacks(),
-        disco(),  spin(),        death(), salute(),  lookAround(), flinch()};
+const std::array<AnimationClip, 14>& clips() {
+    static const std::array<AnimationClip, 14> all{
+        idle(),  makeRunClip(), roll(),   handsUp(),    pump(),   twist(), jacks(),
+        disco(), spin(),        death(),  salute(),     lookAround(), flinch(), aim()};
     return all;
 }
 

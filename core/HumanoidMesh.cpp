@@ -96,9 +96,8 @@ private:
         const Paint sleeve = shape_.longSleeves ? Paint::Shirt : Paint::Skin;
         const std::vector<Ring> rings{
             {shoulder + glm::vec3(0, 0.02f, 0), r * 1.1f, r * 1.15f, upper, Paint::Shirt},
-            {glm::mix(shoulder, elbow, 0.5f), r, r, upper, Paint::Shirt},
-            {glm::mix(shoulder, elbow, 0.85f), r * 0.9f, r * 0.9f, upper,
-             shape_.longSleeves ? Paint::Shirt : Paint::Skin},
+            {glm::mix(shoulder, elbow, 0.5f), r, r, upper, sleeve},
+            {glm::mix(shoulder, elbow, 0.85f), r * 0.9f, r * 0.9f, upper, sleeve},
             {elbow, fore * 1.05f, fore * 1.05f, lower, sleeve},
             {glm::mix(elbow, wrist, 0.5f), fore, fore, lower, sleeve},
             {glm::mix(elbow, wrist, 0.9f), fore * 0.78f, fore * 0.7f, lower, Paint::Skin},
@@ -234,6 +233,14 @@ private:
             case Headwear::Beret:
                 builder_.ellipsoid(h.at({0.02f, 0.1f, 0}), h.size({0.125f, 0.04f, 0.12f}), head,
                                    Paint::Hat);
+                break;
+            case Headwear::WideBrim:
+                builder_.ellipsoid(h.at({0, 0.1f, -0.005f}), h.size({0.1f, 0.085f, 0.105f}), head,
+                                   Paint::Hat);
+                builder_.ellipsoid(h.at({0, 0.07f, 0}), h.size({0.24f, 0.014f, 0.24f}), head,
+                                   Paint::Hat);
+                builder_.ellipsoid(h.at({0, 0.085f, 0}), h.size({0.102f, 0.018f, 0.107f}), head,
+                                   Paint::Accent);
                 break;
             case Headwear::TopHat: {
                 const std::vector<Ring> crown{

@@ -1,5 +1,6 @@
 #include "core/Skeleton.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
@@ -70,9 +71,14 @@ std::array<glm::mat4, kBoneCount> Skeleton::boneMatrices(const SkeletonPose& pos
     return placed;
 }
 
-std::array<glm::mat4, kBoneCount> Skeleton::skinMatrices(const SkeletonPose& pose) const {
-    std::array<glm::mat4, kBoneCount> skin = boneMatrices(pose);
+std::array<glm::mat4, kBoneCount> Skeleton::skinMatrices(
+    std::array<glm::mat4, kBoneCount> placed) const {
     for (const Bone bone : allBones())
-        skin[index(bone)] = glm::translate(skin[index(bone)], -joint(bone));
-    return skin;
+        placed[index(bone)] = glm::translate(placed[index(bone)], -joint(bone));
+    return placed;
+}
+
+float Skeleton::lowestPoint(Bone bone, const glm::mat4& matrix) const {
+    const glm::vec3 tip = matrix * glm::vec4(end(bone) - joint(bone), 1.0f);
+    return std::min(matrix[3].y, tip.y) - radius(bone);
 }

@@ -34,8 +34,13 @@ public:
 
     // Every bone's place and turn in the figure's space, standing in `pose`.
     [[nodiscard]] std::array<glm::mat4, kBoneCount> boneMatrices(const SkeletonPose& pose) const;
-    // The same, each taken relative to its place at rest: what moves a skinned vertex.
-    [[nodiscard]] std::array<glm::mat4, kBoneCount> skinMatrices(const SkeletonPose& pose) const;
+    // How high the lowest point of a bone's flesh is (its joint or its end, less its radius),
+    // the bone placed by `matrix` (one of boneMatrices', or one in world space).
+    [[nodiscard]] float lowestPoint(Bone bone, const glm::mat4& matrix) const;
+    // Bones placed so (boneMatrices'), each taken relative to its place at rest: what moves a
+    // skinned vertex.
+    [[nodiscard]] std::array<glm::mat4, kBoneCount> skinMatrices(
+        std::array<glm::mat4, kBoneCount> placed) const;
 
 private:
     BodyBuild build_;

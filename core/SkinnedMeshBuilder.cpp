@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -32,7 +33,7 @@ void SkinnedMeshBuilder::ellipsoid(glm::vec3 centre, glm::vec3 radii, Bone bone,
 }
 
 void SkinnedMeshBuilder::tube(std::span<const Ring> rings, glm::vec3 side, float blend) {
-    const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
+    std::vector<std::vector<SkinnedVertex>> rows(rings.size());
     for (std::size_t i = 0; i < rings.size(); ++i) {
         const Ring& ring = rings[i];
         const glm::vec3 before = rings[i == 0 ? 0 : i - 1].at;
@@ -58,11 +59,22 @@ void SkinnedMeshBuilder::tube(std::span<const Ring> rings, glm::vec3 side, float
             const glm::vec3 offset = across * (c * ring.across) + deep * (s * ring.deep);
             const glm::vec3 normal =
                 glm::normalize(across * (c / ring.across) + deep * (s / ring.deep));
-            mesh_.vertices.push_back({ring.at + offset, normal, {boneIndex(ring.bone), boneIndex(other)},
-                                      weight, paintIndex(ring.paint)});
+            rows[i].push_back({ring.at + offset, normal, {boneIndex(ring.bone), boneIndex(other)},
+                               weight, 0.0f});
         }
     }
-    addQuads(first, static_cast<int>(rings.size()) - 1, kAround);
+    // Each band between two rings has vertices of its own, all in the first ring's paint, so
+    // a sleeve or a shoe ends at a ring.
+    for (std::size_t band = 0; band + 1 < rings.size(); ++band) {
+        const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
+        for (const std::size_t row : {band, band + 1}) {
+            for (SkinnedVertex vertex : rows[row]) {
+                vertex.paint = paintIndex(rings[band].paint);
+                mesh_.vertices.push_back(vertex);
+            }
+        }
+        addQuads(first, 1, kAround);
+    }
 }
 
 void SkinnedMeshBuilder::addQuads(std::uint32_t first, int rows, int columns) {

@@ -1,9 +1,14 @@
 #include "core/Transform.h"
 
 #define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
 #include "core/GameObject.h"
+
+glm::mat4 Transform::Pose::matrix() const {
+    return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
+}
 
 const Transform* Transform::parent() const {
     const GameObject* parentObject = owner_->parent();

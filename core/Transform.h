@@ -5,6 +5,7 @@
 // +z is forward.
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 class GameObject;
@@ -15,6 +16,9 @@ public:
     struct Pose {
         glm::vec3 position;
         glm::quat rotation;
+
+        // Placed and turned as the pose says.
+        [[nodiscard]] glm::mat4 matrix() const;
     };
 
     explicit Transform(GameObject& owner) : owner_(&owner) {}

@@ -16,6 +16,8 @@ namespace {
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 // Where the camera looks on a character: its chest.
 constexpr glm::vec3 kChest{0.0f, 1.2f, 0.0f};
+// Where the dead camera looks on the shot target: its body on the ground.
+constexpr glm::vec3 kLying{0.0f, 0.3f, 0.0f};
 // Kept between the camera and a wall it pulled in against.
 constexpr float kWallGap = 0.3f;
 // The farthest the follow camera backs off to bring the target and the gun into view.
@@ -35,11 +37,15 @@ float degreesBetween(glm::vec2 a, glm::vec2 b) {
     return glm::degrees(std::acos(std::clamp(glm::dot(unit(a, {0, 1}), unit(b, {0, 1})), -1.0f, 1.0f)));
 }
 
-GameObject* activeOf(const std::vector<Ref<GameObject>>& figures) {
+// The target shown, or once it is shot and gone, any of the level's targets: they all stand on
+// the same spot.
+GameObject* targetOf(const std::vector<Ref<GameObject>>& figures) {
+    GameObject* any = nullptr;
     for (const Ref<GameObject>& figure : figures) {
         if (figure && figure->activeInHierarchy()) return figure.get();
+        if (figure && !any) any = figure.get();
     }
-    return nullptr;
+    return any;
 }
 
 }  // namespace
@@ -87,22 +93,31 @@ CameraRig::Pose CameraRig::framing(glm::vec3 player, glm::vec3 target, glm::vec3
     return {middle - back * reach * 0.6f + kUp * reach * 0.8f, middle, middle};
 }
 
+CameraRig::Pose CameraRig::deadView(glm::vec3 focus, float gunSide) {
+    // From the gun's side first; from the first way round with nothing solid in between.
+    const glm::vec2 ways[] = {{gunSide, 1.0f}, {gunSide, -1.0f}, {gunSide, 0.0f}, {0.0f, 1.0f},
+                              {0.0f, -1.0f},  {-gunSide, 1.0f}, {-gunSide, -1.0f}};
+    std::optional<glm::vec3> first;
+    for (const glm::vec2 way : ways) {
+        const glm::vec2 along = glm::normalize(way) * kDeadBack;
+        const glm::vec3 position = focus + glm::vec3(along.x, kDeadHeight, along.y);
+        if (!first) first = position;
+        if (unblocked(focus, position) == position) return {position, focus, focus};
+    }
+    return {*first, focus, focus};
+}
+
 std::optional<CameraRig::Pose> CameraRig::wanted() {
     LevelModel_Handler* level = LevelModel_Handler::lvl(engine()).get();
     GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
     if (!level || !controller || !level->laser) return std::nullopt;
-    GameObject* target = activeOf(level->Presidents);
+    GameObject* target = targetOf(level->Presidents);
     GameObject* player = level->CurrentPlayer.get();
     if (!target || !player) return std::nullopt;
     const glm::vec3 gun = level->laser->transform().position();
     const glm::vec3 targetAt = target->transform().position();
-    if (mode == Mode::Dead) {
-        const glm::vec3 towardGun{std::copysign(1.0f, gun.x - targetAt.x), 0.0f, 1.0f};
-        const glm::vec3 focus = targetAt + kChest;
-        const glm::vec3 position =
-            focus + glm::normalize(towardGun) * kDeadBack + kUp * kDeadHeight;
-        return Pose{position, focus, focus};
-    }
+    // The shot target lies on the ground.
+    if (mode == Mode::Dead) return deadView(targetAt + kLying, gun.x > targetAt.x ? 1.0f : -1.0f);
     const glm::vec3 playerAt = player->transform().position();
     if (!bearing_) chooseBearing(playerAt, targetAt, gun);
     // Drawn, the camera keeps to the character as the character is drawn, between physics steps.

@@ -46,6 +46,9 @@ private:
     [[nodiscard]] std::optional<Pose> wanted();
     [[nodiscard]] Pose framing(glm::vec3 player, glm::vec3 target, glm::vec3 gun) const;
     [[nodiscard]] Pose following(glm::vec3 player) const;
+    // Looking at `focus` from the side of the gun (`gunSide` along x: +1 or -1), or from another
+    // side where that one is walled off.
+    [[nodiscard]] Pose deadView(glm::vec3 focus, float gunSide);
     // The follow bearing (on the ground, x and z) and distance that keep both in view.
     void chooseBearing(glm::vec3 player, glm::vec3 target, glm::vec3 gun);
 

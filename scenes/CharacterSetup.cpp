@@ -14,16 +14,29 @@
 #include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/Rigidbody.h"
+#include "core/Visual.h"
 #include "scenes/RagdollPrefab.h"
 
 namespace {
 
 // The target is heavier than the player: a touch does not knock it over the level.
 constexpr float kTargetMassFactor = 1.2f;
+// Across the shoulders with the arms, for what a figure's size is used for.
+constexpr float kFigureWidth = 0.8f;
 
 }  // namespace
 
-void equipPlayer(GameObject& figure, const CombatContent& content, Colour colour) {
+Visual& addCharacterVisual(GameObject& figure, const FigureContent& character) {
+    auto material = std::make_shared<Material>();
+    material->colour = character.colour;
+    const float height = character.look.shape.build.height;
+    auto& visual = figure.add<Visual>(VisualShape::Figure,
+                                      glm::vec3(kFigureWidth, height, kFigureWidth), material);
+    visual.character = makeCharacterModel(character.look);
+    return visual;
+}
+
+void equipPlayer(GameObject& figure, const CombatContent& content, const FigureContent& character) {
     const RunnerContent& tuning = content.runner;
     auto& body = figure.add<Rigidbody>();
     body.setMass(tuning.mass);
@@ -38,7 +51,7 @@ void equipPlayer(GameObject& figure, const CombatContent& content, Colour colour
     figure.add<Animator>(std::move(states));
     auto& health = figure.add<CharacterHealth>();
     health.maxHealth = tuning.maxHealth;
-    health.deadBody = makeDeadBodyPrefab(colour, content.ragdoll, DeadBodyKind::Fallen);
+    health.deadBody = makeDeadBodyPrefab(character, content.ragdoll, DeadBodyKind::Fallen);
 
     figure.add<RunnerController>().tuning = tuning.controller;
     figure.add<AudioSource>().playOnAwake = false;

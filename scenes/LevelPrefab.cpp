@@ -33,6 +33,7 @@
 #include "scenes/EffectPrefabs.h"
 #include "scenes/RagdollPrefab.h"
 #include "scenes/Scenery.h"
+#include "scenes/SniperGun.h"
 #include "scenes/WorldLook.h"
 
 namespace {
@@ -65,13 +66,11 @@ glm::vec3 onGround(GroundSpot spot, float height = 0.0f) { return {spot.x, heigh
 
 // A standing figure, its feet at the object's origin, on a capsule collider.
 GameObject& addFigure(Engine& engine, GameObject& parent, std::string name, std::string tag,
-                      Colour colour, GroundSpot spot) {
+                      const FigureContent& character, GroundSpot spot) {
     GameObject& figure = engine.createObject(std::move(name), &parent);
     figure.setTag(std::move(tag));
     figure.transform().setPosition(onGround(spot));
-    figure.add<Visual>(VisualShape::Figure,
-                       glm::vec3(2 * kFigureRadius, kFigureHeight, 2 * kFigureRadius),
-                       paint(colour));
+    addCharacterVisual(figure, character);
     figure.add<CapsuleCollider>(kFigureRadius, kFigureHeight,
                                 glm::vec3(0.0f, kFigureHeight / 2, 0.0f));
     return figure;
@@ -80,7 +79,7 @@ GameObject& addFigure(Engine& engine, GameObject& parent, std::string name, std:
 // What a bullet leaves behind and takes away when it hits.
 struct BulletImpact {
     Ref<GameObject> laser;
-    Colour target;
+    FigureContent target;
     const CombatContent& combat;
 };
 
@@ -234,19 +233,14 @@ void addObstacle(Engine& engine, GameObject& parent, const ObstacleContent& cont
                          !seeThrough && content.size.y > kBulletLineBottom);
 }
 
-GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content, Colour target,
-                   const CombatContent& combat) {
+GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content,
+                   const FigureContent& target,
+                   const WorldsContent& worlds) {
+    const CombatContent& combat = worlds.combat;
     GameObject& gun = engine.createObject("gun", &root);
     gun.transform().setPosition(onGround(content.at));
     gun.transform().setRotation(kFacingNegativeX);
-    GameObject& stand = engine.createObject("gunStand", &gun);
-    stand.transform().setLocalPosition({0.0f, kMuzzleHeight / 2, 0.0f});
-    stand.add<Visual>(VisualShape::Box, glm::vec3(0.3f, kMuzzleHeight, 0.3f),
-                      paint({0.2f, 0.2f, 0.22f, 1.0f}));
-    GameObject& barrel = engine.createObject("barrel", &gun);
-    barrel.transform().setLocalPosition({0.0f, kMuzzleHeight, 0.3f});
-    barrel.add<Visual>(VisualShape::Box, glm::vec3(0.2f, 0.2f, 1.0f),
-                       paint({0.1f, 0.1f, 0.1f, 1.0f}));
+    addSniperGun(engine, gun, worlds.sniper, kMuzzleHeight);
     GameObject& muzzle = engine.createObject("SpawningPoint", &gun);
     muzzle.transform().setLocalPosition({0.0f, kMuzzleHeight, 1.0f});
 
@@ -289,8 +283,8 @@ void addDestroyer(Engine& engine, GameObject& root, GroundSpot spot) {
     post.add<DestroyScript>();
 }
 
-void addGuard(Engine& engine, GameObject& root, GroundSpot spot) {
-    GameObject& guard = addFigure(engine, root, "guard", "guard", {0.25f, 0.3f, 0.25f, 1.0f}, spot);
+void addGuard(Engine& engine, GameObject& root, const FigureContent& look, GroundSpot spot) {
+    GameObject& guard = addFigure(engine, root, "guard", "guard", look, spot);
     guard.transform().setRotation(kFacingNegativeX);
     std::vector<std::string> states{"Idle", "LookAround", "Salute"};
     guard.add<Animator>(states);
@@ -325,9 +319,9 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
         addScenery(engine, root, level.arena, viewOf(level), look);
 
         GameObject& targets = engine.createObject("Presidents", &root);
-        for (const Colour& colour : worlds->targets) {
+        for (const FigureContent& president : worlds->targets) {
             GameObject& target =
-                addFigure(engine, targets, "President", "president", colour, level.target);
+                addFigure(engine, targets, "President", "president", president, level.target);
             equipTarget(target, worlds->combat);
             target.setActive(false);
             model.Presidents.push_back(target);
@@ -335,18 +329,19 @@ Prefab makeLevelPrefab(std::shared_ptr<const WorldsContent> worlds, std::size_t 
         GameObject& players = engine.createObject("Players", &root);
         for (const FigureContent& character : worlds->characters) {
             GameObject& player =
-                addFigure(engine, players, "Player", "Player", character.colour, level.spawn);
-            equipPlayer(player, worlds->combat, character.colour);
+                addFigure(engine, players, "Player", "Player", character, level.spawn);
+            equipPlayer(player, worlds->combat, character);
             player.setActive(false);
             model.Players.push_back(player);
         }
 
-        const Colour target =
-            world < worlds->targets.size() ? worlds->targets[world] : Colour::white();
-        model.laser = addGun(engine, root, level.gun, target, worlds->combat);
+        const FigureContent target = world < worlds->targets.size()
+                                         ? worlds->targets[world]
+                                         : FigureContent{"President", Colour::white()};
+        model.laser = addGun(engine, root, level.gun, target, *worlds);
         for (const GroundSpot& spot : level.boxes) addBox(engine, root, spot, worlds->combat.box);
         for (const GroundSpot& spot : level.destroyers) addDestroyer(engine, root, spot);
-        for (const GroundSpot& spot : level.guards) addGuard(engine, root, spot);
+        for (const GroundSpot& spot : level.guards) addGuard(engine, root, worlds->guard, spot);
 
         GameObject& timer = engine.createObject("timerScript", &root);
         timer.setActive(false);

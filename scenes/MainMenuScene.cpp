@@ -20,6 +20,7 @@
 #include "saved_state/StoreScriptHandler.h"
 #include "saved_state/WorldTable.h"
 #include "scenes/AdsManagerObject.h"
+#include "scenes/CharacterSetup.h"
 #include "scenes/MainMenuSceneParts.h"
 #include "scenes/UiBuilder.h"
 
@@ -65,13 +66,18 @@ void buildStage(Engine& engine) {
     sun.add<Light>().range = 40.0f;
 }
 
+FigureContent named(FigureContent figure, std::string_view name) {
+    figure.name = name;
+    return figure;
+}
+
 // The seven worlds' targets, standing beside the main menu; its activator shows one at a time.
 std::vector<Ref<GameObject>> buildPresidents(Engine& engine, const GameContent& content) {
     GameObject& parent = engine.createObject("Presidents");
     std::vector<Ref<GameObject>> presidents;
     for (std::size_t w = 0; w < content.worlds.targets.size() && w < kWorlds.size(); ++w) {
         GameObject& figure =
-            addMenuFigure(engine, parent, std::string(kWorlds[w].name), content.worlds.targets[w]);
+            addMenuFigure(engine, parent, named(content.worlds.targets[w], kWorlds[w].name));
         figure.transform().setPosition({-2.2f, 0.0f, 0.0f});
         figure.setActive(false);
         presidents.emplace_back(figure);
@@ -162,11 +168,9 @@ Button& addMenuButton(Engine& engine, GameObject& parent, std::string name, cons
     return button;
 }
 
-GameObject& addMenuFigure(Engine& engine, GameObject& parent, std::string name, Colour colour) {
-    GameObject& figure = engine.createObject(std::move(name), &parent);
-    auto material = std::make_shared<Material>();
-    material->colour = colour;
-    figure.add<Visual>(VisualShape::Figure, glm::vec3(0.8f, 1.9f, 0.8f), std::move(material));
+GameObject& addMenuFigure(Engine& engine, GameObject& parent, const FigureContent& character) {
+    GameObject& figure = engine.createObject(character.name, &parent);
+    addCharacterVisual(figure, character);
     return figure;
 }
 

@@ -14,7 +14,7 @@ class MainMenuScriptHandler;
 
 // A standing figure in `colour`, its feet at the object's origin: the store's characters and the
 // worlds' targets beside the main menu.
-GameObject& addMenuFigure(Engine& engine, GameObject& parent, std::string name, Colour colour);
+GameObject& addMenuFigure(Engine& engine, GameObject& parent, const FigureContent& character);
 
 // A menu button: the click sound, then `operation`.
 Button& addMenuButton(Engine& engine, GameObject& parent, std::string name, const UiRect& rect,

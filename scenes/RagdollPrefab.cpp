@@ -1,11 +1,13 @@
 #include "scenes/RagdollPrefab.h"
 
+#include <glm/geometric.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "combat/Ragdoll.h"
 #include "combat/forceAddition.h"
+#include "core/BoneBodies.h"
 #include "core/BoxCollider.h"
 #include "core/CapsuleCollider.h"
 #include "core/Engine.h"
@@ -14,56 +16,69 @@
 #include "core/Rigidbody.h"
 #include "core/SphereCollider.h"
 #include "core/Visual.h"
+#include "scenes/CharacterSetup.h"
 
 namespace {
-
-// The figure's proportions, feet at the root's origin, standing as the target stood.
-struct PartShape {
-    VisualShape shape;
-    glm::vec3 size;
-    glm::vec3 at;
-};
 
 struct Builder {
     Engine& engine;
     GameObject& root;
-    std::shared_ptr<Material> paint;
+    const Skeleton& skeleton;
+    BoneBodies& bones;
     float mass;
     std::vector<Ref<Rigidbody>> parts;
 
-    Rigidbody& part(const std::string& name, const PartShape& part) {
+    // The body of `bone`, its object at the bone's joint; `reach`: the bone it runs to the end
+    // of (a lower arm takes in its hand).
+    Rigidbody& part(const std::string& name, Bone bone, Bone reach) {
         GameObject& object = engine.createObject(name, &root);
-        object.transform().setLocalPosition(part.at);
-        object.add<Visual>(part.shape, part.size, paint);
-        if (part.shape == VisualShape::Box) {
-            object.add<BoxCollider>(part.size);
-        } else if (part.shape == VisualShape::Sphere) {
-            object.add<SphereCollider>(part.size.x / 2);
-        } else {
-            object.add<CapsuleCollider>(part.size.x / 2, part.size.y);
-        }
+        object.transform().setLocalPosition(skeleton.joint(bone));
+        const glm::vec3 along = skeleton.end(reach) - skeleton.joint(bone);
+        const float radius = skeleton.radius(bone);
+        object.add<CapsuleCollider>(radius, std::max(glm::length(along), 2.0f * radius),
+                                    along * 0.5f);
+        return finish(object, bone);
+    }
+    Rigidbody& box(const std::string& name, Bone bone, Bone reach, float depth) {
+        GameObject& object = engine.createObject(name, &root);
+        object.transform().setLocalPosition(skeleton.joint(bone));
+        const glm::vec3 along = skeleton.end(reach) - skeleton.joint(bone);
+        const float width = 2.0f * skeleton.radius(bone);
+        object.add<BoxCollider>(glm::vec3(width, glm::length(along), depth), along * 0.5f);
+        return finish(object, bone);
+    }
+    Rigidbody& head(Bone bone) {
+        GameObject& object = engine.createObject("head", &root);
+        object.transform().setLocalPosition(skeleton.joint(bone));
+        const float radius = skeleton.radius(Bone::Head);
+        object.add<SphereCollider>(radius,
+                                   skeleton.end(Bone::Head) - skeleton.joint(bone) -
+                                       glm::vec3(0.0f, radius, 0.0f));
+        return finish(object, bone);
+    }
+    Rigidbody& finish(GameObject& object, Bone bone) {
         auto& body = object.add<Rigidbody>();
         body.setMass(mass);
         parts.emplace_back(body);
+        bones.parts[index(bone)] = object;
         return body;
     }
 
-    // Joins `child` to `parent` at the top of the child (its half height above its centre).
-    static Joint& join(Rigidbody& child, Rigidbody& parent, float halfHeight) {
+    // Joins `child` to `parent` at the child's joint, its object's origin.
+    static Joint& join(Rigidbody& child, Rigidbody& parent) {
         auto& joint = child.gameObject().add<Joint>();
         joint.connectedBody = parent;
-        joint.anchor = {0.0f, halfHeight, 0.0f};
         return joint;
     }
-    static void cone(Rigidbody& child, Rigidbody& parent, float halfHeight, ConeLimit limit) {
-        Joint& joint = join(child, parent, halfHeight);
+    static void cone(Rigidbody& child, Rigidbody& parent, ConeLimit limit) {
+        Joint& joint = join(child, parent);
         joint.kind = JointKind::ConeTwist;
         joint.axis = {0.0f, 1.0f, 0.0f};
         joint.swingDegrees = limit.swingDegrees;
         joint.twistDegrees = limit.twistDegrees;
     }
-    static void hinge(Rigidbody& child, Rigidbody& parent, float halfHeight, HingeLimit limit) {
-        Joint& joint = join(child, parent, halfHeight);
+    static void hinge(Rigidbody& child, Rigidbody& parent, HingeLimit limit) {
+        Joint& joint = join(child, parent);
         joint.kind = JointKind::Hinge;
         joint.axis = {1.0f, 0.0f, 0.0f};
         joint.lowDegrees = limit.lowDegrees;
@@ -71,45 +86,45 @@ struct Builder {
     }
 };
 
-constexpr glm::vec3 kUpperLeg{0.16f, 0.45f, 0.16f};
-constexpr glm::vec3 kLowerLeg{0.14f, 0.45f, 0.14f};
-constexpr glm::vec3 kUpperArm{0.12f, 0.32f, 0.12f};
-constexpr glm::vec3 kLowerArm{0.1f, 0.3f, 0.1f};
-constexpr glm::vec3 kTorso{0.4f, 0.5f, 0.24f};
+struct Limb {
+    Bone upper, lower, end;
+};
 
 void buildLimbs(Builder& figure, Rigidbody& pelvis, Rigidbody& torso, const RagdollContent& content,
-                float side, const std::string& name) {
-    Rigidbody& upperLeg =
-        figure.part("upperLeg" + name, {VisualShape::Capsule, kUpperLeg, {0.1f * side, 0.68f, 0}});
-    figure.cone(upperLeg, pelvis, kUpperLeg.y / 2, content.hip);
-    Rigidbody& lowerLeg =
-        figure.part("lowerLeg" + name, {VisualShape::Capsule, kLowerLeg, {0.1f * side, 0.24f, 0}});
-    figure.hinge(lowerLeg, upperLeg, kLowerLeg.y / 2, content.knee);
-    Rigidbody& upperArm =
-        figure.part("upperArm" + name, {VisualShape::Capsule, kUpperArm, {0.28f * side, 1.38f, 0}});
-    figure.cone(upperArm, torso, kUpperArm.y / 2, content.shoulder);
-    Rigidbody& lowerArm =
-        figure.part("lowerArm" + name, {VisualShape::Capsule, kLowerArm, {0.28f * side, 1.07f, 0}});
-    figure.hinge(lowerArm, upperArm, kLowerArm.y / 2, content.elbow);
+                bool left) {
+    const std::string side = left ? "Left" : "Right";
+    const Limb leg = left ? Limb{Bone::ThighLeft, Bone::ShinLeft, Bone::FootLeft}
+                          : Limb{Bone::ThighRight, Bone::ShinRight, Bone::FootRight};
+    const Limb arm = left ? Limb{Bone::UpperArmLeft, Bone::LowerArmLeft, Bone::HandLeft}
+                          : Limb{Bone::UpperArmRight, Bone::LowerArmRight, Bone::HandRight};
+    Rigidbody& upperLeg = figure.part("upperLeg" + side, leg.upper, leg.upper);
+    figure.cone(upperLeg, pelvis, content.hip);
+    // The shin takes in the foot: down to the ground at rest.
+    Rigidbody& lowerLeg = figure.part("lowerLeg" + side, leg.lower, leg.lower);
+    figure.hinge(lowerLeg, upperLeg, content.knee);
+    Rigidbody& upperArm = figure.part("upperArm" + side, arm.upper, arm.upper);
+    figure.cone(upperArm, torso, content.shoulder);
+    Rigidbody& lowerArm = figure.part("lowerArm" + side, arm.lower, arm.end);
+    figure.hinge(lowerArm, upperArm, content.elbow);
 }
 
 }  // namespace
 
-Prefab makeDeadBodyPrefab(Colour colour, const RagdollContent& content, DeadBodyKind kind) {
+Prefab makeDeadBodyPrefab(const FigureContent& character, const RagdollContent& content,
+                          DeadBodyKind kind) {
     const bool shot = kind == DeadBodyKind::Shot;
-    return Prefab(shot ? "dead" : "fallen", [colour, content, shot](GameObject& root) {
-        auto paint = std::make_shared<Material>();
-        paint->colour = colour;
-        Builder figure{root.engine(), root, paint, content.partMass, {}};
-        Rigidbody& pelvis =
-            figure.part("pelvis", {VisualShape::Box, {0.36f, 0.2f, 0.22f}, {0, 0.95f, 0}});
-        Rigidbody& torso = figure.part("torso", {VisualShape::Box, kTorso, {0, 1.3f, 0}});
-        figure.cone(torso, pelvis, -kTorso.y / 2, content.spine);
-        Rigidbody& head =
-            figure.part("head", {VisualShape::Sphere, glm::vec3(0.26f), {0, 1.72f, 0}});
-        figure.cone(head, torso, -0.13f, content.neck);
-        buildLimbs(figure, pelvis, torso, content, -1.0f, "Left");
-        buildLimbs(figure, pelvis, torso, content, 1.0f, "Right");
+    return Prefab(shot ? "dead" : "fallen", [character, content, shot](GameObject& root) {
+        const Visual& visual = addCharacterVisual(root, character);
+        auto& bones = root.add<BoneBodies>();
+        Builder figure{root.engine(), root, visual.character->skeleton, bones, content.partMass, {}};
+        const float depth = 2.0f * figure.skeleton.radius(Bone::Chest) * 0.75f;
+        Rigidbody& pelvis = figure.box("pelvis", Bone::Pelvis, Bone::Pelvis, depth);
+        Rigidbody& torso = figure.box("torso", Bone::Spine, Bone::Chest, depth);
+        figure.cone(torso, pelvis, content.spine);
+        Rigidbody& head = figure.head(Bone::Neck);
+        figure.cone(head, torso, content.neck);
+        buildLimbs(figure, pelvis, torso, content, true);
+        buildLimbs(figure, pelvis, torso, content, false);
 
         auto& ragdoll = root.add<Ragdoll>();
         ragdoll.parts = figure.parts;

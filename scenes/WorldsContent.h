@@ -5,6 +5,8 @@
 
 #include <glm/vec3.hpp>
 #include <string>
+
+#include "core/CharacterLook.h"
 #include <vector>
 
 #include "core/ui/Colour.h"
@@ -62,14 +64,19 @@ struct WorldContent {
 
 struct FigureContent {
     std::string name;
+    // The suit's: of the dead body it leaves, and of its look's shirt unless the look says.
     Colour colour;
+    CharacterLook look = plainLook(colour);
 };
 
 struct WorldsContent {
     // The store's characters, in store order.
     std::vector<FigureContent> characters;
-    // One target character per world, in world order.
-    std::vector<Colour> targets;
+    // One target character per world, in world order, each named after its world.
+    std::vector<FigureContent> targets;
+    // How the levels' guards and the sniper behind the gun look.
+    FigureContent guard{"guard", {0.25f, 0.3f, 0.25f, 1.0f}};
+    FigureContent sniper{"sniper", {0.3f, 0.33f, 0.22f, 1.0f}};
     std::vector<WorldContent> worlds;
     CombatContent combat;
 };

@@ -9,6 +9,7 @@
 #include "core/ContentPlace.h"
 #include "core/ContentValue.h"
 #include "scenes/BuiltInContent.h"
+#include "scenes/CharacterLookReader.h"
 #include "scenes/CombatContentReader.h"
 
 namespace {
@@ -42,11 +43,13 @@ void readSpot(const Fields& fields, GroundSpot& into) {
     fields.number("z", into.z, -kFarthestMetres, kFarthestMetres, "metres");
 }
 
-Colour colour(const Value& value) {
-    const auto rgb =
-        value.list("numbers", [](const Value& part) { return part.numberFrom(0.0f, 1.0f); });
-    if (rgb.size() != 3) value.fail("three numbers (red, green, blue)");
-    return {rgb[0], rgb[1], rgb[2], 1.0f};
+// A character, a target or the guard, named `name`: the colour of its suit, and its look if it
+// has one.
+FigureContent figure(const Value& value, std::string name) {
+    FigureContent result{std::move(name), readColour(value.field("colour"))};
+    result.look = plainLook(result.colour);
+    if (const auto look = value.find("look")) result.look = readCharacterLook(*look, result.colour);
+    return result;
 }
 
 // The size an obstacle of a kind has when the content gives none: width, height, depth.
@@ -152,13 +155,18 @@ WorldsContent parse(const Value& root, const ContentPlace& file, Log& log) {
     WorldsContent content;
     content.characters = placedEntries(
         root, "characters", "character", FigureContent{"", kStandIn},
-        [](const Value& value) {
-            return FigureContent{value.field("name").text(), colour(value.field("colour"))};
-        },
-        file, log);
+        [](const Value& value) { return figure(value, value.field("name").text()); }, file, log);
     content.targets = placedEntries(
-        root, "targets", "target", kStandIn,
-        [](const Value& value) { return colour(value.field("colour")); }, file, log);
+        root, "targets", "target", FigureContent{"", kStandIn},
+        [](const Value& value) {
+            const auto world = value.find("world");
+            return figure(value, world ? world->text() : "");
+        }, file, log);
+    for (FigureContent* cast : {&content.guard, &content.sniper}) {
+        file.within("field '" + cast->name + "'").read(log, [&] {
+            if (const auto found = root.find(cast->name)) *cast = figure(*found, cast->name);
+        });
+    }
     content.combat = readCombatContent(Fields(root, file, log).part("combat"));
     file.read(log, [&] {
         const std::vector<Value> worlds = root.field("worlds").entries("worlds");
@@ -172,7 +180,7 @@ WorldsContent parse(const Value& root, const ContentPlace& file, Log& log) {
                             std::to_string(content.worlds.size()) + "), found " +
                             std::to_string(content.targets.size()) +
                             "; the rest are grey stand-ins"));
-        content.targets.resize(content.worlds.size(), kStandIn);
+        content.targets.resize(content.worlds.size(), FigureContent{"", kStandIn});
     }
     return content;
 }

@@ -40,8 +40,9 @@ public:
     [[nodiscard]] std::string driver() const;
 
     void addClip(const AudioClip& clip, const Pcm& pcm);
-    // MIDI for `clip`, played with the SoundFont at `soundFont` (SDL_mixer takes one per process).
+    // A Standard MIDI File for `clip`, played with the SoundFont useSoundFont set.
     void addMusic(const AudioClip& clip, std::vector<std::uint8_t> midi);
+    // The SoundFont file every MIDI plays with (SDL_mixer keeps one for the whole process).
     static void useSoundFont(const std::string& soundFont);
 
     // Sample frames the mixer has handed to the device since it opened: where a sound played now

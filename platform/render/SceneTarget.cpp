@@ -17,6 +17,7 @@ glm::ivec2 SceneTarget::begin(glm::ivec2 window, float resolutionScale, int samp
     const glm::ivec2 size =
         glm::max(glm::ivec2(glm::round(glm::vec2(window) * scale)), glm::ivec2(1));
     own_ = samples > 1 || size != window;
+    window_ = window;
     if (!own_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return window;
@@ -35,8 +36,9 @@ glm::ivec2 SceneTarget::begin(glm::ivec2 window, float resolutionScale, int samp
     return size;
 }
 
-void SceneTarget::finish(glm::ivec2 window) {
+void SceneTarget::finish(bool depth) {
     if (!own_) return;
+    const glm::ivec2 window = window_;
     GLuint source = drawn_.framebuffer;
     // A multisampled picture resolves only at its own size: into the copy first, when it is to
     // be stretched.
@@ -51,6 +53,12 @@ void SceneTarget::finish(glm::ivec2 window) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, window.x, window.y, GL_COLOR_BUFFER_BIT,
                       size_ == window ? GL_NEAREST : GL_LINEAR);
+    // A multisampled depth buffer cannot be stretched: canvases are then drawn without it.
+    if (depth && stretched() && samples_ == 1) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn_.framebuffer);
+        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, window.x, window.y,
+                          GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -3,8 +3,10 @@
 // Where the 3D scene is drawn at a quality level's resolution scale and anti-aliasing: the
 // window's own framebuffer when the level asks for neither, else a framebuffer of its own,
 // multisampled and smaller as asked, that finish() resolves and stretches onto the window.
-// Canvases seen through the camera are drawn into it before finish(), against the scene's
-// depth; overlay canvases are drawn after it, at the window's full size.
+// Canvases are drawn at the window's size whatever the scene's: those seen through the camera
+// go into the scene's picture before finish() when it has the window's size, and onto the window
+// after it, against the scene's depth stretched with the picture, when it is smaller; overlay
+// canvases come after finish(), over everything.
 
 #include <epoxy/gl.h>
 
@@ -19,8 +21,11 @@ public:
 
     // Binds the framebuffer to draw the scene of a `window`-sized window into; returns its size.
     [[nodiscard]] glm::ivec2 begin(glm::ivec2 window, float resolutionScale, int samples);
-    // Puts the picture on the window's framebuffer and binds that.
-    void finish(glm::ivec2 window);
+    // Whether the picture begin() bound is smaller than the window, to be stretched onto it.
+    [[nodiscard]] bool stretched() const { return own_ && size_ != window_; }
+    // Puts the picture on the window's framebuffer and binds that; with `depth`, a stretched
+    // picture's depth too, for camera canvases to be drawn against at the window's size.
+    void finish(bool depth);
 
 private:
     struct Framebuffer {
@@ -35,6 +40,7 @@ private:
     Framebuffer drawn_;     // what the scene is drawn into (multisampled when asked)
     Framebuffer resolved_;  // single-sampled copy of a multisampled one, to stretch from
     glm::ivec2 size_{0};
+    glm::ivec2 window_{0};
     int samples_ = 1;
     bool own_ = false;
 };

@@ -167,11 +167,18 @@ void WindowFramePlatform::render() {
     const Button* hovered = ad || dialog ? nullptr : buttonAt(items, pointer_);
     const CanvasLayers layers = splitByRenderMode(items);
 
-    // Camera canvases are part of the scene's picture, behind what stands nearer than them.
-    ui_.begin(window, drawn);
-    paintCameraCanvases(ui_, layers.camera, scene_.lastView(), window, hovered);
-    ui_.end();
-    sceneTarget_.finish(size);
+    // Camera canvases are part of the scene's picture, behind what stands nearer than them, and
+    // drawn at the window's size: into the picture when it has that size, else onto the window
+    // once the picture is stretched onto it, against its depth stretched alike.
+    const bool stretched = sceneTarget_.stretched();
+    const auto paintCamera = [&](glm::ivec2 pixels) {
+        ui_.begin(window, pixels);
+        paintCameraCanvases(ui_, layers.camera, scene_.lastView(), window, hovered);
+        ui_.end();
+    };
+    if (!stretched) paintCamera(drawn);
+    sceneTarget_.finish(stretched && !layers.camera.empty());
+    if (stretched) paintCamera(size);
 
     ui_.begin(window, size);
     paintCanvases(ui_, layers.overlay, window, hovered);

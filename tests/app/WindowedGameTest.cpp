@@ -308,6 +308,28 @@ TEST_F(WindowedGameTest, MenuAndStoreShowTheirButtonsAndTheCharacterOnSale) {
         << "the character for sale stands in the store";
 }
 
+// Only the scene is drawn smaller at the cheap levels: a screen's button and its text stay as
+// sharp as at full size.
+TEST_F(WindowedGameTest, ScreensAreDrawnAtTheWindowsSizeWhateverSizeTheSceneIs) {
+    startMenu();
+    const PixelBox play = boxOf("showSelectionScene");
+    const auto differing = [&](const Picture& a, const Picture& b) {
+        int count = 0;
+        for (float y = play.min.y + 3.0f; y < play.min.y + play.size.y - 3.0f; ++y) {
+            for (float x = play.min.x + 3.0f; x < play.min.x + play.size.x - 3.0f; ++x) {
+                if (difference(a.at({x, y}), b.at({x, y})) > 12) ++count;
+            }
+        }
+        return count;
+    };
+    app->engine().quality().setLevel(4);
+    const Picture full = shot("full size");
+    for (const int quality : {0, 2}) {
+        app->engine().quality().setLevel(quality);
+        EXPECT_EQ(differing(shot("smaller scene"), full), 0) << "quality " << quality;
+    }
+}
+
 TEST_F(WindowedGameTest, TheSunCastsShadowsOnTheGroundAtTheQualityLevelsThatHaveThem) {
     startPlaying();
     // A box held in the air beside the player, where the camera looks: its shadow falls on open

@@ -207,7 +207,7 @@ TEST_F(ContactDamageTest, DeathStopsTheController) {
 TEST_F(ContactDamageTest, ADyingCharacterLeavesItsDeadBodyWhereItStood) {
     victim.transform().setPosition({2.0f, 0.0f, -1.0f});
     victim.get<CharacterHealth>()->deadBody =
-        makeDeadBodyPrefab(Colour::white(), testCombatTuning().ragdoll, DeadBodyKind::Fallen);
+        makeDeadBodyPrefab({"dead", Colour::white()}, testCombatTuning().ragdoll, DeadBodyKind::Fallen);
     damage.damage = 100.0f;
     touch();
     EXPECT_FALSE(victim.activeSelf());

@@ -8,11 +8,15 @@
 #include "combat/csLightIntancityControl.h"
 #include "combat/csPrefebMake.h"
 #include "combat/forceAddition.h"
+#include "core/Animator.h"
 #include "core/BoxCollider.h"
+#include "core/FigureBones.h"
 #include "core/Contact.h"
 #include "core/Light.h"
 #include "core/Rigidbody.h"
 #include "core/Time.h"
+#include "core/Visual.h"
+#include "scenes/CharacterSetup.h"
 #include "scenes/RagdollPrefab.h"
 #include "tests/EngineFixture.h"
 #include "tests/combat/CombatTuning.h"
@@ -103,7 +107,7 @@ TEST_F(RagdollAndEffectsTest, TheDeadBodyHoldsTogetherAndFallsToTheGround) {
     ground.add<BoxCollider>(glm::vec3(40.0f, 1.0f, 40.0f));
     RagdollContent content = testCombatTuning().ragdoll;
     GameObject& dead = engine->instantiate(
-        makeDeadBodyPrefab(Colour::white(), content, DeadBodyKind::Shot), {0, 0, 0}, {1, 0, 0, 0});
+        makeDeadBodyPrefab({"dead", Colour::white()}, content, DeadBodyKind::Shot), {0, 0, 0}, {1, 0, 0, 0});
     EXPECT_EQ(dead.children().size(), 11u);
     runFor(1.9);
     const auto part = [&](const char* name) { return dead.child(name)->transform().position(); };
@@ -114,6 +118,30 @@ TEST_F(RagdollAndEffectsTest, TheDeadBodyHoldsTogetherAndFallsToTheGround) {
     EXPECT_LT(glm::distance(part("lowerArmRight"), part("upperArmRight")), 0.5f);
     runFor(0.2);
     EXPECT_TRUE(dead.child("head")->get<Rigidbody>()->isKinematic()) << "frozen at two seconds";
+}
+
+TEST_F(RagdollAndEffectsTest, TheDeadBodyIsTheCharactersOwnFigureAndStartsInItsPose) {
+    const FigureContent character{"dancer", Colour::red()};
+    GameObject& living = object("living");
+    living.transform().setPosition({3.0f, 0.0f, 1.0f});
+    addCharacterVisual(living, character);
+    living.add<Animator>(std::vector<std::string>{"dance"}).play("dance");
+    frames(20);
+    const auto before = figureBones(living);
+    GameObject& dead = leaveDeadBody(
+        makeDeadBodyPrefab(character, testCombatTuning().ragdoll, DeadBodyKind::Fallen), living,
+        living.transform().rotation());
+    EXPECT_FALSE(living.activeSelf());
+    ASSERT_NE(dead.get<Visual>(), nullptr);
+    EXPECT_EQ(dead.get<Visual>()->character->mesh,
+              living.get<Visual>()->character->mesh) << "one body for the figure and its ragdoll";
+    // Every bone where it was: the arms up over the head, no jump to a rest pose.
+    const auto after = figureBones(dead);
+    for (const Bone bone : allBones()) {
+        EXPECT_LT(glm::distance(glm::vec3(after[index(bone)][3]), glm::vec3(before[index(bone)][3])),
+                  1e-3f)
+            << boneName(bone);
+    }
 }
 
 TEST_F(RagdollAndEffectsTest, ASpawnerWithoutALifetimeKeepsItsFirstCopy) {

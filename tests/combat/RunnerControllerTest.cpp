@@ -24,7 +24,7 @@ protected:
         runner.transform().setPosition({0.0f, 0.0f, 0.0f});
         runner.setTag("Player");
         runner.add<CapsuleCollider>(0.4f, 1.9f, glm::vec3(0.0f, 0.95f, 0.0f));
-        equipPlayer(runner, testCombatTuning(), Colour::white());
+        equipPlayer(runner, testCombatTuning(), {"runner", Colour::white()});
         frames(5);
     }
 

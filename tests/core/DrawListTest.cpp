@@ -55,6 +55,21 @@ TEST_F(DrawListTest, ShapesComeGroupedByTextureAndKindAndOnlyWhatIsActiveIsDrawn
     EXPECT_FALSE(list().camera) << "no camera in the scene";
 }
 
+// The list is taken from the objects that hold something to draw, kept in creation order
+// whenever their visual came, and left by a destroyed one.
+TEST_F(DrawListTest, ObjectsDrawnLaterStillComeInCreationOrderAndDestroyedOnesGo) {
+    GameObject& first = object("first");
+    GameObject& gone = shape("gone", VisualShape::Box, std::nullopt, {2, 0, 0});
+    shape("third", VisualShape::Box, std::nullopt, {3, 0, 0});
+    first.transform().setPosition({1, 0, 0});
+    first.add<Visual>(VisualShape::Box, glm::vec3(1.0f), paint(Colour::red()));
+    engine->destroy(gone);
+    frames(2);
+    ASSERT_EQ(list().shapes.size(), 2u);
+    EXPECT_EQ(list().shapes[0].world[3].x, 1.0f);
+    EXPECT_EQ(list().shapes[1].world[3].x, 3.0f);
+}
+
 TEST_F(DrawListTest, TheShownCameraIsTheActiveOneOfHighestDepthWhereItStands) {
     const struct {
         const char* name;

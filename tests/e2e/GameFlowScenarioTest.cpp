@@ -103,7 +103,9 @@ TEST(GameFlowScenarioTest, TheSoundAndQualitySettingsApplyAndTheMuteOutlastsTheR
                                       scratch.path());
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(first.out,
-              "quality: 0 Lowest (resolution scale 0.50, shadows off, anti-aliasing 1x)\n");
+              "quality: 0 Lowest (resolution scale 0.50, shadows off, anti-aliasing 1x: the scene drawn "
+              "smaller and stretched onto the window, without shadows, not anti-aliased; screens at "
+              "the window's size)\n");
     const BinaryRun second = runBinary(arguments,
                                        "frames 1\n"
                                        "print-quality\n"

@@ -52,10 +52,13 @@ protected:
         return result;
     }
 
-    // Fails when the camera stands in a wall or a wall stands between it and the character.
+    // Fails when the camera stands in a wall or a wall stands between it and what it shows.
     testing::AssertionResult clearOfWalls(const std::vector<Box>& walls) {
-        const glm::vec3 eye = camera().transform().position();
-        const glm::vec3 chest = player().transform().position() + glm::vec3(0.0f, 1.2f, 0.0f);
+        return clearOfWalls(walls, camera().transform().position(),
+                            player().transform().position() + glm::vec3(0.0f, 1.2f, 0.0f));
+    }
+    static testing::AssertionResult clearOfWalls(const std::vector<Box>& walls, glm::vec3 eye,
+                                                 glm::vec3 chest) {
         for (const Box& wall : walls) {
             for (int i = 0; i <= 20; ++i) {
                 const glm::vec3 point = glm::mix(eye, chest, static_cast<float>(i) / 20.0f);
@@ -108,6 +111,18 @@ TEST_P(CameraRigTest, NeverStandsInAWallNorLooksThroughOne) {
             }
         }
         input.setMove(glm::vec2(0.0f));
+    }
+}
+
+TEST_P(CameraRigTest, TheDeadCameraSeesTheShotTargetOnTheGround) {
+    for (std::size_t level = 0; level < levels; ++level) {
+        playLevel(level);
+        model().cameraChange();
+        frames(1);
+        const glm::vec3 eye = find("deadCamera")->transform().position();
+        const glm::vec3 body = target().transform().position() + glm::vec3(0.0f, 0.3f, 0.0f);
+        EXPECT_GT(glm::distance(eye, body), 2.0f) << levelName(level);
+        EXPECT_TRUE(clearOfWalls(walls(), eye, body)) << levelName(level);
     }
 }
 

@@ -40,7 +40,7 @@ protected:
         // No starting coins: the balance is what the levels paid.
         game.menu.firstRunCoins = 0;
         game.worlds.characters = {{"First", Colour::white()}, {"Second", Colour::red()}};
-        game.worlds.targets.assign(7, Colour::white());
+        game.worlds.targets.assign(7, {"President", Colour::white()});
         LevelContent plain;
         plain.timeAloted = 65.0f;
         plain.objective = "Protect him";

@@ -104,7 +104,7 @@ TEST_F(WorldsFileTest, ReadsWhatALevelSays) {
     ASSERT_THAT(first.guards, SizeIs(2));
     EXPECT_FLOAT_EQ(first.guards[1].z, -2.0f);
     EXPECT_EQ(content.characters[1].name, "Ninja");
-    EXPECT_EQ(content.targets[1], (Colour{0.1f, 0.6f, 0.3f, 1.0f}));
+    EXPECT_EQ(content.targets[1].colour, (Colour{0.1f, 0.6f, 0.3f, 1.0f}));
 }
 
 TEST_F(WorldsFileTest, ReadsALevelsArenaAndObstaclesAndGivesOldLevelsTheOldGround) {
@@ -275,7 +275,7 @@ const BadEntry kBadEntries[] = {
      ": target 1: field 'colour': expected an array of numbers, found nothing",
      [](const WorldsContent& content) {
          ASSERT_THAT(content.targets, SizeIs(2));
-         EXPECT_EQ(content.targets[0], (Colour{0.9f, 0.9f, 0.9f, 1.0f}));
+         EXPECT_EQ(content.targets[0].colour, (Colour{0.9f, 0.9f, 0.9f, 1.0f}));
      }},
     {"colour beyond full",
      [](json& worlds) {
@@ -284,7 +284,7 @@ const BadEntry kBadEntries[] = {
      ": target 1: field 'colour[1]': expected a number from 0 to 1, found 255",
      [](const WorldsContent& content) {
          ASSERT_THAT(content.targets, SizeIs(2));
-         EXPECT_EQ(content.targets[1], (Colour{0.5f, 0.5f, 0.5f, 1.0f})) << "the stand-in";
+         EXPECT_EQ(content.targets[1].colour, (Colour{0.5f, 0.5f, 0.5f, 1.0f})) << "the stand-in";
      }},
     {"no worlds", [](json& worlds) { worlds.erase("worlds"); },
      ": field 'worlds': expected an array of worlds, found nothing",
@@ -341,7 +341,7 @@ const BadEntry kBadEntries[] = {
      ": field 'targets': expected one target per world (2), found 1; the rest are grey stand-ins",
      [](const WorldsContent& content) {
          ASSERT_THAT(content.targets, SizeIs(2));
-         EXPECT_EQ(content.targets[1], (Colour{0.5f, 0.5f, 0.5f, 1.0f}));
+         EXPECT_EQ(content.targets[1].colour, (Colour{0.5f, 0.5f, 0.5f, 1.0f}));
      }},
     {"not an object", [](json& worlds) { worlds = json::array(); },
      ": expected an object, found an array",

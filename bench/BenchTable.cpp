@@ -1,0 +1,117 @@
+#include "bench/BenchTable.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Row {
+    std::string workload;
+    std::string figure;
+    // Empty: a figure of its own, with no yardstick.
+    std::string baseline;
+    // The most the ratio may be; 0: no goal.
+    double goal = 0.0;
+    // Where the figure is a counter of the run (its peak memory) instead of its time.
+    std::string counter;
+};
+
+std::vector<Row> rows() {
+    std::vector<Row> table = {
+        {"frame, 1,000 behaviours (update and sequence)", "BM_FrameLoop/1000",
+         "BM_VirtualCallBaseline/1000", 2.0, ""},
+        {"level frame in play", "BM_LevelFrame", "BM_PhysicsStepBaseline", 0.0, ""},
+        {"physics step, 50 bodies", "BM_PhysicsEngine50", "BM_PhysicsBare50", 0.0, ""},
+    };
+    for (const char* bricks : {"10", "100", "1000"}) {
+        table.push_back({std::string("pile of ") + bricks + " bricks",
+                         std::string("BM_PhysicsPile/") + bricks,
+                         std::string("BM_PhysicsPileBare/") + bricks, 1.1, ""});
+    }
+    for (const std::string threads : {"", kTwoThreads}) {
+        const std::string frame = "BM_RenderFrame/";
+        for (int level = 0; level <= 6; ++level) {
+            table.push_back({"render, quality " + std::to_string(level) + threads,
+                             frame + std::to_string(level) + "/real_time" + threads,
+                             "BM_RenderBaseline/real_time" + threads, 1.3, ""});
+        }
+        for (int level = 0; level < 6; ++level) {
+            table.push_back({"quality " + std::to_string(level) + " against " +
+                                 std::to_string(level + 1) + threads,
+                             frame + std::to_string(level) + "/real_time" + threads,
+                             frame + std::to_string(level + 1) + "/real_time" + threads, 1.0, ""});
+        }
+        table.push_back({"quality 0 against 4" + threads, frame + "0/real_time" + threads,
+                         frame + "4/real_time" + threads, 0.5, ""});
+    }
+    table.push_back({"scene load, USA's first level", "BM_SceneLoad/0/0", "", 0.0, ""});
+    table.push_back({"scene load, the busiest level", "BM_SceneLoad/2/3", "", 0.0, ""});
+    table.push_back({"cold start, headless", "BM_ColdStartToMenu/window:0/real_time", "", 0.0, ""});
+    table.push_back(
+        {"cold start, in a window", "BM_ColdStartToMenu/window:1/real_time", "", 0.0, ""});
+    table.push_back(
+        {"peak memory, headless", "BM_ColdStartToMenu/window:0/real_time", "", 0.0, "peak_MiB"});
+    table.push_back(
+        {"peak memory, in a window", "BM_ColdStartToMenu/window:1/real_time", "", 0.0, "peak_MiB"});
+    return table;
+}
+
+double nanosPer(const std::string& unit) {
+    if (unit == "us") return 1e3;
+    if (unit == "ms") return 1e6;
+    if (unit == "s") return 1e9;
+    return 1.0;
+}
+
+std::string formatted(const char* format, double value, const std::string& unit = "") {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text + unit;
+}
+
+// Three significant figures in the unit that suits them.
+std::string timeOf(const RunFigure& figure) {
+    const double nanos = figure.realTime * nanosPer(figure.unit);
+    const auto [scale, unit] = nanos >= 1e9   ? std::pair(1e9, " s")
+                               : nanos >= 1e6 ? std::pair(1e6, " ms")
+                               : nanos >= 1e3 ? std::pair(1e3, " µs")
+                                              : std::pair(1.0, " ns");
+    const double value = nanos / scale;
+    return formatted(value >= 100 ? "%.0f" : value >= 10 ? "%.1f" : "%.2f", value, unit);
+}
+
+}  // namespace
+
+void printBenchTable(const std::map<std::string, RunFigure>& figures, std::ostream& out) {
+    const auto find = [&](const std::string& name) -> const RunFigure* {
+        const auto found = figures.find(name);
+        return found == figures.end() ? nullptr : &found->second;
+    };
+    out << "\n| workload | figure | baseline | ratio | goal |\n|---|---|---|---|---|\n";
+    for (const Row& row : rows()) {
+        const RunFigure* figure = find(row.figure);
+        if (!figure) continue;
+        if (!row.counter.empty()) {
+            const auto counter = figure->counters.find(row.counter);
+            if (counter == figure->counters.end()) continue;
+            out << "| " << row.workload << " | " << formatted("%.1f MiB", counter->second)
+                << " | | | |\n";
+            continue;
+        }
+        const RunFigure* baseline = row.baseline.empty() ? nullptr : find(row.baseline);
+        if (!row.baseline.empty() && !baseline) continue;
+        out << "| " << row.workload << " | " << timeOf(*figure) << " | ";
+        if (baseline) {
+            const double ratio = figure->realTime * nanosPer(figure->unit) /
+                                 (baseline->realTime * nanosPer(baseline->unit));
+            const bool met = row.goal <= 0.0 || ratio <= row.goal;
+            out << timeOf(*baseline) << " | " << formatted("%.2f×", ratio) << " | "
+                << (row.goal > 0.0 ? formatted("≤ %.2g×", row.goal) + (met ? "" : " (missed)") : "")
+                << " |\n";
+        } else {
+            out << " | | |\n";
+        }
+    }
+    out << "\nFigures are each run's fastest repetition (real time); peak memory is the largest.\n";
+}
