@@ -57,15 +57,15 @@ struct Extraction {
         const Visual* visual = nullptr;
         for (const auto& component : object.components()) {
             const Component* c = component.get();
-            if (const auto* found = dynamic_cast<const Visual*>(c)) {
+            if (const auto* found = componentCast<const Visual>(c)) {
                 visual = found;
-            } else if (const auto* light = dynamic_cast<const Light*>(c)) {
+            } else if (const auto* light = componentCast<const Light>(c)) {
                 add(object, *light);
-            } else if (const auto* line = dynamic_cast<const LineRenderer*>(c)) {
+            } else if (const auto* line = componentCast<const LineRenderer>(c)) {
                 add(*line);
-            } else if (const auto* camera = dynamic_cast<const Camera*>(c)) {
+            } else if (const auto* camera = componentCast<const Camera>(c)) {
                 add(object, *camera);
-            } else if (const auto* burst = dynamic_cast<const ParticleBurst*>(c)) {
+            } else if (const auto* burst = componentCast<const ParticleBurst>(c)) {
                 burst->draw(now, list);
             }
         }
@@ -123,9 +123,9 @@ struct Extraction {
 
 bool isDrawn(const Component& component) {
     const Component* c = &component;
-    return dynamic_cast<const Visual*>(c) || dynamic_cast<const Light*>(c) ||
-           dynamic_cast<const LineRenderer*>(c) || dynamic_cast<const Camera*>(c) ||
-           dynamic_cast<const ParticleBurst*>(c);
+    return componentCast<const Visual>(c) || componentCast<const Light>(c) ||
+           componentCast<const LineRenderer>(c) || componentCast<const Camera>(c) ||
+           componentCast<const ParticleBurst>(c);
 }
 
 void extractDrawList(Engine& engine, DrawList& list, float seconds) {

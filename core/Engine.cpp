@@ -207,7 +207,7 @@ void Engine::reviewRosters(GameObject& object) {
 }
 
 bool Engine::isBody(const Component& component) {
-    return dynamic_cast<const Rigidbody*>(&component) != nullptr;
+    return componentCast<const Rigidbody>(&component) != nullptr;
 }
 
 template <class Event>

@@ -63,7 +63,7 @@ public:
     template <class T>
     [[nodiscard]] T* get() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = componentCast<T>(component.get())) return match;
         }
         return nullptr;
     }

@@ -6,9 +6,11 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
+#include "core/Visual.h"
 #include "core/ui/TextLabel.h"
 #include "front_end/MainMenuScriptHandler.h"
 #include "front_end/SelectionStoreHandler.h"
+#include "front_end/Turntable.h"
 #include "scenes/MainMenuSceneParts.h"
 #include "scenes/UiBuilder.h"
 
@@ -16,10 +18,18 @@ namespace {
 
 constexpr glm::vec2 kButton{260.0f, 64.0f};
 
-// One character as the store shows it: the figure in its colours and its name under it, in the
-// screens' white (a dark suit's colour would not read against the sky).
+constexpr glm::vec3 kStand{0.7f, 0.04f, 0.7f};
+
+// One character as the store shows it: the figure in its colours turning on a stand, and its name
+// under it, in the screens' white (a dark suit's colour would not read against the sky).
 GameObject& addCharacter(Engine& engine, GameObject& store, const FigureContent& character) {
     GameObject& figure = addMenuFigure(engine, store, character);
+    figure.add<Turntable>();
+    GameObject& stand = engine.createObject("stand", &figure);
+    stand.transform().setLocalPosition({0.0f, -kStand.y / 2, 0.0f});
+    auto material = std::make_shared<Material>();
+    material->colour = {0.22f, 0.24f, 0.3f, 1.0f};
+    stand.add<Visual>(VisualShape::Box, kStand, std::move(material));
     addLabel(engine, figure, "name", centred({0.0f, -130.0f}, {400, 60}), character.name);
     return figure;
 }

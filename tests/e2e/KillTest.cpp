@@ -36,7 +36,7 @@ constexpr int kKills = 100;
 // The sanitizers slow the game several times over (the binary's start-up alone takes longer than
 // a plain build's dozen levels); its lives last as much longer, or no kill comes after a win.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kSlowdown = 6;
+constexpr int kSlowdown = 10;
 #else
 constexpr int kSlowdown = 1;
 #endif
