@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <functional>
@@ -33,15 +34,11 @@ namespace fs = std::filesystem;
 using testing::IsEmpty;
 
 constexpr int kKills = 100;
-// The sanitizers slow the game several times over (the binary's start-up alone takes longer than
-// a plain build's dozen levels); its lives last as much longer, or no kill comes after a win.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSlowdown = 10;
-#else
-constexpr int kSlowdown = 1;
-#endif
-// Kills land anywhere from the launch (opening the store) to a dozen completed levels in.
-constexpr int kLongestLifeMs = 150 * kSlowdown;
+// Kills land anywhere from the launch (opening the store) to past the first completed level: at
+// least this long, and half as long again as one run takes to its first balance, which a
+// sanitizer build or a busy machine makes many times longer than a plain build's 150 ms.
+constexpr int kLongestLifeMs = 150;
+constexpr auto kLongestWaitForABalance = std::chrono::seconds(120);
 // Two seconds of game time from the outcome to the complete screen, which pays, and a little.
 constexpr int kFramesToTheCompleteScreen = 130;
 // More wins than any run lives to see.
@@ -178,7 +175,7 @@ protected:
         const unsigned seed = std::random_device()();
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
-        std::uniform_int_distribution<int> lifeMs(0, kLongestLifeMs);
+        std::uniform_int_distribution<int> lifeMs(0, longestLifeMs(launch, acknowledged));
         Progress before;
         int checked = 0;
         for (int kill = 0; kill < kKills; ++kill) {
@@ -210,6 +207,24 @@ protected:
         std::cout << "kill test: " << kKills << " kills, " << checked
                   << " with a store to check, every one intact; stored at the end: " << before
                   << "\n";
+    }
+
+    // One run timed to its first balance, then cleared away: the lives the kills may cut short.
+    int longestLifeMs(const std::function<pid_t()>& launch,
+                      const std::function<Progress()>& acknowledged) {
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t child = launch();
+        while (acknowledged().coins == 0 &&
+               std::chrono::steady_clock::now() - start < kLongestWaitForABalance) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        const auto firstBalance = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        fs::remove_all(saves);
+        fs::remove(acknowledgements);
+        return std::max(kLongestLifeMs, static_cast<int>(firstBalance.count() * 3 / 2));
     }
 
     TempDirectory scratch;
