@@ -7,6 +7,7 @@
 
 #include <cstddef>
 
+#include "platform/render/GlIndexedBuffers.h"
 #include "platform/render/ShapeMesh.h"
 
 class GlMesh {
@@ -14,15 +15,12 @@ public:
     explicit GlMesh(const ShapeMesh& mesh);
     GlMesh(const GlMesh&) = delete;
     GlMesh& operator=(const GlMesh&) = delete;
-    ~GlMesh();
 
     // `count` instances of `instances` (a buffer of ShapeInstance) from the `first`.
     void drawInstances(GLuint instances, std::size_t first, GLsizei count) const;
     [[nodiscard]] int triangles() const { return indexCount_ / 3; }
 
 private:
-    GLuint vertexArray_ = 0;
-    GLuint vertexBuffer_ = 0;
-    GLuint indexBuffer_ = 0;
+    GlIndexedBuffers buffers_;
     GLsizei indexCount_ = 0;
 };

@@ -6,20 +6,18 @@
 #include <epoxy/gl.h>
 
 #include "core/SkinnedMesh.h"
+#include "platform/render/GlIndexedBuffers.h"
 
 class GlSkinnedMesh {
 public:
     explicit GlSkinnedMesh(const SkinnedMesh& mesh);
     GlSkinnedMesh(const GlSkinnedMesh&) = delete;
     GlSkinnedMesh& operator=(const GlSkinnedMesh&) = delete;
-    ~GlSkinnedMesh();
 
     void draw() const;
     [[nodiscard]] int triangles() const { return indexCount_ / 3; }
 
 private:
-    GLuint vertexArray_ = 0;
-    GLuint vertexBuffer_ = 0;
-    GLuint indexBuffer_ = 0;
+    GlIndexedBuffers buffers_;
     GLsizei indexCount_ = 0;
 };
