@@ -1,22 +1,14 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <string_view>
+
+#include "core/WholeNumber.h"
 
 namespace {
 
 // Shorter frames round to no time at all; longer ones are no longer frames of a game.
 constexpr double kShortestFrameMs = 0.1;
 constexpr double kLongestFrameMs = 1000.0;
-
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [rest, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || rest != end) return std::nullopt;
-    return value;
-}
 
 }  // namespace
 
@@ -71,20 +63,20 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
         } else if (flag == "--frames") {
             const auto text = value();
             if (!text) return missing();
-            const auto frames = parseNumber<std::int64_t>(*text);
+            const auto frames = wholeNumber<std::int64_t>(*text);
             if (!frames || *frames < 0) return bad("a whole number of frames, 0 or more");
             options.frames = *frames;
         } else if (flag == "--frame-ms") {
             const auto text = value();
             if (!text) return missing();
-            const auto ms = parseNumber<double>(*text);
+            const auto ms = wholeNumber<double>(*text);
             if (!ms || !(*ms >= kShortestFrameMs && *ms <= kLongestFrameMs))
                 return bad("a number of milliseconds from 0.1 to 1000");
             options.frameMs = *ms;
         } else if (flag == "--seed") {
             const auto text = value();
             if (!text) return missing();
-            const auto seed = parseNumber<std::uint64_t>(*text);
+            const auto seed = wholeNumber<std::uint64_t>(*text);
             if (!seed) return bad("a whole number, 0 or more");
             options.seed = *seed;
         } else if (flag == "--data-dir") {

@@ -1,6 +1,5 @@
 #include "app/CoreScriptCommands.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -17,6 +16,7 @@
 #include "core/ObjectLookup.h"
 #include "core/Time.h"
 #include "core/Visual.h"
+#include "core/WholeNumber.h"
 #include "core/ui/Button.h"
 #include "core/ui/TextLabel.h"
 
@@ -29,18 +29,14 @@ constexpr std::int64_t kMostFrames = 1'000'000'000;
 constexpr double kMostSeconds = 10'000'000.0;
 
 std::optional<double> parseNumber(const std::string& text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [rest, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || rest != end || !std::isfinite(value)) return std::nullopt;
+    const auto value = wholeNumber<double>(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
 std::optional<std::int64_t> parseCount(const std::string& text) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [rest, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || rest != end || value < 0) return std::nullopt;
+    const auto value = wholeNumber<std::int64_t>(text);
+    if (!value || *value < 0) return std::nullopt;
     return value;
 }
 

@@ -1,22 +1,18 @@
 #include "app/Recording.h"
 
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 
 #include "core/FrameInputText.h"
 #include "core/PreferenceFormat.h"
+#include "core/WholeNumber.h"
 
 namespace {
 
 constexpr std::string_view kMagic = "bullet-guard recording";
 
 std::optional<std::uint64_t> parseUnsigned(std::string_view text, int base) {
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [rest, error] = std::from_chars(text.data(), end, value, base);
-    if (text.empty() || error != std::errc() || rest != end) return std::nullopt;
-    return value;
+    return wholeNumber<std::uint64_t>(text, base);
 }
 
 struct Reader {

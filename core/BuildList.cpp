@@ -1,8 +1,7 @@
 #include "core/BuildList.h"
 
-#include <charconv>
-
 #include "core/Require.h"
+#include "core/WholeNumber.h"
 
 void BuildList::add(std::string name, SceneBuilder builder) {
     require(!indexOf(name), "two scenes share one name");
@@ -28,9 +27,7 @@ std::optional<int> BuildList::indexOf(std::string_view name) const {
 
 std::optional<int> BuildList::resolve(std::string_view nameOrIndex) const {
     if (auto byName = indexOf(nameOrIndex)) return byName;
-    int index = -1;
-    const char* end = nameOrIndex.data() + nameOrIndex.size();
-    const auto [rest, error] = std::from_chars(nameOrIndex.data(), end, index);
-    if (error != std::errc() || rest != end || index < 0 || index >= size()) return std::nullopt;
+    const auto index = wholeNumber<int>(nameOrIndex);
+    if (!index || *index < 0 || *index >= size()) return std::nullopt;
     return index;
 }

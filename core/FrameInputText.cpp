@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/WholeNumber.h"
+
 namespace {
 
 using Kind = FrameAction::Kind;
@@ -45,17 +47,8 @@ std::string formatStick(float value) {
     return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [rest, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || rest != end) return std::nullopt;
-    return value;
-}
-
 std::optional<float> parseStick(std::string_view text) {
-    const auto value = parseNumber<float>(text);
+    const auto value = wholeNumber<float>(text);
     if (!value || !std::isfinite(*value) || std::abs(*value) > 1.0f) return std::nullopt;
     return value;
 }
@@ -166,7 +159,7 @@ FrameInputParse parseFrameInput(std::string_view line) {
     if (!words) return refuse("an unclosed quote or an unknown escape");
     if (words->size() < 3) return refuse("a frame needs its length and the stick's x and y");
     FrameInput input;
-    const auto nanos = parseNumber<std::int64_t>((*words)[0]);
+    const auto nanos = wholeNumber<std::int64_t>((*words)[0]);
     if (!nanos || *nanos <= 0 || *nanos > kLongestInputFrameNanos)
         return refuse("the frame's length is 1 to 1000000000 nanoseconds, not '" + (*words)[0] +
                       "'");
