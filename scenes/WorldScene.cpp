@@ -5,6 +5,7 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Light.h"
+#include "core/Sky.h"
 #include "core/ui/ButtonImage.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/FillImage.h"
@@ -196,6 +197,7 @@ void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>&
     auto& light = sun.add<Light>();
     light.range = 100.0f;
     light.colour = worldLook(world).sunlight;
+    sun.add<Sky>().look = worldLook(world).sky;
 
     GameObject& effects = engine.createObject("aud");
     auto& aud = effects.add<AudioSource>();
