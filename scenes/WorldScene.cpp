@@ -3,9 +3,7 @@
 #include "core/AudioSource.h"
 #include "core/Camera.h"
 #include "core/Engine.h"
-#include "core/GameClips.h"
 #include "core/GameObject.h"
-#include "core/GamePictures.h"
 #include "core/Light.h"
 #include "core/Sky.h"
 #include "core/ui/ButtonImage.h"
@@ -19,6 +17,8 @@
 #include "scenes/LevelPrefab.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/WorldLook.h"
+#include "services/GameClips.h"
+#include "services/GamePictures.h"
 
 namespace {
 
