@@ -35,7 +35,8 @@ void main() {
 }
 )";
 
-// Each bone's matrix takes a vertex from its place at rest to its posed one; the paints are the
+// Each bone's matrix takes a vertex from its place at rest to its posed one in the world (the
+// figure's own placement is multiplied in once per frame, not per vertex); the paints are the
 // character's colours, picked by the vertex.
 inline constexpr std::string_view kSkinnedVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -45,7 +46,6 @@ layout(location = 3) in float aWeight;
 layout(location = 4) in float aPaint;
 uniform mat4 uViewProjection;
 uniform mat4 uFlatten;
-uniform mat4 uModel;
 uniform mat4 uBones[17];
 uniform vec4 uPaints[10];
 out vec3 vWorld;
@@ -54,29 +54,27 @@ flat out vec4 vColour;
 void main() {
     mat4 skin = uBones[int(aBones.x + 0.5)] * aWeight +
                 uBones[int(aBones.y + 0.5)] * (1.0 - aWeight);
-    mat4 model = uModel * skin;
-    vec4 world = model * vec4(aPosition, 1.0);
+    vec4 world = skin * vec4(aPosition, 1.0);
 #ifdef SHADOW
     world = uFlatten * world;
 #endif
     vWorld = world.xyz;
-    vNormal = mat3(model) * aNormal;
+    vNormal = mat3(skin) * aNormal;
     vColour = uPaints[int(aPaint + 0.5)];
     gl_Position = uViewProjection * world;
 }
 )";
 
 // Sky and ground light from above and below, the sun, and haze far away; with POINT_LIGHTS
-// defined, up to four point lights too (muzzle flashes). Lights are a variant of their own
-// because a software renderer runs the loop over them even when there are none. With SHADOW
-// defined it draws the colour that multiplies the ground where the sun does not reach it,
-// fading into the haze.
+// defined, up to four point lights too (muzzle flashes); with TEXTURED, the shape's texture laid
+// on it from the side it faces most; with GLOWING, the colour as it is, lit by nothing. Each is
+// a variant of its own because a software renderer runs every branch and loop of a shader
+// whatever a uniform says. With SHADOW defined it draws the colour that multiplies the ground
+// where the sun does not reach it, fading into the haze.
 inline constexpr std::string_view kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 flat in vec4 vColour;
-uniform float uEmissive;
-uniform float uTextured;
 uniform sampler2D uTexture;
 uniform vec3 uShade;
 uniform vec3 uSunDirection;
@@ -99,24 +97,27 @@ float haze() {
 }
 
 vec3 albedo(vec3 n) {
-    if (uTextured < 0.5) return vColour.rgb;
+#ifdef TEXTURED
     vec3 facing = abs(n);
     vec2 uv = facing.y > 0.5 ? vWorld.xz : (facing.x > 0.5 ? vWorld.zy : vWorld.xy);
     return vColour.rgb * texture(uTexture, uv * 0.25).rgb;
+#else
+    return vColour.rgb;
+#endif
 }
 
-#ifdef SHADOW
+#if defined(SHADOW)
 void main() {
     fragColour = vec4(mix(uShade, vec3(1.0), haze()), 1.0);
+}
+#elif defined(GLOWING)
+void main() {
+    fragColour = vec4(albedo(normalize(vNormal)), vColour.a);
 }
 #else
 void main() {
     vec3 n = normalize(vNormal);
     vec3 base = albedo(n);
-    if (uEmissive > 0.5) {
-        fragColour = vec4(base, vColour.a);
-        return;
-    }
     float sun = max(dot(n, uSunDirection), 0.0);
     vec3 light = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) + uSunColour * sun;
 #ifdef POINT_LIGHTS
