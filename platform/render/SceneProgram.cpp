@@ -18,11 +18,16 @@ std::string definesOf(unsigned variant) {
     return defines;
 }
 
+std::string vertexSourceOf(unsigned variant) {
+    return std::string(scene_shaders::kPlaceVertex) +
+           std::string(variant & SceneProgram::kFigures ? scene_shaders::kSkinnedVertex
+                                                        : scene_shaders::kShapeVertex);
+}
+
 }  // namespace
 
 SceneProgram::SceneProgram(unsigned variant)
-    : program_(variant & kFigures ? scene_shaders::kSkinnedVertex : scene_shaders::kShapeVertex,
-               scene_shaders::kLitFragment, definesOf(variant)) {
+    : program_(vertexSourceOf(variant), scene_shaders::kLitFragment, definesOf(variant)) {
     const auto u = [this](const char* name) { return program_.uniform(name); };
     at_ = {u("uViewProjection"), u("uFlatten"),         u("uBones[0]"),      u("uPaints[0]"),
            u("uSunDirection"),   u("uSunColour"),       u("uSkyLight"),      u("uGroundLight"),
