@@ -195,9 +195,14 @@ void SceneRenderer::drawFigures(const DrawList& list, unsigned pass) {
                          glm::value_ptr(figure.paints.front()));
         }
         const GlSkinnedMesh& mesh = meshFor(figure.mesh);
-        mesh.draw();
+        if (lit) {
+            mesh.draw();
+            stats_.triangles += mesh.triangles();
+        } else {
+            mesh.drawShadow();
+            stats_.triangles += mesh.shadowTriangles();
+        }
         ++stats_.drawCalls;
-        stats_.triangles += mesh.triangles();
     }
 }
 
