@@ -8,7 +8,7 @@
 #include "core/ui/TextLabel.h"
 #include "monetisation/DemoScript.h"
 #include "scenes/AdsManagerObject.h"
-#include "scenes/UiBuilder.h"
+#include "core/ui/UiBuilder.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "scenes/AdsManagerObject.h"
 #include "scenes/CharacterSetup.h"
 #include "scenes/MainMenuSceneParts.h"
-#include "scenes/UiBuilder.h"
+#include "core/ui/UiBuilder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "front_end/MainMenuScriptHandler.h"
 #include "saved_state/WorldTable.h"
 #include "scenes/MainMenuSceneParts.h"
-#include "scenes/UiBuilder.h"
+#include "core/ui/UiBuilder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "front_end/SelectionStoreHandler.h"
 #include "front_end/Turntable.h"
 #include "scenes/MainMenuSceneParts.h"
-#include "scenes/UiBuilder.h"
+#include "core/ui/UiBuilder.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 #include "scenes/LevelPrefab.h"
-#include "scenes/UiBuilder.h"
+#include "core/ui/UiBuilder.h"
 #include "scenes/WorldLook.h"
 
 namespace {

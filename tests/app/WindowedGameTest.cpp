@@ -25,8 +25,8 @@
 #include "platform/render/SceneView.h"
 #include "platform/ui/ModalOverlays.h"
 #include "platform/ui/UiLayout.h"
-#include "scenes/UiBuilder.h"
-#include "tests/platform/TempDirectory.h"
+#include "core/ui/UiBuilder.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

@@ -16,10 +16,8 @@
 #include "core/Rigidbody.h"
 #include "core/Time.h"
 #include "core/Visual.h"
-#include "scenes/CharacterSetup.h"
-#include "scenes/RagdollPrefab.h"
-#include "tests/EngineFixture.h"
-#include "tests/combat/CombatTuning.h"
+#include "tests/headless/EngineFixture.h"
+#include "tests/shipped/ShippedCharacters.h"
 
 class RagdollAndEffectsTest : public EngineFixture {
 protected:

@@ -11,7 +11,7 @@
 #include "core/BoxCollider.h"
 #include "core/ObjectLookup.h"
 #include "core/Rigidbody.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 #include "tests/core/Probe.h"
 
 using ::testing::ElementsAre;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 #include "tests/core/Probe.h"
 
 using ::testing::ElementsAre;

@@ -2,7 +2,7 @@
 
 #include "core/Prefab.h"
 #include "core/RegisteredInstance.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 #include "tests/core/Probe.h"
 
 using ::testing::ElementsAre;

@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "tests/e2e/BinaryRun.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 class WindowRunTest : public ::testing::Test {
 protected:

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/ByName.h"
+#include "tests/support/ByName.h"
 #include "tests/platform/ads/SandboxFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ByName.h"
+#include "tests/support/ByName.h"
 #include "tests/platform/ads/SandboxFixture.h"
 
 namespace {

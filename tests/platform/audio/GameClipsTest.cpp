@@ -7,7 +7,7 @@
 
 #include "core/GameClips.h"
 #include "platform/audio/GameClipSamples.h"
-#include "tests/AudioSpectrum.h"
+#include "tests/platform/audio/AudioSpectrum.h"
 
 class GameClipsTest : public ::testing::Test {
 protected:
