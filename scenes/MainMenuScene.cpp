@@ -13,6 +13,7 @@
 #include "core/ui/ButtonImage.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
+#include "core/ui/UiBuilder.h"
 #include "front_end/FirstRunGrant.h"
 #include "front_end/MainMenuActivator.h"
 #include "front_end/MainMenuScriptHandler.h"
@@ -22,7 +23,6 @@
 #include "scenes/AdsManagerObject.h"
 #include "scenes/CharacterSetup.h"
 #include "scenes/MainMenuSceneParts.h"
-#include "core/ui/UiBuilder.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "core/ui/Canvas.h"
 #include "core/ui/FillImage.h"
 #include "core/ui/TextLabel.h"
+#include "core/ui/UiBuilder.h"
 #include "level_play/CameraRig.h"
 #include "level_play/ExtraTimeOffer.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 #include "scenes/LevelPrefab.h"
-#include "core/ui/UiBuilder.h"
 #include "scenes/WorldLook.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
-
 #include <sys/resource.h>
 
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include "core/GameObject.h"
 #include "core/ui/Colour.h"
-#include "tests/support/ByName.h"
 #include "tests/shipped/PlayPhaseFixture.h"
+#include "tests/support/ByName.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // An engine whose dialog, system and ad services are the fakes (usage events are the headless
-// platform's, kept in memory), with a helper that creates an ad manager set like a real build, and a count of raised
-// rewards.
+// platform's, kept in memory), with a helper that creates an ad manager set like a real build, and
+// a count of raised rewards.
 
 #include <functional>
 

@@ -57,8 +57,7 @@ TEST(TwoEnginesTest, EachReachesOnlyItsOwnRegisteredObjects) {
     AdsManagerHandler::loadAdNumber_MM(a) = 3;
     EXPECT_EQ(AdsManagerHandler::loadAdNumber_MM(b), 0);
     int rewardsInSecond = 0;
-    AdsManagerHandler::onRewardedAdShown(b).subscribe(&rewardsInSecond,
-                                                      [&] { ++rewardsInSecond; });
+    AdsManagerHandler::onRewardedAdShown(b).subscribe(&rewardsInSecond, [&] { ++rewardsInSecond; });
     AdsManagerHandler::onRewardedAdShown(a).raise();
     EXPECT_EQ(rewardsInSecond, 0);
     GameplayScript_Handler::gsh(a)->levelFail_CompleteStatusEvent(true);

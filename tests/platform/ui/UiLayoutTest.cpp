@@ -2,8 +2,8 @@
 
 #include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
-#include "platform/ui/UiLayout.h"
 #include "core/ui/UiBuilder.h"
+#include "platform/ui/UiLayout.h"
 #include "tests/headless/EngineFixture.h"
 
 // A canvas laid out for 1280 x 720 with a button near its bottom-left corner, a caption on it,
