@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "monetisation/AdsManagerHandler.h"
+#include "services/GameServices.h"
 #include "tests/headless/EngineFixture.h"
 #include "tests/monetisation/CallJournal.h"
 #include "tests/monetisation/FakeAdNetworks.h"
@@ -29,7 +30,8 @@ protected:
     }
 
     Services services() override {
-        return {prefs, log, random, audio, physics, dialogs, analytics, system, ads.networks()};
+        const GameServices game{ads.networks()};
+        return {prefs, log, random, audio, physics, dialogs, analytics, system, game};
     }
 
     // A fresh launch: a new engine, and fakes with nothing ready and nothing recorded.
