@@ -5,7 +5,9 @@
 
 #include "combat/csLightIntancityControl.h"
 #include "combat/csPrefebMake.h"
+#include "core/AudioSource.h"
 #include "core/Engine.h"
+#include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/Light.h"
 #include "core/LineRenderer.h"
@@ -21,10 +23,19 @@ constexpr Colour kDust{0.55f, 0.48f, 0.38f, 1.0f};
 constexpr Colour kTracer{1.0f, 0.95f, 0.7f, 1.0f};
 constexpr float kBloodLife = 0.7f;
 
+// The effect's own sound, heard once as it appears.
+void addSound(GameObject& effect, const AudioClip& clip) {
+    auto& source = effect.add<AudioSource>();
+    source.clip = clip;
+    source.playOnAwake = true;
+}
+
 }  // namespace
 
 Prefab makeBloodPrefab(const EffectsContent& content) {
     return Prefab("bloodParticles", [deadTime = content.bloodDeadTime](GameObject& root) {
+        // On the spawner, not on the spurts it renews: one splash however often they come.
+        addSound(root, GameClips::BloodSplatter);
         auto& spawner = root.add<csPrefebMake>();
         spawner.DeadTime = deadTime;
         // Each copy a spurt of droplets that fly up, fall and shrink away before the next.
@@ -44,8 +55,11 @@ Prefab makeBloodPrefab(const EffectsContent& content) {
 
 Prefab makeImpactPrefab() {
     return Prefab("bulletImpact", [](GameObject& root) {
+        // The bursts on children of their own: each goes when it is spent, the dust after the
+        // sparks, and the holder stays with its sound.
+        addSound(root, GameClips::BulletSparks);
         // Sparks thrown back towards the gun, fast and short-lived...
-        auto& sparks = root.add<ParticleBurst>();
+        auto& sparks = root.engine().createObject("sparks", &root).add<ParticleBurst>();
         sparks.count = 20;
         sparks.slowest = 2.5f;
         sparks.fastest = 5.5f;

@@ -58,11 +58,12 @@ TEST_F(BulletImpactTest, HittingThePlayerCompletesTheLevel) {
     touch(bullet, player());
     EXPECT_TRUE(deathSoundPlayed());
     EXPECT_EQ(copiesOf("bloodParticles"), 1);
-    EXPECT_EQ(playing(player()), "Flinch") << "the player takes the hit";
+    EXPECT_EQ(playing(player()), "Stagger") << "the player takes the hit";
     EXPECT_FALSE(bullet.gameObject().activeSelf());
     EXPECT_FALSE(model().laser->activeSelf());
     runSeconds(2.1);
     EXPECT_TRUE(shown("completeScreen"));
+    EXPECT_EQ(playing(player()), "Idle") << "and stands again";
 }
 
 TEST_F(BulletImpactTest, ABoxStopsTheBulletQuietlyAndCompletesTheLevel) {
