@@ -1,6 +1,8 @@
 #include "combat/BulletDemage.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "combat/PlayerCollision.h"
 #include "combat/Ragdoll.h"
@@ -65,8 +67,10 @@ void BulletDemage::hitPlayer(GameObject& player) {
 
 void BulletDemage::hitBox() {
     play(hitBoxSound);
-    const Transform& bullet = gameObject().transform();
-    engine().instantiate(impactEffect, bullet.position(), bullet.rotation());
+    // Turned by the flight, not by the bullet's own spin, so the sparks fly back out of the box.
+    const glm::vec3 heading = flight();
+    const glm::quat turned = glm::angleAxis(std::atan2(heading.x, heading.z), glm::vec3(0, 1, 0));
+    engine().instantiate(impactEffect, gameObject().transform().position(), turned);
     gameObject().setActive(false);
     decide(OutcomeReason::BlockedByBox);
     laserOff();

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <utility>
 
 #include "combat/CharacterHealth.h"
 #include "core/Animator.h"
@@ -107,8 +108,14 @@ void RunnerController::stagger(glm::vec3 heading) {
     if (const auto behind = physics().raycast(chest, staggerHeading_))
         room = std::clamp(behind->distance - kStaggerClearance, 0.0f, room);
     staggerStartSpeed_ = 2.0f * room / kStaggerCarrySeconds;
-    if (animator_ && std::ranges::find(animator_->states(), kStagger) != animator_->states().end())
-        animator_->play(kStagger);
+    if (!animator_ || std::ranges::find(animator_->states(), kStagger) == animator_->states().end())
+        return;
+    // A dance the hit cut into comes back after it; the controller's own states follow the stick.
+    const std::string& was = animator_->currentState();
+    interrupted_ = was.empty() || was == kIdle || was == kRun || was == kRoll || was == kStagger
+                       ? std::string()
+                       : was;
+    animator_->play(kStagger);
 }
 
 float RunnerController::staggerSpeed() const {
@@ -178,6 +185,10 @@ void RunnerController::playLocomotion(bool moving) {
     if (!animator || rolling() || staggering()) return;
     // Only over its own states: a dance or a fall played by the level stays.
     const std::string& current = animator->currentState();
+    if (current == kStagger && !interrupted_.empty()) {
+        animator->play(std::exchange(interrupted_, {}));
+        return;
+    }
     if (!current.empty() && current != kIdle && current != kRun && current != kRoll &&
         current != kStagger)
         return;

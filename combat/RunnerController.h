@@ -10,11 +10,13 @@
 //
 // A bullet taken (stagger) throws the character back the way the bullet flew: it plays
 // "Stagger", is carried back a step or two, short of whatever stands behind it, and turns to face
-// the shot; when the stagger has played out it stands idle again.
+// the shot; when the stagger has played out it stands idle again, or takes up the dance it was
+// in.
 //
 // The registered runner (`instance`) is the player character of the level being played.
 
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "combat/RunnerTuning.h"
 #include "core/Behaviour.h"
@@ -75,4 +77,6 @@ private:
     double staggerEndsAt_ = -1.0;
     glm::vec3 staggerHeading_{0.0f};
     float staggerStartSpeed_ = 0.0f;
+    // The level's state (a dance) the stagger cut into, played again after it.
+    std::string interrupted_;
 };

@@ -170,10 +170,14 @@ TEST_F(RunnerControllerTest, AHitStaggersItBackTheWayTheBulletFlewThenItRunsAgai
         float wallBehind;
         float leastTravel;
         float mostTravel;
+        // What the level played before the hit, and what plays after the stagger.
+        const char* before;
+        const char* after;
     };
     const Case cases[] = {
-        {"in the open", 0.0f, 0.3f, 0.6f},
-        {"with a wall just behind", 0.7f, 0.0f, 0.15f},
+        {"in the open", 0.0f, 0.3f, 0.6f, "Idle", "Run"},
+        {"dancing", 0.0f, 0.3f, 0.6f, "dance", "dance"},
+        {"with a wall just behind", 0.7f, 0.0f, 0.15f, "Idle", "Run"},
     };
     Animator& animator = *runner.get<Animator>();
     for (const Case& c : cases) {
@@ -183,6 +187,7 @@ TEST_F(RunnerControllerTest, AHitStaggersItBackTheWayTheBulletFlewThenItRunsAgai
         runner.transform().setPosition({0.0f, 0.0f, 0.0f});
         runner.transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         runFor(0.5);
+        animator.play(c.before);
         // Held throughout: the hit takes the body, then the stick has it again.
         input.setMove({0.0f, 0.2f});
         const glm::vec3 before = at();
@@ -198,6 +203,6 @@ TEST_F(RunnerControllerTest, AHitStaggersItBackTheWayTheBulletFlewThenItRunsAgai
         EXPECT_EQ(animator.currentState(), "Stagger");
         runFor(0.3);
         EXPECT_FALSE(controller().staggering());
-        EXPECT_EQ(animator.currentState(), "Run");
+        EXPECT_EQ(animator.currentState(), c.after);
     }
 }
