@@ -7,12 +7,12 @@
 #include "combat/csPrefebMake.h"
 #include "core/AudioSource.h"
 #include "core/Engine.h"
-#include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/Light.h"
 #include "core/LineRenderer.h"
 #include "core/ParticleBurst.h"
 #include "core/Visual.h"
+#include "services/GameClips.h"
 
 namespace {
 
