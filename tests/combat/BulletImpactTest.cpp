@@ -5,8 +5,8 @@
 #include "combat/Shooting.h"
 #include "combat/forceAddition.h"
 #include "core/Light.h"
-#include "tests/AudioEvents.h"
-#include "tests/combat/CombatLevelFixture.h"
+#include "tests/headless/AudioEvents.h"
+#include "tests/shipped/CombatLevelFixture.h"
 
 using testing::Contains;
 using testing::Not;
