@@ -16,6 +16,7 @@
 #include "core/LineRenderer.h"
 #include "core/ParticleBurst.h"
 #include "core/Rigidbody.h"
+#include "core/Sky.h"
 #include "core/Visual.h"
 
 namespace {
@@ -67,6 +68,8 @@ struct Extraction {
                 add(object, *camera);
             } else if (const auto* burst = componentCast<const ParticleBurst>(c)) {
                 burst->draw(now, list);
+            } else if (const auto* sky = componentCast<const Sky>(c)) {
+                list.sky = sky->look;
             }
         }
         if (!visual) return;
@@ -125,7 +128,7 @@ bool isDrawn(const Component& component) {
     const Component* c = &component;
     return componentCast<const Visual>(c) || componentCast<const Light>(c) ||
            componentCast<const LineRenderer>(c) || componentCast<const Camera>(c) ||
-           componentCast<const ParticleBurst>(c);
+           componentCast<const ParticleBurst>(c) || componentCast<const Sky>(c);
 }
 
 void extractDrawList(Engine& engine, DrawList& list, float seconds) {

@@ -11,7 +11,6 @@
 #include "core/Time.h"
 #include "core/ui/FillImage.h"
 #include "core/ui/TextLabel.h"
-#include "front_end/SoundManager.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 #include "level_play/TimerScript.h"
@@ -19,6 +18,7 @@
 #include "saved_state/PreferenceKeys.h"
 #include "saved_state/StoreScriptHandler.h"
 #include "saved_state/WorldTable.h"
+#include "sound/SoundManager.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "platform/ads/AdSandbox.h"
 #include "platform/audio/RecordingAudioService.h"
 #include "platform/physics/BulletPhysicsWorld.h"
+#include "services/GameServices.h"
 
 struct HeadlessPlatform {
     static constexpr const char* kAppIdentifier = "com.example.bulletguard";
@@ -33,7 +34,8 @@ struct HeadlessPlatform {
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
     [[nodiscard]] Services services() {
-        return {prefs, log, random, audio, physics, dialogs, analytics, system, ads.networks()};
+        const GameServices game{ads.networks()};
+        return {prefs, log, random, audio, physics, dialogs, analytics, system, game};
     }
 
     Log& log;

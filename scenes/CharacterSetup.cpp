@@ -11,11 +11,11 @@
 #include "combat/RunnerSounds.h"
 #include "core/Animator.h"
 #include "core/AudioSource.h"
-#include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/Rigidbody.h"
 #include "core/Visual.h"
 #include "scenes/RagdollPrefab.h"
+#include "services/GameClips.h"
 
 namespace {
 

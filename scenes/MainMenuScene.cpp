@@ -4,9 +4,7 @@
 #include "core/AudioSource.h"
 #include "core/Camera.h"
 #include "core/Engine.h"
-#include "core/GameClips.h"
 #include "core/GameObject.h"
-#include "core/GamePictures.h"
 #include "core/GraphicsQuality.h"
 #include "core/Light.h"
 #include "core/Visual.h"
@@ -16,13 +14,15 @@
 #include "front_end/FirstRunGrant.h"
 #include "front_end/MainMenuActivator.h"
 #include "front_end/MainMenuScriptHandler.h"
-#include "front_end/SoundManager.h"
 #include "saved_state/StoreScriptHandler.h"
 #include "saved_state/WorldTable.h"
 #include "scenes/AdsManagerObject.h"
 #include "scenes/CharacterSetup.h"
 #include "scenes/MainMenuSceneParts.h"
 #include "scenes/UiBuilder.h"
+#include "services/GameClips.h"
+#include "services/GamePictures.h"
+#include "sound/SoundManager.h"
 
 namespace {
 

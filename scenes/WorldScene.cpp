@@ -3,10 +3,9 @@
 #include "core/AudioSource.h"
 #include "core/Camera.h"
 #include "core/Engine.h"
-#include "core/GameClips.h"
 #include "core/GameObject.h"
-#include "core/GamePictures.h"
 #include "core/Light.h"
+#include "core/Sky.h"
 #include "core/ui/ButtonImage.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/FillImage.h"
@@ -18,6 +17,8 @@
 #include "scenes/LevelPrefab.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/WorldLook.h"
+#include "services/GameClips.h"
+#include "services/GamePictures.h"
 
 namespace {
 
@@ -196,6 +197,7 @@ void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>&
     auto& light = sun.add<Light>();
     light.range = 100.0f;
     light.colour = worldLook(world).sunlight;
+    sun.add<Sky>().look = worldLook(world).sky;
 
     GameObject& effects = engine.createObject("aud");
     auto& aud = effects.add<AudioSource>();

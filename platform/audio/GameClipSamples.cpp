@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/GameClips.h"
 #include "platform/audio/Synth.h"
+#include "services/GameClips.h"
 
 namespace GameClips {
 

@@ -17,13 +17,20 @@ constexpr float kSunRange = 50.0f;
 constexpr float kShadowHeight = 0.02f;
 
 const glm::vec3 kSunDirection = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.35f));
-const glm::vec3 kZenith{0.25f, 0.48f, 0.85f};
-const glm::vec3 kHorizon{0.74f, 0.84f, 0.94f};
 // Behind a screen that has no camera: an evening sky, dark enough for white text.
 const glm::vec3 kBackdropTop{0.05f, 0.08f, 0.22f};
 const glm::vec3 kBackdropBottom{0.2f, 0.3f, 0.55f};
-const glm::vec3 kSkyLight{0.42f, 0.46f, 0.55f};
 const glm::vec3 kGroundLight{0.25f, 0.22f, 0.2f};
+
+glm::vec3 toVec3(Colour colour) { return {colour.r, colour.g, colour.b}; }
+
+// What the lit shader's haze term needs: the clear distance squared, one over the span of
+// squares to full haze, the most haze.
+glm::vec3 hazeRange(const SkyLook& sky) {
+    const float start = sky.hazeStart * sky.hazeStart;
+    const float span = std::max(sky.hazeFull * sky.hazeFull - start, 1.0f);
+    return {start, 1.0f / span, sky.hazeMost};
+}
 
 void setMatrix(GLint location, const glm::mat4& matrix) {
     glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
@@ -72,6 +79,7 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     view_ = SceneView::of(list.camera,
                           static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1)));
     gatherLights(list);
+    air_ = list.sky.value_or(SkyLook{});
     shapes_.fill(list);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
@@ -114,10 +122,12 @@ void SceneRenderer::setFrameUniforms(const SceneProgram& program, const SceneVie
     setMatrix(at.flatten, flattenOntoGround());
     glUniform3fv(at.sunDirection, 1, glm::value_ptr(kSunDirection));
     glUniform3fv(at.sunColour, 1, glm::value_ptr(lights_.sun));
-    glUniform3fv(at.skyLight, 1, glm::value_ptr(kSkyLight));
+    const glm::vec3 skyLight = toVec3(air_.skyLight);
+    glUniform3fv(at.skyLight, 1, glm::value_ptr(skyLight));
     glUniform3fv(at.groundLight, 1, glm::value_ptr(kGroundLight));
     glUniform3fv(at.cameraPosition, 1, glm::value_ptr(view.position));
-    glUniform3fv(at.haze, 1, glm::value_ptr(kHorizon));
+    glUniform3fv(at.haze, 1, glm::value_ptr(toVec3(air_.haze)));
+    glUniform3fv(at.hazeRange, 1, glm::value_ptr(hazeRange(air_)));
     const auto count = static_cast<GLsizei>(lights_.places.size());
     glUniform1i(at.lightCount, count);
     if (count > 0) {
@@ -128,7 +138,7 @@ void SceneRenderer::setFrameUniforms(const SceneProgram& program, const SceneVie
     glUniform1f(at.textured, 0.0f);
     glUniform1f(at.emissive, 0.0f);
     // What is left of the ground's light without the sun's share.
-    const glm::vec3 shade = kSkyLight / (kSkyLight + lights_.sun * kSunDirection.y);
+    const glm::vec3 shade = skyLight / (skyLight + lights_.sun * kSunDirection.y);
     glUniform3fv(at.shade, 1, glm::value_ptr(shade));
 }
 
@@ -235,8 +245,10 @@ void SceneRenderer::drawSky(const SceneView& view) {
     setMatrix(skyInverseViewProjection_, glm::inverse(view.viewProjection()));
     glUniform3fv(skyCameraPosition_, 1, glm::value_ptr(view.position));
     glUniform3fv(skySunDirection_, 1, glm::value_ptr(kSunDirection));
-    glUniform3fv(skyZenith_, 1, glm::value_ptr(view.fromCamera ? kZenith : kBackdropTop));
-    glUniform3fv(skyHorizon_, 1, glm::value_ptr(view.fromCamera ? kHorizon : kBackdropBottom));
+    const glm::vec3 zenith = view.fromCamera ? toVec3(air_.zenith) : kBackdropTop;
+    const glm::vec3 horizon = view.fromCamera ? toVec3(air_.horizon) : kBackdropBottom;
+    glUniform3fv(skyZenith_, 1, glm::value_ptr(zenith));
+    glUniform3fv(skyHorizon_, 1, glm::value_ptr(horizon));
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;

@@ -3,8 +3,9 @@
 // Draws a frame's DrawList: shapes in their materials, many alike shapes in one call; skinned
 // figures, each in one call with its bones and paints; the laser's lines and effects' particles
 // glowing; point lights (the muzzle flash); the sun with the shadows it casts on the ground;
-// and a sky. Needs a current GL context, and a stencil buffer for shadows that overlap to
-// darken the ground only once. It decides nothing about the game: what it draws is the list.
+// and the scene's sky, with its haze over what is far away. Needs a current GL context, and a
+// stencil buffer for shadows that overlap to darken the ground only once. It decides nothing
+// about the game: what it draws is the list.
 
 #include <epoxy/gl.h>
 
@@ -89,6 +90,8 @@ private:
     GLuint emptyVertexArray_ = 0;
     ShapeInstances shapes_;
     Lights lights_;
+    // This frame's sky and haze.
+    SkyLook air_;
     std::vector<std::pair<Texture, GLuint>> textures_;
     std::vector<std::pair<std::weak_ptr<const SkinnedMesh>, std::unique_ptr<GlSkinnedMesh>>>
         meshes_;

@@ -3,11 +3,11 @@
 #include <limits>
 #include <optional>
 
-#include "core/GameClips.h"
 #include "core/GraphicsQuality.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
-#include "front_end/SoundManager.h"
+#include "services/GameClips.h"
+#include "sound/SoundManager.h"
 #include "tests/AudioEvents.h"
 #include "tests/front_end/MenuFixture.h"
 

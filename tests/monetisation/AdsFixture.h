@@ -8,6 +8,7 @@
 
 #include "monetisation/AdsManagerHandler.h"
 #include "platform/MemoryAnalytics.h"
+#include "services/GameServices.h"
 #include "tests/EngineFixture.h"
 #include "tests/monetisation/CallJournal.h"
 #include "tests/monetisation/FakeAdNetworks.h"
@@ -30,7 +31,8 @@ protected:
     }
 
     Services services() override {
-        return {prefs, log, random, audio, physics, dialogs, analytics, system, ads.networks()};
+        const GameServices game{ads.networks()};
+        return {prefs, log, random, audio, physics, dialogs, analytics, system, game};
     }
 
     // A fresh launch: a new engine, and fakes with nothing ready and nothing recorded.

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "core/GameClips.h"
 #include "platform/audio/GameClipSamples.h"
+#include "services/GameClips.h"
 #include "tests/AudioSpectrum.h"
 
 class GameClipsTest : public ::testing::Test {

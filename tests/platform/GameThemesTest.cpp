@@ -4,10 +4,10 @@
 #include <map>
 #include <set>
 
-#include "core/GameClips.h"
 #include "platform/audio/GameThemes.h"
 #include "platform/audio/MidiFile.h"
 #include "platform/audio/ThemeComposer.h"
+#include "services/GameClips.h"
 
 namespace {
 

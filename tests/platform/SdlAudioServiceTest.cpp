@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "core/CaptureLogSink.h"
-#include "core/GameClips.h"
 #include "core/Log.h"
 #include "platform/audio/GameClipSamples.h"
 #include "platform/audio/GameSounds.h"
@@ -13,6 +12,7 @@
 #include "platform/audio/SdlAudioService.h"
 #include "platform/audio/SoundFontSearch.h"
 #include "platform/audio/ThemeComposer.h"
+#include "services/GameClips.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

@@ -1,4 +1,4 @@
-#include "front_end/SoundManager.h"
+#include "sound/SoundManager.h"
 
 #include "core/AudioService.h"
 #include "core/Engine.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "front_end/SoundManager.h"
 #include "saved_state/PreferenceKeys.h"
 #include "scenes/MainMenuScene.h"
+#include "sound/SoundManager.h"
 #include "tests/AudioEvents.h"
 #include "tests/EngineFixture.h"
 
