@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/GameLighting.h"
 #include "bench/WorldVertices.h"
 #include "core/Engine.h"
+#include "platform/render/SceneLight.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/ShapeInstances.h"
 
@@ -57,21 +57,27 @@ struct PaletteVertex {
 constexpr float kWorld = 0.0f;
 constexpr float kFlattened = 1.0f;
 
-void appendWorld(const std::vector<WorldVertex>& world, float bone,
-                 std::vector<PaletteVertex>& into) {
-    for (const WorldVertex& v : world)
-        into.push_back({v.position, v.normal, glm::vec2(bone), 1.0f, v.colour});
-}
+struct PaletteMesh {
+    std::vector<PaletteVertex> vertices;
+    std::vector<std::uint32_t> indices;
 
-void appendFigure(const DrawFigure& figure, std::size_t firstBone,
-                  std::vector<PaletteVertex>& into) {
-    const auto offset = static_cast<float>(firstBone);
-    for (const std::uint32_t index : figure.mesh->indices) {
-        const SkinnedVertex& v = figure.mesh->vertices[index];
-        into.push_back({v.position, v.normal, v.bones + offset, v.weight,
-                        figure.paints[static_cast<std::size_t>(v.paint + 0.5f)]});
+    void appendWorld(const WorldMesh& world, float bone) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        for (const WorldVertex& v : world.vertices)
+            vertices.push_back({v.position, v.normal, glm::vec2(bone), 1.0f, v.colour});
+        for (const std::uint32_t index : world.indices) indices.push_back(first + index);
     }
-}
+
+    void appendFigure(const DrawFigure& figure, std::size_t firstBone) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        const auto offset = static_cast<float>(firstBone);
+        for (const SkinnedVertex& v : figure.mesh->vertices) {
+            vertices.push_back({v.position, v.normal, v.bones + offset, v.weight,
+                                figure.paints[static_cast<std::size_t>(v.paint + 0.5f)]});
+        }
+        for (const std::uint32_t index : figure.mesh->indices) indices.push_back(first + index);
+    }
+};
 
 }  // namespace
 
@@ -79,31 +85,31 @@ OneDrawBaseline::OneDrawBaseline(const Engine& engine, glm::ivec2 window) : wind
     const DrawList& list = engine.drawList();
     ShapeInstances shapes;
     shapes.fill(list);
-    std::vector<WorldVertex> lit;
-    std::vector<WorldVertex> casters;
-    const auto appendRuns = [&](const std::vector<ShapeRun>& runs, std::vector<WorldVertex>& to) {
+    WorldMesh lit;
+    WorldMesh casters;
+    const auto appendRuns = [&](const std::vector<ShapeRun>& runs, WorldMesh& to) {
         for (const ShapeRun& run : runs) {
             const ShapeMesh mesh = ShapeMesh::of(run.mesh);
             for (std::size_t i = run.first; i < run.first + run.count; ++i)
-                appendShape(mesh, shapes.instances[i], to);
+                to.appendShape(mesh, shapes.instances[i]);
         }
     };
     appendRuns(shapes.runs, lit);
     appendRuns(shapes.shadowRuns, casters);
 
     std::vector<glm::mat4> palette = {glm::mat4(1.0f), flattenOntoGround()};
-    std::vector<PaletteVertex> vertices;
-    appendWorld(lit, kWorld, vertices);
-    appendWorld(casters, kFlattened, vertices);
+    PaletteMesh mesh;
+    mesh.appendWorld(lit, kWorld);
+    mesh.appendWorld(casters, kFlattened);
     for (const DrawFigure& figure : list.figures) {
-        skinnedVertices_ += static_cast<int>(figure.mesh->indices.size());
+        skinnedVertices_ += static_cast<int>(figure.mesh->vertices.size());
         for (const glm::mat4& flatten : {glm::mat4(1.0f), flattenOntoGround()}) {
-            appendFigure(figure, palette.size(), vertices);
+            mesh.appendFigure(figure, palette.size());
             for (const glm::mat4& bone : figure.bones)
                 palette.push_back(flatten * figure.world * bone);
         }
     }
-    vertexCount_ = static_cast<GLsizei>(vertices.size());
+    indexCount_ = static_cast<GLsizei>(mesh.indices.size());
 
     const std::string defines = "#define PALETTE " + std::to_string(palette.size()) + "\n";
     program_ = std::make_unique<GlProgram>(kVertex, kFragment, defines);
@@ -121,8 +127,14 @@ OneDrawBaseline::OneDrawBaseline(const Engine& engine, glm::ivec2 window) : wind
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PaletteVertex)),
-                 vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(PaletteVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
     const auto attribute = [](GLuint index, GLint count, std::size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(PaletteVertex),
@@ -137,6 +149,7 @@ OneDrawBaseline::OneDrawBaseline(const Engine& engine, glm::ivec2 window) : wind
 }
 
 OneDrawBaseline::~OneDrawBaseline() {
+    glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
@@ -149,10 +162,15 @@ void OneDrawBaseline::draw() const {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
-    // The flattened casters face either way.
-    glDisable(GL_CULL_FACE);
+    // Back faces culled as the game's lit pass culls them (its space mirrors the winding); a
+    // flattened caster still covers its shadow once, with the faces that stay turned up.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     program_->use();
     glBindVertexArray(vertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, vertexCount_);
+    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
 }

@@ -4,7 +4,8 @@
 // its size. Shapes are moved into world space ahead of time; figures are skinned on the GPU as
 // the game skins them, each vertex by two bones of one palette that holds every figure's bones;
 // the shadow casters are the same triangles again, flattened onto the ground by palette entries
-// of their own. One plain sun-lit colour per pixel: no sky, no textures, no canvases.
+// of their own. Indexed, as the game's meshes are; one plain sun-lit colour per pixel: no sky,
+// no textures, no canvases.
 
 #include <epoxy/gl.h>
 
@@ -24,7 +25,7 @@ public:
     ~OneDrawBaseline();
 
     void draw() const;
-    [[nodiscard]] int triangles() const { return vertexCount_ / 3; }
+    [[nodiscard]] int triangles() const { return indexCount_ / 3; }
     [[nodiscard]] int skinnedVertices() const { return skinnedVertices_; }
 
 private:
@@ -32,6 +33,7 @@ private:
     std::unique_ptr<GlProgram> program_;
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
-    GLsizei vertexCount_ = 0;
+    GLuint indexBuffer_ = 0;
+    GLsizei indexCount_ = 0;
     int skinnedVertices_ = 0;
 };

@@ -4,59 +4,26 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "bench/GameLighting.h"
 #include "bench/WorldVertices.h"
 #include "core/Engine.h"
 #include "core/TexturePixels.h"
+#include "platform/render/SceneLight.h"
 #include "platform/render/SceneShaders.h"
 #include "platform/render/ShapeInstances.h"
 #include "platform/ui/CanvasPainter.h"
 
 namespace {
 
-const glm::vec3 kZenith{0.25f, 0.48f, 0.85f};
-const glm::vec3 kHorizon{0.74f, 0.84f, 0.94f};
-const glm::vec3 kSkyLight{0.42f, 0.46f, 0.55f};
-const glm::vec3 kGroundLight{0.25f, 0.22f, 0.2f};
-
-void setMatrix(GLint location, const glm::mat4& matrix) {
-    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
-}
-
-// Once: the programs are the yardstick's own, so their uniforms keep from frame to frame.
-void setSceneUniforms(const SceneProgram& program, const SceneView& view, const GameLighting& lights) {
-    const SceneProgram::Uniforms& at = program.at();
-    const glm::vec3 sun = sunDirection();
-    program.use();
-    setMatrix(at.viewProjection, view.viewProjection());
-    setMatrix(at.flatten, flattenOntoGround());
-    glUniform3fv(at.sunDirection, 1, glm::value_ptr(sun));
-    glUniform3fv(at.sunColour, 1, glm::value_ptr(lights.sun));
-    glUniform3fv(at.skyLight, 1, glm::value_ptr(kSkyLight));
-    glUniform3fv(at.groundLight, 1, glm::value_ptr(kGroundLight));
-    glUniform3fv(at.cameraPosition, 1, glm::value_ptr(view.position));
-    glUniform3fv(at.haze, 1, glm::value_ptr(kHorizon));
-    const auto count = static_cast<GLsizei>(lights.places.size());
-    glUniform1i(at.lightCount, count);
-    if (count > 0) {
-        glUniform4fv(at.lightPlaces, count, glm::value_ptr(lights.places.front()));
-        glUniform3fv(at.lightColours, count, glm::value_ptr(lights.colours.front()));
-    }
-    glUniform1i(at.texture, 0);
-    glUniform1f(at.textured, 0.0f);
-    glUniform1f(at.emissive, 0.0f);
-    const glm::vec3 shade = kSkyLight / (kSkyLight + lights.sun * sun.y);
-    glUniform3fv(at.shade, 1, glm::value_ptr(shade));
-}
-
-void setSkyUniforms(const GlProgram& sky, const SceneView& view) {
-    const glm::vec3 sun = sunDirection();
+void setSkyUniforms(const GlProgram& sky, const SceneView& view, const SceneLight& light) {
+    const glm::vec3 towardsSun = sunDirection();
+    const SceneLight::SkyColours colours = light.skyColours(view);
     sky.use();
-    setMatrix(sky.uniform("uInverseViewProjection"), glm::inverse(view.viewProjection()));
+    glUniformMatrix4fv(sky.uniform("uInverseViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(glm::inverse(view.viewProjection())));
     glUniform3fv(sky.uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
-    glUniform3fv(sky.uniform("uSunDirection"), 1, glm::value_ptr(sun));
-    glUniform3fv(sky.uniform("uZenith"), 1, glm::value_ptr(kZenith));
-    glUniform3fv(sky.uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
+    glUniform3fv(sky.uniform("uSunDirection"), 1, glm::value_ptr(towardsSun));
+    glUniform3fv(sky.uniform("uZenith"), 1, glm::value_ptr(colours.zenith));
+    glUniform3fv(sky.uniform("uHorizon"), 1, glm::value_ptr(colours.horizon));
 }
 
 GLuint uploadTexture(const Texture& texture) {
@@ -77,19 +44,17 @@ GLuint uploadTexture(const Texture& texture) {
 // The vertices of each way of drawing (texture, glowing), in the order the game first draws it.
 class Batches {
 public:
-    std::vector<WorldVertex>& of(const std::optional<Texture>& texture, bool emissive) {
-        for (auto& [key, vertices] : batches_) {
-            if (key.first == texture && key.second == emissive) return vertices;
+    WorldMesh& of(const std::optional<Texture>& texture, bool emissive) {
+        for (auto& [key, mesh] : batches_) {
+            if (key.first == texture && key.second == emissive) return mesh;
         }
-        return batches_.emplace_back(std::pair(texture, emissive), std::vector<WorldVertex>{})
-            .second;
+        return batches_.emplace_back(std::pair(texture, emissive), WorldMesh{}).second;
     }
-    // Appends the batches to `buffer` as one range each.
-    std::vector<SamePictureBaseline::Range> into(std::vector<WorldVertex>& buffer) const;
+    // Appends the batches to `buffer` as one range of indices each.
+    std::vector<SamePictureBaseline::Range> into(WorldMesh& buffer) const;
 
 private:
-    std::vector<std::pair<std::pair<std::optional<Texture>, bool>, std::vector<WorldVertex>>>
-        batches_;
+    std::vector<std::pair<std::pair<std::optional<Texture>, bool>, WorldMesh>> batches_;
 };
 
 }  // namespace
@@ -105,13 +70,14 @@ SamePictureBaseline::SamePictureBaseline(const Engine& engine, const QualityLeve
     const DrawList& list = engine.drawList();
     const glm::ivec2 size = target_.size();
     view_ = SceneView::of(list.camera, static_cast<float>(size.x) / static_cast<float>(size.y));
-    const GameLighting lights = GameLighting::of(list);
-    const char* defines = lights.places.empty() ? "" : "#define POINT_LIGHTS\n";
+    const SceneLight light = SceneLight::of(list);
+    const char* defines = light.places.empty() ? "" : "#define POINT_LIGHTS\n";
     lit_ = std::make_unique<SceneProgram>(scene_shaders::kShapeVertex, defines);
     shadow_ = std::make_unique<SceneProgram>(scene_shaders::kShapeVertex, "#define SHADOW\n");
-    setSceneUniforms(*lit_, view_, lights);
-    setSceneUniforms(*shadow_, view_, lights);
-    setSkyUniforms(sky_, view_);
+    // Once: the programs are the yardstick's own, so their uniforms keep from frame to frame.
+    light.setUniforms(*lit_, view_);
+    light.setUniforms(*shadow_, view_);
+    setSkyUniforms(sky_, view_, light);
     upload(engine);
 
     items_ = layOutCanvases(engine, glm::vec2(window));
@@ -122,17 +88,18 @@ SamePictureBaseline::SamePictureBaseline(const Engine& engine, const QualityLeve
 
 SamePictureBaseline::~SamePictureBaseline() {
     for (const Range& range : litRanges_) glDeleteTextures(1, &range.textureName);
+    glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
-std::vector<SamePictureBaseline::Range> Batches::into(std::vector<WorldVertex>& buffer) const {
+std::vector<SamePictureBaseline::Range> Batches::into(WorldMesh& buffer) const {
     std::vector<SamePictureBaseline::Range> ranges;
-    for (const auto& [key, vertices] : batches_) {
-        ranges.push_back({static_cast<GLint>(buffer.size()), static_cast<GLsizei>(vertices.size()),
+    for (const auto& [key, mesh] : batches_) {
+        ranges.push_back({buffer.indices.size(), static_cast<GLsizei>(mesh.indices.size()),
                           key.first, key.second, 0});
-        buffer.insert(buffer.end(), vertices.begin(), vertices.end());
+        buffer.append(mesh);
     }
     return ranges;
 }
@@ -150,20 +117,20 @@ void SamePictureBaseline::upload(const Engine& engine) {
     shapes.fill(list);
     Batches lit;
     for (const ShapeRun& run : shapes.runs) {
-        std::vector<WorldVertex>& into = lit.of(run.texture, run.emissive);
+        WorldMesh& into = lit.of(run.texture, run.emissive);
         for (std::size_t i = run.first; i < run.first + run.count; ++i)
-            appendShape(meshOf(run.mesh), shapes.instances[i], into);
+            into.appendShape(meshOf(run.mesh), shapes.instances[i]);
     }
-    for (const DrawFigure& figure : list.figures) appendFigure(figure, lit.of(std::nullopt, false));
+    for (const DrawFigure& figure : list.figures) lit.of(std::nullopt, false).appendFigure(figure);
     Batches casters;
+    WorldMesh& cast = casters.of(std::nullopt, false);
     for (const ShapeRun& run : shapes.shadowRuns) {
         for (std::size_t i = run.first; i < run.first + run.count; ++i)
-            appendShape(meshOf(run.mesh), shapes.instances[i], casters.of(std::nullopt, false));
+            cast.appendShape(meshOf(run.mesh), shapes.instances[i]);
     }
-    for (const DrawFigure& figure : list.figures)
-        appendFigure(figure, casters.of(std::nullopt, false));
+    for (const DrawFigure& figure : list.figures) cast.appendFigure(figure);
 
-    std::vector<WorldVertex> buffer;
+    WorldMesh buffer;
     litRanges_ = lit.into(buffer);
     shadowRanges_ = casters.into(buffer);
     for (Range& range : litRanges_) {
@@ -180,8 +147,14 @@ void SamePictureBaseline::upload(const Engine& engine) {
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.size() * sizeof(WorldVertex)),
-                 buffer.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(buffer.vertices.size() * sizeof(WorldVertex)),
+                 buffer.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(buffer.indices.size() * sizeof(std::uint32_t)),
+                 buffer.indices.data(), GL_STATIC_DRAW);
     const auto attribute = [](GLuint index, GLint count, std::size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(WorldVertex),
@@ -204,7 +177,8 @@ void SamePictureBaseline::drawRanges(const SceneProgram& program,
             glUniform1f(program.at().textured, 1.0f);
         }
         if (range.emissive) glUniform1f(program.at().emissive, 1.0f);
-        glDrawArrays(GL_TRIANGLES, range.first, range.count);
+        glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
         ++drawCalls_;
         if (range.textureName) glUniform1f(program.at().textured, 0.0f);
         if (range.emissive) glUniform1f(program.at().emissive, 0.0f);

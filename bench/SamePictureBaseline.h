@@ -9,6 +9,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -42,9 +43,9 @@ public:
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
     [[nodiscard]] int triangles() const { return triangles_; }
 
-    // Vertices [first, first + count) of the buffer, drawn in one call.
+    // Indices [first, first + count) of the buffer, drawn in one call.
     struct Range {
-        GLint first = 0;
+        std::size_t first = 0;
         GLsizei count = 0;
         std::optional<Texture> texture;
         bool emissive = false;
@@ -67,6 +68,7 @@ private:
     GlProgram sky_;
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;
     std::vector<Range> litRanges_;
     std::vector<Range> shadowRanges_;

@@ -2,9 +2,9 @@
 
 // The draw list's meshes moved into world space by hand, as the scene's vertex shaders move
 // them: unit shapes scaled per axis and capsules stretched, figures skinned by their two bones.
-// Triangle by triangle, three vertices each, in the game's winding.
+// Indexed, each appended mesh's vertices once.
 
-#include <glm/mat4x4.hpp>
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
@@ -19,7 +19,12 @@ struct WorldVertex {
     glm::vec4 colour;
 };
 
-void appendShape(const ShapeMesh& mesh, const ShapeInstance& instance,
-                 std::vector<WorldVertex>& into);
-// Coloured with the figure's paints.
-void appendFigure(const DrawFigure& figure, std::vector<WorldVertex>& into);
+struct WorldMesh {
+    std::vector<WorldVertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    void appendShape(const ShapeMesh& mesh, const ShapeInstance& instance);
+    // Coloured with the figure's paints.
+    void appendFigure(const DrawFigure& figure);
+    void append(const WorldMesh& mesh);
+};
