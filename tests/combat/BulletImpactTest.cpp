@@ -4,8 +4,8 @@
 #include "combat/BulletDemage.h"
 #include "combat/Shooting.h"
 #include "combat/forceAddition.h"
-#include "tests/AudioEvents.h"
-#include "tests/combat/CombatLevelFixture.h"
+#include "tests/headless/AudioEvents.h"
+#include "tests/shipped/CombatLevelFixture.h"
 
 using testing::Contains;
 using testing::Not;

@@ -6,8 +6,8 @@
 #include "combat/BulletDemage.h"
 #include "combat/RunnerController.h"
 #include "combat/Shooting.h"
-#include "tests/AudioEvents.h"
-#include "tests/combat/CombatLevelFixture.h"
+#include "tests/headless/AudioEvents.h"
+#include "tests/shipped/CombatLevelFixture.h"
 
 using testing::Contains;
 using testing::Each;

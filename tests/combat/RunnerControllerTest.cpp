@@ -10,9 +10,8 @@
 #include "core/CapsuleCollider.h"
 #include "core/Rigidbody.h"
 #include "core/Time.h"
-#include "scenes/CharacterSetup.h"
-#include "tests/EngineFixture.h"
-#include "tests/combat/CombatTuning.h"
+#include "tests/headless/EngineFixture.h"
+#include "tests/shipped/ShippedCharacters.h"
 
 class RunnerControllerTest : public EngineFixture {
 protected:

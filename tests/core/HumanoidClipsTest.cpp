@@ -8,7 +8,7 @@
 #include "core/Animator.h"
 #include "core/HumanoidClips.h"
 #include "core/Skeleton.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "tests/e2e/BinaryRun.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;

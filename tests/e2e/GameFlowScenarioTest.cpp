@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/e2e/BinaryRun.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 using ::testing::HasSubstr;
 

@@ -16,7 +16,7 @@
 #include "saved_state/WorldTable.h"
 #include "scenes/WorldsFile.h"
 #include "tests/e2e/BinaryRun.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "tests/e2e/BinaryRun.h"
 #include "tests/e2e/RunningBinary.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/BoxCollider.h"
 #include "core/Camera.h"
 #include "level_play/Obstacle.h"
-#include "tests/level_play/ShippedLevelFixture.h"
+#include "tests/shipped/ShippedLevelFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
 #include "platform/JsonLinesAnalytics.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

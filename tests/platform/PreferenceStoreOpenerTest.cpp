@@ -15,7 +15,7 @@
 #include "platform/PreferenceStoreOpener.h"
 #include "platform/ReopeningPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

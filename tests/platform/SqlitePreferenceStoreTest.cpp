@@ -14,7 +14,7 @@
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
 #include "scenes/BuildSettingsFile.h"
-#include "tests/ByName.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/ByName.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

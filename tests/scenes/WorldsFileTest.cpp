@@ -13,8 +13,8 @@
 #include "core/Log.h"
 #include "saved_state/WorldTable.h"
 #include "scenes/WorldsFile.h"
-#include "tests/ByName.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/ByName.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
 #include "platform/ads/AdSandboxConfig.h"
-#include "tests/ByName.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/ByName.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

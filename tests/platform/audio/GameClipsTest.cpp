@@ -7,7 +7,7 @@
 
 #include "platform/audio/GameClipSamples.h"
 #include "services/GameClips.h"
-#include "tests/AudioSpectrum.h"
+#include "tests/platform/audio/AudioSpectrum.h"
 
 class GameClipsTest : public ::testing::Test {
 protected:
