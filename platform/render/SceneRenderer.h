@@ -21,6 +21,7 @@
 #include "platform/render/GlMesh.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlSkinnedMesh.h"
+#include "platform/render/SceneLight.h"
 #include "platform/render/SceneProgram.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/ShapeInstances.h"
@@ -50,19 +51,12 @@ public:
     [[nodiscard]] const SceneView& lastView() const { return view_; }
 
 private:
-    struct Lights {
-        glm::vec3 sun{0.0f};
-        std::vector<glm::vec4> places;  // position, range
-        std::vector<glm::vec3> colours;
-    };
     // One variant for shapes and one for figures.
     struct ProgramPair {
         SceneProgram shapes;
         SceneProgram figures;
     };
 
-    void gatherLights(const DrawList& list);
-    void setFrameUniforms(const SceneProgram& program, const SceneView& view) const;
     [[nodiscard]] GLuint textureFor(const Texture& texture);
     [[nodiscard]] const GlSkinnedMesh& meshFor(const std::shared_ptr<const SkinnedMesh>& mesh);
     void drawRuns(const SceneProgram& program, const std::vector<ShapeRun>& runs);
@@ -89,9 +83,8 @@ private:
     GLuint instanceBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;
     ShapeInstances shapes_;
-    Lights lights_;
-    // This frame's sky and haze.
-    SkyLook air_;
+    // This frame's.
+    SceneLight light_;
     std::vector<std::pair<Texture, GLuint>> textures_;
     std::vector<std::pair<std::weak_ptr<const SkinnedMesh>, std::unique_ptr<GlSkinnedMesh>>>
         meshes_;
