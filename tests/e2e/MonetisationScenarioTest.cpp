@@ -9,13 +9,11 @@ using ::testing::Not;
 class MonetisationScenarioTest : public ::testing::Test {
 protected:
     BinaryRun run(const std::string& arguments, const std::string& script) {
-        return runBinary(
-            "--headless --data-dir " + saves.string() + " " + arguments + " --script -", script,
-            scratch.path());
+        return runHeadless(scratch, arguments + " --script -", script);
     }
 
     TempDirectory scratch;
-    std::filesystem::path saves = scratch.path() / "saves";
+    std::filesystem::path saves = savesIn(scratch);
 };
 
 TEST_F(MonetisationScenarioTest, TheTestScreensRewardedVideoFallsBackToTheDialogThenPays) {
