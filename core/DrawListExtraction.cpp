@@ -23,8 +23,6 @@ namespace {
 
 constexpr float kCommonHeight = 1.8f;
 
-glm::vec4 toVec4(Colour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
-
 // Where the object is drawn: a body glides between its last two physics steps.
 Transform::Pose drawnPose(const GameObject& object, float stepFraction) {
     const auto* body = object.get<Rigidbody>();

@@ -103,6 +103,7 @@ Prefab bulletPrefab(const BulletImpact& impact) {
         damage.Laser = laser;
         damage.DeathSound = GameClips::Death;
         damage.hitBodySound = GameClips::BulletHitBody;
+        damage.hitPlayerSound = GameClips::PlayerHit;
         damage.hitBoxSound = GameClips::BulletHitBox;
         root.add<BulletFlyBy>().whiz = GameClips::BulletWhiz;
         addMuzzleFlash(root, effects);
@@ -255,6 +256,7 @@ GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content,
     shooting.Bullet = bulletPrefab({sight, target, combat});
     shooting.SpawningPoint = muzzle;
     shooting.fireSound = GameClips::GunShot;
+    shooting.shakeSound = GameClips::ShotRumble;
     shooting.min = content.min;
     shooting.max = content.max;
     return sight;

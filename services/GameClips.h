@@ -49,9 +49,17 @@ inline const AudioClip BoxScrape{"box_scrape"};
 
 // The gun and its bullet.
 inline const AudioClip GunShot{"gun_shot"};
+// The low boom rolling back from the surroundings while the picture shakes at the shot.
+inline const AudioClip ShotRumble{"shot_rumble"};
 // The bullet flying close past the listener's character.
 inline const AudioClip BulletWhiz{"bullet_whiz"};
 inline const AudioClip BulletHitBox{"bullet_hit_box"};
 inline const AudioClip BulletHitBody{"bullet_hit_body"};
+// The player's character taking the bullet: a thud and a grunt.
+inline const AudioClip PlayerHit{"player_hit"};
+
+// The effects the bullet leaves: the spurt of blood, and the sparks and dust off a box.
+inline const AudioClip BloodSplatter{"blood_splatter"};
+inline const AudioClip BulletSparks{"bullet_sparks"};
 
 }  // namespace GameClips

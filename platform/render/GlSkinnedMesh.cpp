@@ -7,13 +7,9 @@
 
 namespace {
 
-// A few pixels of a figure's shadow where the game shows it: no one tells the outline from the
-// whole mesh's.
-constexpr float kShadowCell = 0.05f;
-
 std::vector<std::uint32_t> withShadowIndices(const SkinnedMesh& mesh) {
     std::vector<std::uint32_t> indices = mesh.indices;
-    const std::vector<std::uint32_t> shadow = shadowIndices(mesh, kShadowCell);
+    const std::vector<std::uint32_t> shadow = shadowIndices(mesh, kFigureShadowCell);
     indices.insert(indices.end(), shadow.begin(), shadow.end());
     return indices;
 }

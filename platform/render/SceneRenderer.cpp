@@ -10,40 +10,8 @@
 
 namespace {
 
-constexpr std::size_t kMaxPointLights = 4;
-// A light reaching this far lights the whole level: it is the sun, not a lamp.
-constexpr float kSunRange = 50.0f;
-// Where shadows are drawn: just above the ground's top, far enough for the depth test to tell
-// them from it across the level.
-constexpr float kShadowHeight = 0.02f;
-
-const glm::vec3 kSunDirection = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.35f));
-// Behind a screen that has no camera: an evening sky, dark enough for white text.
-const glm::vec3 kBackdropTop{0.05f, 0.08f, 0.22f};
-const glm::vec3 kBackdropBottom{0.2f, 0.3f, 0.55f};
-const glm::vec3 kGroundLight{0.25f, 0.22f, 0.2f};
-
-glm::vec3 toVec3(Colour colour) { return {colour.r, colour.g, colour.b}; }
-
-// What the lit shader's haze term needs: the clear distance squared, one over the span of
-// squares to full haze, the most haze.
-glm::vec3 hazeRange(const SkyLook& sky) {
-    const float start = sky.hazeStart * sky.hazeStart;
-    const float span = std::max(sky.hazeFull * sky.hazeFull - start, 1.0f);
-    return {start, 1.0f / span, sky.hazeMost};
-}
-
 void setMatrix(GLint location, const glm::mat4& matrix) {
     glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
-}
-
-// Moves every point along the sun's rays down (or up) to the plane y = kShadowHeight.
-glm::mat4 flattenOntoGround() {
-    const glm::vec2 slope = glm::vec2(kSunDirection.x, kSunDirection.z) / kSunDirection.y;
-    glm::mat4 flatten(1.0f);
-    flatten[1] = glm::vec4(-slope.x, 0.0f, -slope.y, 0.0f);
-    flatten[3] = glm::vec4(slope.x * kShadowHeight, kShadowHeight, slope.y * kShadowHeight, 1.0f);
-    return flatten;
 }
 
 }  // namespace
@@ -74,8 +42,7 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     stats_ = {};
     view_ = SceneView::of(list.camera,
                           static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1)));
-    gatherLights(list);
-    air_ = list.sky.value_or(SkyLook{});
+    light_ = SceneLight::of(list);
     primed_ = 0;
     shapes_.fill(list, ViewFrustum(view_.viewProjection()),
                  settings_.shadows ? std::optional(flattenOntoGround()) : std::nullopt);
@@ -95,56 +62,12 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
 }
 
-void SceneRenderer::gatherLights(const DrawList& list) {
-    lights_.sun = glm::vec3(0.0f);
-    lights_.places.clear();
-    lights_.colours.clear();
-    bool sunFound = false;
-    for (const DrawLight& light : list.lights) {
-        if (light.range >= kSunRange) {
-            lights_.sun += light.colour * 0.85f;
-            sunFound = true;
-        } else if (lights_.places.size() < kMaxPointLights &&
-                   light.colour != glm::vec3(0.0f)) {
-            lights_.places.emplace_back(light.position, light.range);
-            lights_.colours.push_back(light.colour);
-        }
-    }
-    // A scene with no sun of its own still gets daylight.
-    if (!sunFound) lights_.sun = glm::vec3(0.85f);
-}
-
-void SceneRenderer::setFrameUniforms(const SceneProgram& program) const {
-    const SceneProgram::Uniforms& at = program.at();
-    program.use();
-    setMatrix(at.viewProjection, view_.viewProjection());
-    setMatrix(at.flatten, flattenOntoGround());
-    glUniform3fv(at.sunDirection, 1, glm::value_ptr(kSunDirection));
-    glUniform3fv(at.sunColour, 1, glm::value_ptr(lights_.sun));
-    const glm::vec3 skyLight = toVec3(air_.skyLight);
-    glUniform3fv(at.skyLight, 1, glm::value_ptr(skyLight));
-    glUniform3fv(at.groundLight, 1, glm::value_ptr(kGroundLight));
-    glUniform3fv(at.cameraPosition, 1, glm::value_ptr(view_.position));
-    glUniform3fv(at.haze, 1, glm::value_ptr(toVec3(air_.haze)));
-    glUniform3fv(at.hazeRange, 1, glm::value_ptr(hazeRange(air_)));
-    const auto count = static_cast<GLsizei>(lights_.places.size());
-    glUniform1i(at.lightCount, count);
-    if (count > 0) {
-        glUniform4fv(at.lightPlaces, count, glm::value_ptr(lights_.places.front()));
-        glUniform3fv(at.lightColours, count, glm::value_ptr(lights_.colours.front()));
-    }
-    glUniform1i(at.texture, 0);
-    // What is left of the ground's light without the sun's share.
-    const glm::vec3 shade = skyLight / (skyLight + lights_.sun * kSunDirection.y);
-    glUniform3fv(at.shade, 1, glm::value_ptr(shade));
-}
-
 const SceneProgram& SceneRenderer::use(unsigned variant) {
     std::unique_ptr<SceneProgram>& made = programs_[variant];
     if (!made) made = std::make_unique<SceneProgram>(variant);
     if (!(primed_ & (1u << variant))) {
         primed_ |= 1u << variant;
-        setFrameUniforms(*made);
+        light_.setUniforms(*made, view_);
     }
     made->use();
     return *made;
@@ -215,7 +138,7 @@ void SceneRenderer::drawLit(const DrawList& list) {
     // The game's space is left-handed, which mirrors every triangle's winding.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    const unsigned pass = lights_.places.empty() ? 0u : SceneProgram::kPointLights;
+    const unsigned pass = light_.places.empty() ? 0u : SceneProgram::kPointLights;
     drawRuns(shapes_.runs, pass);
     drawFigures(list, pass);
     glDisable(GL_CULL_FACE);
@@ -266,11 +189,11 @@ void SceneRenderer::drawSky(const SceneView& view) {
     sky_.use();
     setMatrix(skyInverseViewProjection_, glm::inverse(view.viewProjection()));
     glUniform3fv(skyCameraPosition_, 1, glm::value_ptr(view.position));
-    glUniform3fv(skySunDirection_, 1, glm::value_ptr(kSunDirection));
-    const glm::vec3 zenith = view.fromCamera ? toVec3(air_.zenith) : kBackdropTop;
-    const glm::vec3 horizon = view.fromCamera ? toVec3(air_.horizon) : kBackdropBottom;
-    glUniform3fv(skyZenith_, 1, glm::value_ptr(zenith));
-    glUniform3fv(skyHorizon_, 1, glm::value_ptr(horizon));
+    const glm::vec3 towardsSun = sunDirection();
+    glUniform3fv(skySunDirection_, 1, glm::value_ptr(towardsSun));
+    const SceneLight::SkyColours sky = light_.skyColours(view);
+    glUniform3fv(skyZenith_, 1, glm::value_ptr(sky.zenith));
+    glUniform3fv(skyHorizon_, 1, glm::value_ptr(sky.horizon));
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;

@@ -23,6 +23,7 @@
 #include "platform/render/GlMesh.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlSkinnedMesh.h"
+#include "platform/render/SceneLight.h"
 #include "platform/render/SceneProgram.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/ShapeInstances.h"
@@ -52,15 +53,8 @@ public:
     [[nodiscard]] const SceneView& lastView() const { return view_; }
 
 private:
-    struct Lights {
-        glm::vec3 sun{0.0f};
-        std::vector<glm::vec4> places;  // position, range
-        std::vector<glm::vec3> colours;
-    };
-    void gatherLights(const DrawList& list);
     // Each figure's bones carried into the world, for both passes that draw it.
     void placeFigures(const DrawList& list);
-    void setFrameUniforms(const SceneProgram& program) const;
     // Binds the lit shader's `variant`, made the first time it is asked for; its uniforms of
     // the frame are set the first time a frame uses it.
     const SceneProgram& use(unsigned variant);
@@ -91,9 +85,8 @@ private:
     GLuint instanceBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;
     ShapeInstances shapes_;
-    Lights lights_;
-    // This frame's sky and haze.
-    SkyLook air_;
+    // This frame's.
+    SceneLight light_;
     std::vector<std::pair<Texture, GLuint>> textures_;
     std::vector<std::pair<std::weak_ptr<const SkinnedMesh>, std::unique_ptr<GlSkinnedMesh>>>
         meshes_;

@@ -11,4 +11,8 @@
 
 #include "core/SkinnedMesh.h"
 
+// The cell figures' shadows are drawn with: a few pixels of a shadow where the game shows
+// figures, where no one tells the outline from the whole mesh's.
+inline constexpr float kFigureShadowCell = 0.05f;
+
 [[nodiscard]] std::vector<std::uint32_t> shadowIndices(const SkinnedMesh& mesh, float cell);

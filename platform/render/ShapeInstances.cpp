@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "platform/render/SceneLight.h"
+
 namespace {
 
 // Shapes reaching no higher than this lie on the ground and cast nothing: shadows are drawn at
@@ -66,6 +68,8 @@ float boundingRadius(UnitMesh mesh, const ShapeInstance& instance) {
     // The capsule is a ball of radius 1 before its scale; the others fit the cube of edge 1.
     return mesh == UnitMesh::Capsule ? across + instance.scale.w : across / 2;
 }
+
+void ShapeInstances::fill(const DrawList& list) { fill(list, ViewFrustum(), flattenOntoGround()); }
 
 void ShapeInstances::fill(const DrawList& list, const ViewFrustum& seen,
                           const std::optional<glm::mat4>& flatten) {

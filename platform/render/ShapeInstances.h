@@ -30,6 +30,8 @@ struct ShapeInstances {
     // With shadows, `flatten` moves each point along the sun's rays onto the ground.
     void fill(const DrawList& list, const ViewFrustum& seen,
               const std::optional<glm::mat4>& flatten);
+    // All of them, with the shadows the sun casts.
+    void fill(const DrawList& list);
 
 private:
     void add(UnitMesh mesh, const ShapeInstance& instance, const std::optional<Texture>& texture,

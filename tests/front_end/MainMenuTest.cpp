@@ -8,8 +8,8 @@
 #include "core/ui/TextLabel.h"
 #include "services/GameClips.h"
 #include "sound/SoundManager.h"
-#include "tests/AudioEvents.h"
-#include "tests/front_end/MenuFixture.h"
+#include "tests/headless/AudioEvents.h"
+#include "tests/shipped/MenuFixture.h"
 
 using ::testing::ElementsAre;
 

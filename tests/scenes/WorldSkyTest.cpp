@@ -6,7 +6,7 @@
 
 #include "core/DrawList.h"
 #include "scenes/WorldLook.h"
-#include "tests/level_play/LevelPlayFixture.h"
+#include "tests/shipped/LevelPlayFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/audio/Synth.h"
-#include "tests/AudioSpectrum.h"
+#include "tests/platform/audio/AudioSpectrum.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/Joint.h"
 #include "core/Rigidbody.h"
 #include "core/SphereCollider.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/audio/GameClipSamples.h"
 #include "services/GameClips.h"
-#include "tests/AudioSpectrum.h"
+#include "tests/platform/audio/AudioSpectrum.h"
 
 class GameClipsTest : public ::testing::Test {
 protected:
@@ -38,7 +38,9 @@ TEST_F(GameClipsTest, EveryClipHasItsLengthIsAudibleStaysInTheAudibleBandAndDoes
         {GameClips::Roll, 0.5},          {GameClips::BoxScrape, 0.6},
         {GameClips::GunShot, 0.6},       {GameClips::BulletWhiz, 0.35},
         {GameClips::BulletHitBox, 0.3},  {GameClips::BulletHitBody, 0.35},
-        {GameClips::Death, 0.9},
+        {GameClips::Death, 0.9},         {GameClips::ShotRumble, 0.9},
+        {GameClips::PlayerHit, 0.45},    {GameClips::BloodSplatter, 0.5},
+        {GameClips::BulletSparks, 0.5},
     };
     EXPECT_EQ(all().size(), std::size(cases)) << "every clip is checked here";
     std::set<std::string> names;

@@ -10,7 +10,7 @@
 #include "core/ui/ButtonImage.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/window/TouchControls.h"
-#include "tests/front_end/MenuFixture.h"
+#include "tests/shipped/MenuFixture.h"
 
 namespace {
 

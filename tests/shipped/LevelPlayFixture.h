@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "combat/RunnerController.h"
+#include "combat/Shooting.h"
 #include "core/ObjectLookup.h"
 #include "core/ui/Button.h"
 #include "core/ui/TextLabel.h"
@@ -20,8 +22,8 @@
 #include "level_play/TimerScript.h"
 #include "saved_state/PreferenceKeys.h"
 #include "scenes/GameBuildList.h"
-#include "tests/EngineFixture.h"
-#include "tests/combat/CombatTuning.h"
+#include "tests/headless/EngineFixture.h"
+#include "tests/shipped/CombatTuning.h"
 
 class LevelPlayFixture : public EngineFixture {
 protected:
@@ -101,4 +103,8 @@ protected:
     GameplayScript_Handler& controller() { return *GameplayScript_Handler::gsh(*engine); }
     LevelModel_Handler& model() { return *LevelModel_Handler::lvl(*engine); }
     TimerScript& timer() { return *model().timerScript; }
+    Ref<Shooting> gun() { return Shooting::sh(*engine); }
+    GameObject& player() { return RunnerController::instance(*engine)->gameObject(); }
+    // The gun's delay pushed out of reach: it never fires.
+    void holdFire() { gun()->delaytime = 1e6f; }
 };

@@ -10,7 +10,7 @@
 #include "front_end/MainMenuScriptHandler.h"
 #include "front_end/SelectionStoreHandler.h"
 #include "monetisation/AdsManagerHandler.h"
-#include "tests/level_play/LevelPlayFixture.h"
+#include "tests/shipped/LevelPlayFixture.h"
 
 class MenuFixture : public LevelPlayFixture {
 protected:

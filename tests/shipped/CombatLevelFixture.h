@@ -10,7 +10,7 @@
 #include "core/Animator.h"
 #include "core/Contact.h"
 #include "core/Rigidbody.h"
-#include "tests/level_play/PlayPhaseFixture.h"
+#include "tests/shipped/PlayPhaseFixture.h"
 
 class CombatLevelFixture : public PlayPhaseFixture {
 protected:

@@ -6,8 +6,8 @@
 #include "saved_state/PreferenceKeys.h"
 #include "scenes/MainMenuScene.h"
 #include "sound/SoundManager.h"
-#include "tests/AudioEvents.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/AudioEvents.h"
+#include "tests/headless/EngineFixture.h"
 
 using ::testing::ElementsAre;
 

@@ -6,11 +6,10 @@
 
 #include <memory>
 
-#include "combat/Shooting.h"
 #include "core/Time.h"
 #include "core/ui/FillImage.h"
 #include "monetisation/AdsManagerHandler.h"
-#include "tests/level_play/LevelPlayFixture.h"
+#include "tests/shipped/LevelPlayFixture.h"
 
 class PlayPhaseFixture : public LevelPlayFixture {
 protected:
@@ -28,7 +27,7 @@ protected:
     // Past the loading overlay to the objective, with the gun's delay pushed out of reach.
     void reachObjective() {
         untilObjective();
-        Shooting::sh(*engine)->delaytime = 1e6f;
+        holdFire();
     }
     // Then the objective's Play control: the countdown runs, the gun never fires.
     void startPlay() {

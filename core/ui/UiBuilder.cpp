@@ -1,4 +1,4 @@
-#include "scenes/UiBuilder.h"
+#include "core/ui/UiBuilder.h"
 
 #include "core/Engine.h"
 #include "core/GameObject.h"

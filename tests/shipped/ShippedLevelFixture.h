@@ -8,7 +8,7 @@
 #include "core/Rigidbody.h"
 #include "saved_state/WorldTable.h"
 #include "scenes/GameContent.h"
-#include "tests/level_play/PlayPhaseFixture.h"
+#include "tests/shipped/PlayPhaseFixture.h"
 
 class ShippedLevelFixture : public PlayPhaseFixture,
                             public testing::WithParamInterface<std::size_t> {

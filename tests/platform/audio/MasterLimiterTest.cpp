@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/MasterLimiter.h"
-#include "tests/AudioSpectrum.h"
+#include "tests/platform/audio/AudioSpectrum.h"
 
 namespace {
 
