@@ -228,6 +228,7 @@ void Engine::runStartups() {
             continue;
         }
         behaviour->started_ = true;
+        behaviour->startNumber_ = ++behavioursStarted_;
         behaviour->start();
         updateList_.add(*behaviour);
         lateUpdateList_.add(*behaviour);
