@@ -377,6 +377,7 @@ void Engine::destroyPending() {
             for (GameObject* child : object->children_) {
                 if (collected.contains(child)) continue;
                 child->parent_ = nullptr;
+                Transform::noteMoved();
                 destroy(*child);
             }
         }
