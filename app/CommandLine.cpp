@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/WholeNumber.h"
@@ -9,6 +11,22 @@ namespace {
 // Shorter frames round to no time at all; longer ones are no longer frames of a game.
 constexpr double kShortestFrameMs = 0.1;
 constexpr double kLongestFrameMs = 1000.0;
+
+// The options whose value is any text but an empty one, kept as it is given; null for others.
+std::optional<std::string>* textOption(Options& options, std::string_view flag) {
+    static constexpr struct {
+        std::string_view flag;
+        std::optional<std::string> Options::*field;
+    } kTextOptions[] = {
+        {"--data-dir", &Options::dataDir}, {"--scene", &Options::scene},
+        {"--world", &Options::world},      {"--screenshot", &Options::screenshot},
+        {"--record", &Options::record},    {"--replay", &Options::replay},
+        {"--script", &Options::script},
+    };
+    for (const auto& [name, field] : kTextOptions)
+        if (name == flag) return &(options.*field);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -79,36 +97,16 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
             const auto seed = wholeNumber<std::uint64_t>(*text);
             if (!seed) return bad("a whole number, 0 or more");
             options.seed = *seed;
-        } else if (flag == "--data-dir") {
-            const auto text = value();
-            if (!text || text->empty()) return missing();
-            options.dataDir = std::string(*text);
-        } else if (flag == "--scene") {
-            const auto text = value();
-            if (!text || text->empty()) return missing();
-            options.scene = std::string(*text);
         } else if (flag == "--autoplay") {
             options.autoplay = true;
-        } else if (flag == "--world") {
-            const auto text = value();
-            if (!text || text->empty()) return missing();
-            options.world = std::string(*text);
         } else if (flag == "--fullscreen") {
             options.fullscreen = true;
         } else if (flag == "--verbose") {
             options.verbose = true;
-        } else if (flag == "--screenshot") {
+        } else if (std::optional<std::string>* field = textOption(options, flag)) {
             const auto text = value();
             if (!text || text->empty()) return missing();
-            options.screenshot = std::string(*text);
-        } else if (flag == "--record" || flag == "--replay") {
-            const auto text = value();
-            if (!text || text->empty()) return missing();
-            (flag == "--record" ? options.record : options.replay) = std::string(*text);
-        } else if (flag == "--script") {
-            const auto text = value();
-            if (!text || text->empty()) return missing();
-            options.script = std::string(*text);
+            *field = std::string(*text);
         } else {
             return CommandLineError{"unknown option '" + std::string(flag) + "'"};
         }
@@ -124,9 +122,8 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
             "--screenshot takes its picture after --frames N in a window: give --frames, and "
             "neither --headless nor --script (a script has its own screenshot command)"};
     }
-    if (options.replay &&
-        (options.record || options.script || options.autoplay || options.scene || options.frames ||
-         options.seed != Options{}.seed || options.offline)) {
+    if (options.replay && (options.record || options.script || options.autoplay || options.scene ||
+                           options.frames || options.seed != Options{}.seed || options.offline)) {
         return CommandLineError{
             "--replay starts as its recording did and plays all of it: give none of --record, "
             "--script, --autoplay, --scene, --frames, --seed or --offline with it"};

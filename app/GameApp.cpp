@@ -17,6 +17,7 @@
 #include "platform/audio/SdlAudioService.h"
 #include "scenes/GameBuildList.h"
 #include "scenes/GameContent.h"
+#include "services/GameServices.h"
 
 namespace {
 
@@ -104,9 +105,10 @@ GameApp::GameApp(const Options& options, LogSink& sink, const Recording* replay)
       frameNanos_(std::llround(options.frameMs * 1e6)),
       clock_(openClock(options, window_.get(), frameNanos_)),
       playsItself_(nobodyPlays(options, window_.get())) {
-    engine_ = std::make_unique<Engine>(Services{*prefs_, log_, random_, *audio_, physics_,
-                                                dialogs_, *analytics_, system_, ads_.networks()},
-                                       makeGameBuildList(content_));
+    engine_ =
+        std::make_unique<Engine>(Services{*prefs_, log_, random_, *audio_, physics_, dialogs_,
+                                          *analytics_, system_, GameServices{ads_.networks()}},
+                                 makeGameBuildList(content_));
     if (auto* recording = dynamic_cast<RecordingAudioService*>(audio_.get()))
         recording->stampFramesWith(engine_->time());
     if (window_) {

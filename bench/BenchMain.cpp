@@ -1,7 +1,7 @@
 // The benchmark program: Google Benchmark's runs, interleaved and repeated (five times unless
 // told otherwise), the rendering ones again with two rendering threads in a second process, then
 // one table of every figure beside its yardstick (BenchTable.h). `--no-table` leaves the second
-// process and the table out.
+// process and the table out. A run that stops with an error makes the program fail.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -41,8 +41,12 @@ void renderWithTwoThreads(const std::string& self, const std::vector<std::string
     }
     std::cout << "\nThe rendering runs again with LP_NUM_THREADS=2:\n" << std::flush;
     const ChildRun run = runChild(child, {"LP_NUM_THREADS=2"}, false);
-    if (run.exitCode != 0 || !minimums.addJson(output, kTwoThreads))
+    // What it measured counts even when one of its runs failed.
+    const bool read = minimums.addJson(output, kTwoThreads);
+    if (run.exitCode != 0 || !read) {
         std::cerr << "the run with two rendering threads failed\n";
+        minimums.markFailed();
+    }
     std::filesystem::remove(output);
 }
 
@@ -72,5 +76,5 @@ int main(int argc, char** argv) {
         printBenchTable(minimums.figures(), std::cout);
     }
     benchmark::Shutdown();
-    return 0;
+    return minimums.failed() ? 1 : 0;
 }

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/GraphicsQuality.h"
+
 namespace {
 
 struct Row {
@@ -29,21 +31,27 @@ std::vector<Row> rows() {
                          std::string("BM_PhysicsPile/") + bricks,
                          std::string("BM_PhysicsPileBare/") + bricks, 1.1, ""});
     }
+    const int levels = static_cast<int>(kQualityLevels.size());
+    const std::string frame = "BM_RenderFrame/";
     for (const std::string threads : {"", kTwoThreads}) {
-        const std::string frame = "BM_RenderFrame/";
-        for (int level = 0; level <= 6; ++level) {
-            table.push_back({"render, quality " + std::to_string(level) + threads,
-                             frame + std::to_string(level) + "/real_time" + threads,
-                             "BM_RenderBaseline/real_time" + threads, 1.3, ""});
+        const auto frameAt = [&](int level) {
+            return frame + std::to_string(level) + "/real_time" + threads;
+        };
+        for (int level = 0; level < levels; ++level) {
+            table.push_back({"render, quality " + std::to_string(level) + threads, frameAt(level),
+                             "BM_RenderBaseline/" + std::to_string(level) + "/real_time" + threads,
+                             1.3, ""});
         }
-        for (int level = 0; level < 6; ++level) {
+        table.push_back({"render, default quality, against one draw" + threads,
+                         frameAt(GraphicsQuality::kDefaultLevel),
+                         "BM_RenderOneDrawBaseline/real_time" + threads,
+                         threads.empty() ? 1.5 : 2.0, ""});
+        for (int level = 0; level + 1 < levels; ++level) {
             table.push_back({"quality " + std::to_string(level) + " against " +
                                  std::to_string(level + 1) + threads,
-                             frame + std::to_string(level) + "/real_time" + threads,
-                             frame + std::to_string(level + 1) + "/real_time" + threads, 1.0, ""});
+                             frameAt(level), frameAt(level + 1), 1.0, ""});
         }
-        table.push_back({"quality 0 against 4" + threads, frame + "0/real_time" + threads,
-                         frame + "4/real_time" + threads, 0.5, ""});
+        table.push_back({"quality 0 against 4" + threads, frameAt(0), frameAt(4), 0.5, ""});
     }
     table.push_back({"scene load, USA's first level", "BM_SceneLoad/0/0", "", 0.0, ""});
     table.push_back({"scene load, the busiest level", "BM_SceneLoad/2/3", "", 0.0, ""});

@@ -1,34 +1,39 @@
 // One rendered frame of a level in its play phase at 1280 x 720 on SDL's offscreen driver (the
-// scene with its shadows and sky, the canvases) at each quality level, beside a bare GL
-// baseline in the same context: a clear and the same triangles, in world space, in one draw call
-// with one lit shader.
+// scene with its shadows and sky, the canvases) at each quality level, beside two yardsticks in
+// the same context: the same picture drawn by hand with the fewest GL calls (SamePictureBaseline,
+// checked against the game's frame pixel by pixel before it is timed), and the frame's triangles
+// in one draw of one plain shader (OneDrawBaseline).
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <cstdlib>
-#include <glm/gtc/type_ptr.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/GameApp.h"
+#include "bench/OneDrawBaseline.h"
+#include "bench/SamePictureBaseline.h"
 #include "combat/Shooting.h"
 #include "core/CaptureLogSink.h"
-#include "core/DrawList.h"
 #include "core/GameObject.h"
 #include "core/ObjectLookup.h"
 #include "core/ui/Button.h"
 #include "level_play/LevelModel_Handler.h"
 #include "level_play/TimerScript.h"
-#include "platform/render/GlProgram.h"
-#include "platform/render/SceneView.h"
-#include "platform/render/ShapeInstances.h"
-#include "platform/render/ShapeMesh.h"
 #include "saved_state/PreferenceKeys.h"
 
 namespace {
 
-constexpr float kAspect = 1280.0f / 720.0f;
+constexpr int kHighestLevel = static_cast<int>(kQualityLevels.size()) - 1;
+// A pixel whose channels all lie this close to the game's is the same pixel: the yardstick
+// moves vertices on the CPU, which rounds a little differently.
+constexpr int kChannelTolerance = 12;
+// The share of pixels that may differ more: edges where a triangle's rounding moved them.
+constexpr double kMostDiffering = 0.005;
 
 // USA's second level in its play phase, held there, in a window of its own.
 struct PlayingLevel {
@@ -57,60 +62,37 @@ PlayingLevel& level() {
     return playing;
 }
 
-constexpr std::string_view kBaselineVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uViewProjection;
-out vec3 vNormal;
-void main() {
-    vNormal = aNormal;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
 
-constexpr std::string_view kBaselineFragment = R"(
-in vec3 vNormal;
-out vec4 fragColour;
-void main() {
-    float sun = max(dot(normalize(vNormal), normalize(vec3(-0.45, 1.0, -0.35))), 0.0);
-    fragColour = vec4(vec3(0.3 + 0.7 * sun), 1.0);
+glm::ivec2 windowPixels() {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &size.x, &size.y);
+    return size;
 }
-)";
 
-// Every triangle of the last frame's draw list, moved into world space as the vertex shaders
-// do: shapes scaled and stretched, figures skinned.
-std::vector<glm::vec3> worldTriangles(const DrawList& list) {
-    std::vector<ShapeMesh> meshes;
-    for (const UnitMesh mesh : {UnitMesh::Cube, UnitMesh::Capsule, UnitMesh::Cylinder,
-                                UnitMesh::Cone, UnitMesh::Wedge})
-        meshes.push_back(ShapeMesh::of(mesh));
-    std::vector<glm::vec3> vertices;  // position, normal, position, normal, ...
-    for (const DrawShape& shape : list.shapes) {
-        const ShapeInstance item = instanceOf(shape);
-        const ShapeMesh& mesh = meshes[static_cast<std::size_t>(unitMeshOf(shape.shape))];
-        for (const std::uint16_t index : mesh.indices) {
-            const MeshVertex& v = mesh.vertices[index];
-            const glm::vec3 local =
-                v.position * glm::vec3(item.scale) + glm::vec3(0, v.side * item.scale.w, 0);
-            vertices.push_back(glm::vec3(item.model * glm::vec4(local, 1.0f)));
-            vertices.push_back(glm::mat3(item.model) * v.normal);
+std::vector<std::uint8_t> readWindow(glm::ivec2 size) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) *
+                                     static_cast<std::size_t>(size.y) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+// The share of pixels that differ by more than the tolerance in a channel (alpha aside).
+double differingShare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+        for (std::size_t c = i; c < i + 3; ++c) {
+            if (std::abs(int{a[c]} - int{b[c]}) > kChannelTolerance) {
+                ++differing;
+                break;
+            }
         }
     }
-    for (const DrawFigure& figure : list.figures) {
-        for (const std::uint32_t index : figure.mesh->indices) {
-            const SkinnedVertex& v = figure.mesh->vertices[index];
-            const glm::mat4 skin =
-                figure.bones[static_cast<std::size_t>(v.bones.x)] * v.weight +
-                figure.bones[static_cast<std::size_t>(v.bones.y)] * (1.0f - v.weight);
-            const glm::mat4 model = figure.world * skin;
-            vertices.push_back(glm::vec3(model * glm::vec4(v.position, 1.0f)));
-            vertices.push_back(glm::mat3(model) * v.normal);
-        }
-    }
-    return vertices;
+    return a.empty() ? 1.0 : static_cast<double>(differing) / static_cast<double>(a.size() / 4);
 }
 
-// At each graphics quality level, 0 (cheapest) to 6.
+// At each graphics quality level, 0 (the cheapest) up.
 void BM_RenderFrame(benchmark::State& state) {
     PlayingLevel& playing = level();
     WindowFramePlatform& window = *playing.app->window();
@@ -123,47 +105,53 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["triangles"] = window.scene().stats().triangles;
     playing.app->engine().quality().setLevel(GraphicsQuality::kDefaultLevel);
 }
-BENCHMARK(BM_RenderFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrame)->DenseRange(0, kHighestLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same picture as BM_RenderFrame at the same level, drawn by hand.
 void BM_RenderBaseline(benchmark::State& state) {
     PlayingLevel& playing = level();
-    WindowFramePlatform& window = *playing.app->window();
-    window.render();
-    const std::vector<glm::vec3> vertices = worldTriangles(playing.app->engine().drawList());
-    GlProgram program(kBaselineVertex, kBaselineFragment);
-    GLuint vertexArray = 0;
-    GLuint buffer = 0;
-    glGenVertexArrays(1, &vertexArray);
-    glBindVertexArray(vertexArray);
-    glGenBuffers(1, &buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(glm::vec3)),
-                 vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 2 * sizeof(glm::vec3), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 2 * sizeof(glm::vec3),
-                          reinterpret_cast<const void*>(sizeof(glm::vec3)));
-    program.use();
-    const SceneView view = SceneView::of(playing.app->engine(), kAspect);
-    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view.viewProjection()));
-    glViewport(0, 0, 1280, 720);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    const auto count = static_cast<GLsizei>(vertices.size() / 2);
+    Engine& engine = playing.app->engine();
+    engine.quality().setLevel(static_cast<int>(state.range(0)));
+    const glm::ivec2 size = windowPixels();
+    playing.app->window()->render();
+    const std::vector<std::uint8_t> game = readWindow(size);
+    SamePictureBaseline baseline(engine, engine.quality().settings(), size, playing.app->log());
+    // A colour no frame shows first: a yardstick that drew nothing would read back as magenta.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    baseline.draw();
+    const double differing = differingShare(game, readWindow(size));
+    engine.quality().setLevel(GraphicsQuality::kDefaultLevel);
+    state.counters["differing_pixels_%"] = differing * 100.0;
+    if (differing > kMostDiffering) {
+        state.SkipWithError(("not the game's picture: " + std::to_string(differing * 100.0) +
+                             "% of the pixels differ")
+                                .c_str());
+        return;
+    }
     for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glDrawArrays(GL_TRIANGLES, 0, count);
+        baseline.draw();
+        glFinish();
+    }
+    state.counters["draw_calls"] = baseline.drawCalls();
+    state.counters["triangles"] = baseline.triangles();
+}
+BENCHMARK(BM_RenderBaseline)->DenseRange(0, kHighestLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The frame's triangles at the default level, its figures skinned on the GPU, in one draw.
+void BM_RenderOneDrawBaseline(benchmark::State& state) {
+    PlayingLevel& playing = level();
+    playing.app->window()->render();
+    const OneDrawBaseline baseline(playing.app->engine(), windowPixels());
+    for (auto _ : state) {
+        baseline.draw();
         glFinish();
     }
     state.counters["draw_calls"] = 1;
-    state.counters["triangles"] = static_cast<double>(count / 3);
-    glDeleteBuffers(1, &buffer);
-    glDeleteVertexArrays(1, &vertexArray);
+    state.counters["triangles"] = baseline.triangles();
+    state.counters["skinned_vertices"] = baseline.skinnedVertices();
 }
-BENCHMARK(BM_RenderBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderOneDrawBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

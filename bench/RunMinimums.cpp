@@ -7,6 +7,7 @@
 void RunMinimums::ReportRuns(const std::vector<Run>& runs) {
     std::vector<Run> shown;
     for (const Run& run : runs) {
+        failed_ = failed_ || run.error_occurred;
         if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
             RunFigure figure{
                 run.GetAdjustedRealTime(), benchmark::GetTimeUnitString(run.time_unit), {}};
@@ -24,6 +25,7 @@ bool RunMinimums::addJson(const std::filesystem::path& file, const std::string& 
     const nlohmann::json output = nlohmann::json::parse(in, nullptr, false);
     if (output.is_discarded() || !output.contains("benchmarks")) return false;
     for (const nlohmann::json& run : output["benchmarks"]) {
+        if (run.value("error_occurred", false)) failed_ = true;
         if (run.value("run_type", "") != "iteration" || run.contains("error_occurred")) continue;
         RunFigure figure{run.value("real_time", 0.0), run.value("time_unit", ""), {}};
         for (const auto& [name, value] : run.items()) {

@@ -26,9 +26,13 @@ public:
     bool addJson(const std::filesystem::path& file, const std::string& suffix);
 
     [[nodiscard]] const std::map<std::string, RunFigure>& figures() const { return figures_; }
+    // Whether a run stopped with an error (a yardstick whose picture is not the game's).
+    [[nodiscard]] bool failed() const { return failed_; }
+    void markFailed() { failed_ = true; }
 
 private:
     void add(const std::string& name, const RunFigure& figure);
 
     std::map<std::string, RunFigure> figures_;
+    bool failed_ = false;
 };

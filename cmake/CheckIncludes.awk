@@ -1,14 +1,12 @@
 # Fails when a file includes what its folder may not see. A quoted include must start with one of
-# `folders` (space-separated); an angle include must match the regular expression `headers`.
+# `folders` (space-separated; a folder may have slashes, as tests/core does); an angle include
+# must match the regular expression `headers`.
 # Nothing may climb out with "..", and an include that is neither quoted nor angled (a macro)
 # cannot be checked, so it fails too.
 
 BEGIN {
     count = split(folders, list, " ")
-    for (i = 1; i <= count; ++i) {
-        allowed[list[i]] = 1
-        seen = seen list[i] "/ "
-    }
+    for (i = 1; i <= count; ++i) seen = seen list[i] "/ "
 }
 
 /^[ \t]*#[ \t]*include/ {
@@ -17,8 +15,7 @@ BEGIN {
     ok = 0
     if (written ~ /^"[^"]+"/) {
         name = substr(written, 2, index(substr(written, 2), "\"") - 1)
-        slash = index(name, "/")
-        ok = slash > 1 && (substr(name, 1, slash - 1) in allowed)
+        for (i = 1; i <= count && !ok; ++i) ok = index(name, list[i] "/") == 1
         shown = "\"" name "\""
     } else if (written ~ /^<[^>]+>/) {
         name = substr(written, 2, index(written, ">") - 2)

@@ -1,20 +1,32 @@
 #include "combat/BulletDemage.h"
 
-#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "combat/PlayerCollision.h"
 #include "combat/Ragdoll.h"
-#include "core/Animator.h"
+#include "combat/RunnerController.h"
 #include "core/AudioSource.h"
 #include "core/Contact.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/Rigidbody.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 
 void BulletDemage::start() {
     if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get())
         aud = controller->aud;
+}
+
+void BulletDemage::fixedUpdate() {
+    if (const auto* body = gameObject().get<Rigidbody>()) velocityBeforeStep_ = body->velocity();
+}
+
+glm::vec3 BulletDemage::flight() const {
+    const glm::vec3 across{velocityBeforeStep_.x, 0.0f, velocityBeforeStep_.z};
+    return glm::length(across) > 0.1f ? across : gameObject().transform().forward();
 }
 
 void BulletDemage::onCollisionEnter(const Contact& contact) {
@@ -41,14 +53,13 @@ void BulletDemage::hitTarget(GameObject& target) {
 }
 
 void BulletDemage::hitPlayer(GameObject& player) {
-    play(hitBodySound);
-    // The player takes the hit: a flinch, which the next move or dance takes over from.
-    auto* animator = player.get<Animator>();
-    if (animator && std::ranges::find(animator->states(), "Flinch") != animator->states().end())
-        animator->play("Flinch");
+    play(hitPlayerSound);
     playDeathSound();
     spawnBlood();
     gameObject().setActive(false);
+    // Once the bullet is gone, so that the stagger does not see it behind the player.
+    if (auto* runner = player.get<RunnerController>())
+        runner->stagger(flight());
     PlayerCollision* handler = PlayerCollision::pc(engine()).get();
     if (!(handler && handler->hitter)) decide(OutcomeReason::BlockedByPlayer);
     laserOff();
@@ -56,8 +67,10 @@ void BulletDemage::hitPlayer(GameObject& player) {
 
 void BulletDemage::hitBox() {
     play(hitBoxSound);
-    const Transform& bullet = gameObject().transform();
-    engine().instantiate(impactEffect, bullet.position(), bullet.rotation());
+    // Turned by the flight, not by the bullet's own spin, so the sparks fly back out of the box.
+    const glm::vec3 heading = flight();
+    const glm::quat turned = glm::angleAxis(std::atan2(heading.x, heading.z), glm::vec3(0, 1, 0));
+    engine().instantiate(impactEffect, gameObject().transform().position(), turned);
     gameObject().setActive(false);
     decide(OutcomeReason::BlockedByBox);
     laserOff();

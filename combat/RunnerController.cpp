@@ -5,11 +5,13 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <utility>
 
 #include "combat/CharacterHealth.h"
 #include "core/Animator.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/HumanoidClips.h"
 #include "core/InputSource.h"
 #include "core/Log.h"
 #include "core/PhysicsWorld.h"
@@ -29,9 +31,17 @@ constexpr float kStickDeadZone = 0.1f;
 // The ground probe starts this far above the feet, inside the character's own body.
 constexpr float kProbeLift = 0.1f;
 
+// A stagger starts at this speed and slows to a stop over this time: about 0.45 m, two steps.
+constexpr float kStaggerSpeed = 1.5f;
+constexpr float kStaggerCarrySeconds = 0.6f;
+// What stands behind is looked for at chest height, and the body stops this far short of it.
+constexpr float kStaggerLookHeight = 1.0f;
+constexpr float kStaggerClearance = 0.6f;
+
 const std::string kRoll = "Roll";
 const std::string kRun = "Run";
 const std::string kIdle = "Idle";
+const std::string kStagger = "Stagger";
 
 }  // namespace
 
@@ -78,6 +88,42 @@ Sequence RunnerController::forceadd() {
     moveforwd = false;
 }
 
+bool RunnerController::staggering() const { return time().time() < staggerEndsAt_; }
+
+void RunnerController::stagger(glm::vec3 heading) {
+    heading.y = 0.0f;
+    if (glm::length(heading) < 1e-4f) return;
+    staggerHeading_ = glm::normalize(heading);
+    // A roll under way ends: the hit takes the body.
+    stopAllSequences();
+    moveforwd = false;
+    rollEndsAt_ = -1.0;
+    const double now = time().time();
+    staggeredAt_ = now;
+    const AnimationClip* clip = humanoidClip(kStagger);
+    staggerEndsAt_ = now + (clip ? clip->duration : kStaggerCarrySeconds);
+    // Slowing evenly, the body travels half its start speed times the carry.
+    float room = kStaggerSpeed * kStaggerCarrySeconds / 2.0f;
+    const glm::vec3 chest = gameObject().transform().position() + glm::vec3(0, kStaggerLookHeight, 0);
+    if (const auto behind = physics().raycast(chest, staggerHeading_))
+        room = std::clamp(behind->distance - kStaggerClearance, 0.0f, room);
+    staggerStartSpeed_ = 2.0f * room / kStaggerCarrySeconds;
+    if (!animator_ || std::ranges::find(animator_->states(), kStagger) == animator_->states().end())
+        return;
+    // A dance the hit cut into comes back after it; the controller's own states follow the stick.
+    const std::string& was = animator_->currentState();
+    interrupted_ = was.empty() || was == kIdle || was == kRun || was == kRoll || was == kStagger
+                       ? std::string()
+                       : was;
+    animator_->play(kStagger);
+}
+
+float RunnerController::staggerSpeed() const {
+    const auto since = static_cast<float>(time().time() - staggeredAt_);
+    if (staggeredAt_ < 0.0 || since >= kStaggerCarrySeconds) return 0.0f;
+    return staggerStartSpeed_ * (1.0f - since / kStaggerCarrySeconds);
+}
+
 void RunnerController::fixedUpdate() {
     probeGround();
     if (moveforwd) {
@@ -96,11 +142,13 @@ void RunnerController::probeGround() {
 
 void RunnerController::run(float seconds) {
     if (!body_) return;
-    glm::vec2 stick = canAct() ? input().move() : glm::vec2(0.0f);
+    const bool hit = staggering();
+    glm::vec2 stick = canAct() && !hit ? input().move() : glm::vec2(0.0f);
     const float held = glm::length(stick);
     if (held < kStickDeadZone) stick = glm::vec2(0.0f);
     if (held > 1.0f) stick /= held;
-    const glm::vec3 wanted = glm::vec3(stick.x, 0.0f, stick.y) * tuning.runSpeed;
+    const glm::vec3 wanted = hit ? staggerHeading_ * staggerSpeed()
+                                 : glm::vec3(stick.x, 0.0f, stick.y) * tuning.runSpeed;
 
     const glm::vec3 velocity = body_->velocity();
     glm::vec3 horizontal{velocity.x, 0.0f, velocity.z};
@@ -109,7 +157,9 @@ void RunnerController::run(float seconds) {
     const float needed = glm::length(change);
     horizontal += needed <= reach ? change : change * (reach / needed);
 
-    if (strafe) {
+    if (hit) {
+        faceTravel(-staggerHeading_, seconds);
+    } else if (strafe) {
         log().info("StopeMove");
     } else if (glm::length(stick) > 0.0f) {
         faceTravel(wanted, seconds);
@@ -132,10 +182,16 @@ void RunnerController::faceTravel(glm::vec3 travel, float seconds) {
 
 void RunnerController::playLocomotion(bool moving) {
     Animator* animator = animator_.get();
-    if (!animator || rolling()) return;
+    if (!animator || rolling() || staggering()) return;
     // Only over its own states: a dance or a fall played by the level stays.
     const std::string& current = animator->currentState();
-    if (!current.empty() && current != kIdle && current != kRun && current != kRoll) return;
+    if (current == kStagger && !interrupted_.empty()) {
+        animator->play(std::exchange(interrupted_, {}));
+        return;
+    }
+    if (!current.empty() && current != kIdle && current != kRun && current != kRoll &&
+        current != kStagger)
+        return;
     const std::string& wanted = moving ? kRun : kIdle;
     if (current != wanted) animator->play(wanted);
 }

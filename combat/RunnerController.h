@@ -8,9 +8,15 @@
 // from 0.1 s to 1.1 s after it the character is driven straight ahead, and a target it touches
 // then is carried along. The stick and the roll only count in the level's play phase.
 //
+// A bullet taken (stagger) throws the character back the way the bullet flew: it plays
+// "Stagger", is carried back a step or two, short of whatever stands behind it, and turns to face
+// the shot; when the stagger has played out it stands idle again, or takes up the dance it was
+// in.
+//
 // The registered runner (`instance`) is the player character of the level being played.
 
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "combat/RunnerTuning.h"
 #include "core/Behaviour.h"
@@ -48,6 +54,10 @@ public:
     Sequence forceadd();
     [[nodiscard]] bool rolling() const;
 
+    // The character is hit by a bullet flying along `heading` (its way over the ground counts).
+    void stagger(glm::vec3 heading);
+    [[nodiscard]] bool staggering() const;
+
 private:
     // The level is in its play phase, the only one in which the player moves.
     [[nodiscard]] bool inPlay() const;
@@ -56,9 +66,17 @@ private:
     void run(float seconds);
     void faceTravel(glm::vec3 travel, float seconds);
     void playLocomotion(bool moving);
+    // The speed the stagger carries the body back at this moment; 0 once it has stopped.
+    [[nodiscard]] float staggerSpeed() const;
 
     Ref<Rigidbody> body_;
     Ref<Animator> animator_;
     Ref<CharacterHealth> health_;
     double rollEndsAt_ = -1.0;
+    double staggeredAt_ = -1.0;
+    double staggerEndsAt_ = -1.0;
+    glm::vec3 staggerHeading_{0.0f};
+    float staggerStartSpeed_ = 0.0f;
+    // The level's state (a dance) the stagger cut into, played again after it.
+    std::string interrupted_;
 };

@@ -47,6 +47,7 @@ Sequence Shooting::fireBullet() {
     if (GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
         controller && controller->aud) {
         controller->aud->playOneShot(fireSound);
+        controller->aud->playOneShot(shakeSound);
     }
     // The shot jolts the picture: every camera in sight shakes for a moment.
     for (const auto& object : engine().objects()) {

@@ -21,6 +21,8 @@ public:
     Ref<GameObject> SpawningPoint;
     float speed = 100.0f;
     AudioClip fireSound;
+    // Heard under the shot while the picture shakes.
+    AudioClip shakeSound;
     float min = 0.0f;
     float max = 0.0f;
     float delaytime = 0.0f;

@@ -7,4 +7,5 @@ void DrawList::clear() {
     lights.clear();
     particles.clear();
     camera.reset();
+    sky.reset();
 }

@@ -18,6 +18,7 @@
 #include "core/Bone.h"
 #include "core/CharacterLook.h"
 #include "core/SkinnedMesh.h"
+#include "core/SkyLook.h"
 #include "core/Texture.h"
 #include "core/Visual.h"
 
@@ -75,6 +76,8 @@ struct DrawList {
     std::vector<DrawParticle> particles;
     // The active camera of the highest depth; none for a screen of widgets only.
     std::optional<DrawCamera> camera;
+    // The scene's sky and haze, if it has a Sky.
+    std::optional<SkyLook> sky;
 
     void clear();
 };

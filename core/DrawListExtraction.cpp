@@ -17,13 +17,12 @@
 #include "core/LineRenderer.h"
 #include "core/ParticleBurst.h"
 #include "core/Rigidbody.h"
+#include "core/Sky.h"
 #include "core/Visual.h"
 
 namespace {
 
 constexpr float kCommonHeight = 1.8f;
-
-glm::vec4 toVec4(Colour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
 
 // The pose as a matrix for drawing: the rotation with the position in its last column, without
 // multiplying by a translation.
@@ -76,6 +75,8 @@ struct Extraction {
                 add(object, *camera);
             } else if (const auto* burst = componentCast<const ParticleBurst>(c)) {
                 burst->draw(now, list);
+            } else if (const auto* sky = componentCast<const Sky>(c)) {
+                list.sky = sky->look;
             }
         }
         if (!visual) return;
@@ -134,7 +135,7 @@ bool isDrawn(const Component& component) {
     const Component* c = &component;
     return componentCast<const Visual>(c) || componentCast<const Light>(c) ||
            componentCast<const LineRenderer>(c) || componentCast<const Camera>(c) ||
-           componentCast<const ParticleBurst>(c);
+           componentCast<const ParticleBurst>(c) || componentCast<const Sky>(c);
 }
 
 void extractDrawList(Engine& engine, DrawList& list, float seconds) {

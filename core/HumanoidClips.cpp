@@ -1,5 +1,6 @@
 #include "core/HumanoidClips.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -105,19 +106,44 @@ AnimationClip death() {
     });
 }
 
-AnimationClip flinch() {
-    return keyed("Flinch", 0.45f, false, 6, [](float t) {
-        const float hit = std::sin(std::numbers::pi_v<float> * std::sqrt(t));
+// 0 outside [from, to], rising to 1 in its middle and back: one swing of a limb.
+float arc(float t, float from, float to) {
+    if (t <= from || t >= to) return 0.0f;
+    return std::sin(std::numbers::pi_v<float> * (t - from) / (to - from));
+}
+
+// 0 before `from`, 1 after `to`, easing between: a limb moved from one place to another.
+float shift(float t, float from, float to) {
+    const float u = std::clamp((t - from) / (to - from), 0.0f, 1.0f);
+    return u * u * (3.0f - 2.0f * u);
+}
+
+// A bullet taken in the chest: the upper body thrown back and turned, the arms jerked up, then
+// two steps back to catch the fall (right foot, then left), a lean forward over them and a dip
+// at the knees before it stands again. The body itself is carried back by the controller; the
+// feet only step in place of it.
+AnimationClip stagger() {
+    return keyed("Stagger", 1.0f, false, 30, [](float t) {
+        const float jolt = std::sin(std::numbers::pi_v<float> * std::sqrt(std::min(t / 0.5f, 1.0f)));
+        const float balance = arc(t, 0.05f, 0.8f);
+        const float catchUp = arc(t, 0.3f, 0.85f);
+        const float settle = arc(t, 0.6f, 1.0f);
+        // Relative to the hips the planted foot drifts forward as the body goes back over it.
+        const float rightBack = 22.0f * shift(t, 0.08f, 0.38f) * (1.0f - shift(t, 0.4f, 0.75f));
+        const float leftBack = -12.0f * shift(t, 0.08f, 0.38f) * (1.0f - shift(t, 0.38f, 0.68f)) +
+                               8.0f * shift(t, 0.4f, 0.68f) * (1.0f - shift(t, 0.7f, 0.95f));
         SkeletonPose pose = standing(0.0f);
-        pose[Bone::Spine] = turn({-10.0f * hit, 0, 0});
-        pose[Bone::Chest] = turn({-12.0f * hit, 8.0f * hit, 0});
-        pose[Bone::Head] = turn({-18.0f * hit, 0, 6.0f * hit});
-        pose[Bone::UpperArmLeft] = turn({-35.0f * hit, 0, -20.0f * hit});
-        pose[Bone::UpperArmRight] = turn({-35.0f * hit, 0, 20.0f * hit});
-        pose[Bone::LowerArmLeft] = turn({-70.0f * hit, 0, 0});
-        pose[Bone::LowerArmRight] = turn({-70.0f * hit, 0, 0});
-        pose[Bone::ShinLeft] = turn({15.0f * hit, 0, 0});
-        pose[Bone::ThighLeft] = turn({-10.0f * hit, 0, 0});
+        pose[Bone::Spine] = turn({-14.0f * jolt + 8.0f * catchUp, 0, 0});
+        pose[Bone::Chest] = turn({-12.0f * jolt + 4.0f * catchUp, 10.0f * jolt, 0});
+        pose[Bone::Head] = turn({-18.0f * jolt + 6.0f * catchUp, 0, 6.0f * jolt});
+        pose[Bone::UpperArmLeft] = turn({-40.0f * jolt, 0, -12.0f - 30.0f * balance});
+        pose[Bone::UpperArmRight] = turn({-40.0f * jolt, 0, 12.0f + 30.0f * balance});
+        pose[Bone::LowerArmLeft] = turn({-15.0f - 55.0f * jolt, 0, 0});
+        pose[Bone::LowerArmRight] = turn({-15.0f - 55.0f * jolt, 0, 0});
+        pose[Bone::ThighRight] = turn({rightBack - 8.0f * settle, 0, 0});
+        pose[Bone::ShinRight] = turn({35.0f * arc(t, 0.08f, 0.4f) + 14.0f * settle, 0, 0});
+        pose[Bone::ThighLeft] = turn({leftBack - 8.0f * settle, 0, 0});
+        pose[Bone::ShinLeft] = turn({30.0f * arc(t, 0.38f, 0.68f) + 14.0f * settle, 0, 0});
         return pose;
     });
 }
@@ -245,7 +271,7 @@ AnimationClip spin() {
 const std::array<AnimationClip, 14>& clips() {
     static const std::array<AnimationClip, 14> all{
         idle(),  makeRunClip(), roll(),   handsUp(),    pump(),   twist(), jacks(),
-        disco(), spin(),        death(),  salute(),     lookAround(), flinch(), aim()};
+        disco(), spin(),        death(),  salute(),     lookAround(), stagger(), aim()};
     return all;
 }
 

@@ -3,7 +3,8 @@
 // The humanoid's motions, made in code for the common build (Skeleton's BodyBuild{}), one for
 // each animation state the game plays: "Idle" (breathing), "Run", "Roll", the dances ("dance",
 // "dance1", "dance2", "dance4", "dance5", "dance6"), "Salute", "LookAround", "death" (a fall on
-// the back), "Flinch" (a hit taken), "Aim" (kneeling behind a rifle).
+// the back), "Stagger" (a bullet taken: a flinch and two steps back), "Aim" (kneeling behind a
+// rifle).
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 
 // The platform services the game reaches through the engine. The engine does not own them.
 
-#include "core/ads/AdNetworks.h"
+#include <any>
 
 class Analytics;
 class AudioService;
@@ -22,5 +22,7 @@ struct Services {
     NativeDialogs& dialogs;
     Analytics& analytics;
     SystemServices& system;
-    AdNetworks ads;
+    // What the game itself needs beside these (its ad networks): the engine carries it for the
+    // game without knowing what it is.
+    std::any game;
 };

@@ -19,10 +19,10 @@
 #include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
 #include "front_end/SelectionStoreHandler.h"
-#include "front_end/SoundManager.h"
 #include "monetisation/AdsManagerHandler.h"
 #include "saved_state/PreferenceKeys.h"
 #include "saved_state/StoreScriptHandler.h"
+#include "sound/SoundManager.h"
 
 Ref<MainMenuScriptHandler>& MainMenuScriptHandler::mmsh(const Engine& engine) {
     return classWideReference<MainMenuScriptHandler>(engine);

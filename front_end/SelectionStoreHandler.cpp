@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/AudioSource.h"
-#include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/PreferenceStore.h"
@@ -12,6 +11,7 @@
 #include "monetisation/AdsManagerHandler.h"
 #include "saved_state/PreferenceKeys.h"
 #include "saved_state/StoreScriptHandler.h"
+#include "services/GameClips.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "core/SceneManager.h"
 #include "core/Time.h"
 #include "core/ui/TextLabel.h"
-#include "front_end/SoundManager.h"
 #include "level_play/LevelModel_Handler.h"
 #include "level_play/TimerScript.h"
 #include "monetisation/AdsManagerHandler.h"
 #include "saved_state/PreferenceKeys.h"
+#include "sound/SoundManager.h"
 
 Ref<GameplayScript_Handler>& GameplayScript_Handler::gsh(const Engine& engine) {
     return classWideReference<GameplayScript_Handler>(engine);

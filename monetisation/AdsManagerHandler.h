@@ -22,13 +22,14 @@
 #include "core/Behaviour.h"
 #include "core/Event.h"
 #include "core/Ref.h"
-#include "core/ads/AdmobSdk.h"
-#include "core/ads/PlexaSdk.h"
 #include "monetisation/AdIds.h"
 #include "monetisation/AdsHandler_Complete_Fail.h"
 #include "monetisation/GameLaunchAccount.h"
+#include "services/ads/AdmobSdk.h"
+#include "services/ads/PlexaSdk.h"
 
 class AdColonyInterstitial;
+struct AdNetworks;
 class FacebookInterstitial;
 struct Services;
 
@@ -138,6 +139,7 @@ public:
 
 private:
     [[nodiscard]] const Services& services() const;
+    [[nodiscard]] const AdNetworks& networks() const;
     [[nodiscard]] bool reachable() const;
     // Reachability, and the networks set up the first time it is found: at creation, or for a
     // run that started offline at the first ad asked for once the network is back. Only the

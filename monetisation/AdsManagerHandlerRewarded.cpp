@@ -6,10 +6,11 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/NativeDialogs.h"
-#include "core/ads/AdColonySdk.h"
-#include "core/ads/ChartboostSdk.h"
 #include "monetisation/AdsManagerHandler.h"
 #include "monetisation/Guarded.h"
+#include "services/ads/AdColonySdk.h"
+#include "services/ads/AdNetworks.h"
+#include "services/ads/ChartboostSdk.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ bool AdsManagerHandler::showRewardedPlexaAd() {
             if (self) self->handleShowResult(result);
         };
         const std::shared_ptr<PlexaPlacementContent> content =
-            services().ads.plexa.placementContent(plexaRewardedVideoAd);
+            networks().plexa.placementContent(plexaRewardedVideoAd);
         if (!content || content->kind() != PlexaContentKind::ShowAd) return false;
         content->show(std::move(finished));
         return true;
@@ -62,7 +63,7 @@ bool AdsManagerHandler::showRewardedAdColony() {
             return false;
         }
         const AdColonyAdOptions options{.showPrePopup = false, .showPostPopup = false};
-        AdColonySdk& adColony = services().ads.adColony;
+        AdColonySdk& adColony = networks().adColony;
         adColony.show(_ad);
         adColony.requestInterstitial(adColonyRewardedZone, options);
         return true;
@@ -71,7 +72,7 @@ bool AdsManagerHandler::showRewardedAdColony() {
 
 bool AdsManagerHandler::showRewardedChartboost() {
     return guarded([this] {
-        ChartboostSdk& chartboost = services().ads.chartboost;
+        ChartboostSdk& chartboost = networks().chartboost;
         if (chartboost.hasRewardedVideo(kDefault)) {
             chartboost.showRewardedVideo(kDefault);
             chartboost.cacheRewardedVideo(kDefault);

@@ -9,12 +9,13 @@
 #include "core/PreferenceStore.h"
 #include "core/RegisteredInstance.h"
 #include "core/SystemServices.h"
-#include "core/ads/AdColonySdk.h"
-#include "core/ads/ChartboostSdk.h"
-#include "core/ads/FacebookSdk.h"
 #include "monetisation/AdsManagerHandler.h"
 #include "monetisation/Guarded.h"
 #include "saved_state/PreferenceKeys.h"
+#include "services/GameServices.h"
+#include "services/ads/AdColonySdk.h"
+#include "services/ads/ChartboostSdk.h"
+#include "services/ads/FacebookSdk.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ const char* const kChartboostLocations[] = {"Home Screen", "Default", "Main Menu
 
 const Services& AdsManagerHandler::services() const { return engine().services(); }
 
+const AdNetworks& AdsManagerHandler::networks() const { return gameServices(services()).ads; }
+
 bool AdsManagerHandler::reachable() const { return services().system.networkReachable(); }
 
 void AdsManagerHandler::awake() {
@@ -84,7 +87,7 @@ void AdsManagerHandler::start() {
 
 void AdsManagerHandler::onEnable() {
     if (!adsManager(engine()).refersTo(*this)) return;
-    ChartboostSdk& chartboost = services().ads.chartboost;
+    ChartboostSdk& chartboost = networks().chartboost;
     chartboost.onRewardedVideoCompleted.subscribe(*this,
                                                   [this](const std::string& location, int reward) {
                                                       didCompleteRewardedVideo(location, reward);
@@ -94,8 +97,8 @@ void AdsManagerHandler::onEnable() {
 }
 
 void AdsManagerHandler::onDisable() {
-    services().ads.chartboost.onRewardedVideoCompleted.unsubscribe(*this);
-    services().ads.chartboost.onRewardedVideoDismissed.unsubscribe(*this);
+    networks().chartboost.onRewardedVideoCompleted.unsubscribe(*this);
+    networks().chartboost.onRewardedVideoDismissed.unsubscribe(*this);
 }
 
 void AdsManagerHandler::onApplicationQuit() { prefs().deleteKey(PreferenceKeys::ComingFromGP); }
@@ -150,14 +153,14 @@ void AdsManagerHandler::adInit() {
     (void)guarded([this] {
         RequestInterstitial();
         if (!amazonBuild) {
-            services().ads.plexa.initialize(plexaAd_ID, enableTestingMode);
+            networks().plexa.initialize(plexaAd_ID, enableTestingMode);
             LoadFacebookInterstitial();
         }
         configureAdColonyAd();
         overridedAdColonyMethords();
         requestSimpleAdColonyInterstitial();
         requestRewardedAdColonyInterstitial();
-        ChartboostSdk& chartboost = services().ads.chartboost;
+        ChartboostSdk& chartboost = networks().chartboost;
         for (const char* location : kChartboostLocations) chartboost.cacheInterstitial(location);
         for (const char* location : kChartboostLocations) chartboost.cacheRewardedVideo(location);
     });
@@ -165,7 +168,7 @@ void AdsManagerHandler::adInit() {
 
 void AdsManagerHandler::RequestInterstitial() {
     (void)guarded([this] {
-        interstitial = services().ads.admob.createInterstitial(admobInterID);
+        interstitial = networks().admob.createInterstitial(admobInterID);
         request = AdmobRequest{};
         interstitial->load(request);
     });
@@ -174,7 +177,7 @@ void AdsManagerHandler::RequestInterstitial() {
 void AdsManagerHandler::LoadFacebookInterstitial() {
     if (amazonBuild) return;
     (void)guarded([this] {
-        interstitialAd = services().ads.facebook.createInterstitial(facebookInterstitialAd);
+        interstitialAd = networks().facebook.createInterstitial(facebookInterstitialAd);
         // The callbacks belong to this manager's object and fall silent once it is gone.
         const Ref<AdsManagerHandler> self(*this);
         FacebookInterstitialCallbacks callbacks;
@@ -205,12 +208,12 @@ void AdsManagerHandler::configureAdColonyAd() {
     // Consent is reported as given only once the player has accepted the terms.
     const bool consented = prefs().getInt(PreferenceKeys::ConsetGDPR) != 0;
     options.gdprConsentString = std::string(1, consented ? '1' : '0');
-    services().ads.adColony.configure(adColonyAppID, options,
-                                      {adColonyVideoZone, adColonyRewardedZone});
+    networks().adColony.configure(adColonyAppID, options,
+                                  {adColonyVideoZone, adColonyRewardedZone});
 }
 
 void AdsManagerHandler::overridedAdColonyMethords() {
-    AdColonySdk& adColony = services().ads.adColony;
+    AdColonySdk& adColony = networks().adColony;
     adColony.onInterstitialLoaded.subscribe(
         *this, [this](std::shared_ptr<AdColonyInterstitial> ad) { _ad = std::move(ad); });
     adColony.onInterstitialExpiring.subscribe(*this,
@@ -229,13 +232,12 @@ void AdsManagerHandler::overridedAdColonyMethords() {
 
 void AdsManagerHandler::requestSimpleAdColonyInterstitial() {
     (void)guarded(
-        [this] { services().ads.adColony.requestInterstitial(adColonyVideoZone, std::nullopt); });
+        [this] { networks().adColony.requestInterstitial(adColonyVideoZone, std::nullopt); });
 }
 
 void AdsManagerHandler::requestRewardedAdColonyInterstitial() {
-    (void)guarded([this] {
-        services().ads.adColony.requestInterstitial(adColonyRewardedZone, std::nullopt);
-    });
+    (void)guarded(
+        [this] { networks().adColony.requestInterstitial(adColonyRewardedZone, std::nullopt); });
 }
 
 void AdsManagerHandler::recordPlexaLogs(const std::string& logName,

@@ -5,11 +5,12 @@
 
 #include "core/Engine.h"
 #include "core/Log.h"
-#include "core/ads/AdColonySdk.h"
-#include "core/ads/ChartboostSdk.h"
-#include "core/ads/FacebookSdk.h"
 #include "monetisation/AdsManagerHandler.h"
 #include "monetisation/Guarded.h"
+#include "services/ads/AdColonySdk.h"
+#include "services/ads/AdNetworks.h"
+#include "services/ads/ChartboostSdk.h"
+#include "services/ads/FacebookSdk.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ bool AdsManagerHandler::displayAdMobInterstitial() {
 
 bool AdsManagerHandler::showVideoAds() {
     return guarded([this] {
-        PlexaSdk& plexa = services().ads.plexa;
+        PlexaSdk& plexa = networks().plexa;
         if (amazonBuild || !plexa.isReady(plexaSimpleVideoAd)) {
             log().info("Show Ads = Plexa Ad not loaded");
             return false;
@@ -153,7 +154,7 @@ bool AdsManagerHandler::ShowFacebookInterstitial() {
 bool AdsManagerHandler::displayAdColonyAd() {
     return guarded([this] {
         if (_ad) {
-            services().ads.adColony.show(_ad);
+            networks().adColony.show(_ad);
             requestSimpleAdColonyInterstitial();
             return true;
         }
@@ -165,7 +166,7 @@ bool AdsManagerHandler::displayAdColonyAd() {
 
 bool AdsManagerHandler::displayChartboostAd() {
     return guarded([this] {
-        ChartboostSdk& chartboost = services().ads.chartboost;
+        ChartboostSdk& chartboost = networks().chartboost;
         if (chartboost.hasInterstitial(kDefault)) {
             chartboost.showInterstitial(kDefault);
             chartboost.cacheInterstitial(kDefault);
@@ -180,7 +181,7 @@ void AdsManagerHandler::showCrosspromotionAd() {
     // Not a condition of the ad: a run started offline only gets its networks set up here.
     (void)reachableWithNetworks();
     (void)guarded([this] {
-        ChartboostSdk& chartboost = services().ads.chartboost;
+        ChartboostSdk& chartboost = networks().chartboost;
         const bool preferInterstitial = crosspromotionToggle(engine()) == 0;
         crosspromotionToggle(engine()) = preferInterstitial ? 1 : 0;
         // Showing the kind that was not preferred refills both kinds.

@@ -12,7 +12,7 @@
 #include "core/Random.h"
 #include "core/Services.h"
 #include "platform/AppSystemServices.h"
-#include "platform/HeadlessDialogs.h"
+#include "platform/DialogStack.h"
 #include "platform/HeadlessFramePlatform.h"
 #include "platform/MemoryAnalytics.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -21,6 +21,7 @@
 #include "platform/ads/AdSandbox.h"
 #include "platform/audio/RecordingAudioService.h"
 #include "platform/physics/BulletPhysicsWorld.h"
+#include "services/GameServices.h"
 
 struct HeadlessPlatform {
     static constexpr const char* kAppIdentifier = "com.example.bulletguard";
@@ -33,7 +34,8 @@ struct HeadlessPlatform {
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
     [[nodiscard]] Services services() {
-        return {prefs, log, random, audio, physics, dialogs, analytics, system, ads.networks()};
+        const GameServices game{ads.networks()};
+        return {prefs, log, random, audio, physics, dialogs, analytics, system, game};
     }
 
     Log& log;
@@ -42,7 +44,7 @@ struct HeadlessPlatform {
     Random random;
     RecordingAudioService audio;
     BulletPhysicsWorld physics;
-    HeadlessDialogs dialogs;
+    DialogStack dialogs;
     MemoryAnalytics analytics;
     AppSystemServices system;
     CaptureLogSink adLogSink;

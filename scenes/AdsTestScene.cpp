@@ -6,9 +6,9 @@
 #include "core/GameObject.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
+#include "core/ui/UiBuilder.h"
 #include "monetisation/DemoScript.h"
 #include "scenes/AdsManagerObject.h"
-#include "scenes/UiBuilder.h"
 
 namespace {
 

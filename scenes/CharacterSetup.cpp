@@ -11,11 +11,11 @@
 #include "combat/RunnerSounds.h"
 #include "core/Animator.h"
 #include "core/AudioSource.h"
-#include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/Rigidbody.h"
 #include "core/Visual.h"
 #include "scenes/RagdollPrefab.h"
+#include "services/GameClips.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void equipPlayer(GameObject& figure, const CombatContent& content, const FigureC
 
     // The finishing dances come from the level's list; the five of the dance table always.
     std::vector<std::string> states{"Idle",   "Run",    "Roll",   "dance",  "dance1",
-                                    "dance2", "dance4", "dance5", "Flinch"};
+                                    "dance2", "dance4", "dance5", "Stagger"};
     for (const std::string& dance : content.danceAnimations) {
         if (std::find(states.begin(), states.end(), dance) == states.end()) states.push_back(dance);
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The level's effects: the blood a bullet leaves on the body it hits, the sparks it strikes off a
-// box, its tracer and the gun's muzzle flash.
+// box, its tracer and the gun's muzzle flash. The blood and the sparks each sound once as they
+// appear; the shot, its tracer's whiz and the hits are sounded by the gun and the bullet.
 
 #include "core/Prefab.h"
 #include "scenes/CombatContent.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "combat/Bullet.h"
 #include "combat/BoxScrape.h"
+#include "combat/Bullet.h"
 #include "combat/BulletDemage.h"
 #include "combat/BulletFlyBy.h"
 #include "combat/DestroyScript.h"
@@ -16,7 +16,6 @@
 #include "core/Camera.h"
 #include "core/CapsuleCollider.h"
 #include "core/Engine.h"
-#include "core/GameClips.h"
 #include "core/GameObject.h"
 #include "core/LineRenderer.h"
 #include "core/Require.h"
@@ -35,6 +34,7 @@
 #include "scenes/Scenery.h"
 #include "scenes/SniperGun.h"
 #include "scenes/WorldLook.h"
+#include "services/GameClips.h"
 
 namespace {
 
@@ -103,6 +103,7 @@ Prefab bulletPrefab(const BulletImpact& impact) {
         damage.Laser = laser;
         damage.DeathSound = GameClips::Death;
         damage.hitBodySound = GameClips::BulletHitBody;
+        damage.hitPlayerSound = GameClips::PlayerHit;
         damage.hitBoxSound = GameClips::BulletHitBox;
         root.add<BulletFlyBy>().whiz = GameClips::BulletWhiz;
         addMuzzleFlash(root, effects);
@@ -255,6 +256,7 @@ GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content,
     shooting.Bullet = bulletPrefab({sight, target, combat});
     shooting.SpawningPoint = muzzle;
     shooting.fireSound = GameClips::GunShot;
+    shooting.shakeSound = GameClips::ShotRumble;
     shooting.min = content.min;
     shooting.max = content.max;
     return sight;

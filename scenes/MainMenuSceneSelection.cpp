@@ -6,13 +6,13 @@
 
 #include "core/Engine.h"
 #include "core/GameObject.h"
-#include "core/GamePictures.h"
 #include "core/ui/ButtonImage.h"
 #include "core/ui/TextLabel.h"
+#include "core/ui/UiBuilder.h"
 #include "front_end/MainMenuScriptHandler.h"
 #include "saved_state/WorldTable.h"
 #include "scenes/MainMenuSceneParts.h"
-#include "scenes/UiBuilder.h"
+#include "services/GamePictures.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "core/Log.h"
 #include "core/Visual.h"
 #include "core/ui/TextLabel.h"
+#include "core/ui/UiBuilder.h"
 #include "front_end/MainMenuScriptHandler.h"
 #include "front_end/SelectionStoreHandler.h"
 #include "front_end/Turntable.h"
 #include "scenes/MainMenuSceneParts.h"
-#include "scenes/UiBuilder.h"
 
 namespace {
 

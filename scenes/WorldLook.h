@@ -1,11 +1,13 @@
 #pragma once
 
-// How a world looks: its ground, the colours of its walls and buildings, the light, and which
-// landmark stands on its skyline. One per world, in world order; scenery is built from it.
+// How a world looks: its ground, the colours of its walls and buildings, the light, its sky and
+// haze, and which landmark stands on its skyline. One per world, in world order; scenery is
+// built from it.
 
 #include <array>
 #include <vector>
 
+#include "core/SkyLook.h"
 #include "core/Texture.h"
 #include "core/ui/Colour.h"
 
@@ -31,6 +33,7 @@ struct WorldLook {
     Greenery greenery;
     Colour leaves;
     Colour sunlight;
+    SkyLook sky;
 };
 
 // The look of world `world` (0 to 6); any other index looks like the first.

@@ -3,21 +3,22 @@
 #include "core/AudioSource.h"
 #include "core/Camera.h"
 #include "core/Engine.h"
-#include "core/GameClips.h"
 #include "core/GameObject.h"
-#include "core/GamePictures.h"
 #include "core/Light.h"
+#include "core/Sky.h"
 #include "core/ui/ButtonImage.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/FillImage.h"
 #include "core/ui/TextLabel.h"
+#include "core/ui/UiBuilder.h"
 #include "level_play/CameraRig.h"
 #include "level_play/ExtraTimeOffer.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 #include "scenes/LevelPrefab.h"
-#include "scenes/UiBuilder.h"
 #include "scenes/WorldLook.h"
+#include "services/GameClips.h"
+#include "services/GamePictures.h"
 
 namespace {
 
@@ -196,6 +197,7 @@ void buildWorldScene(Engine& engine, const std::shared_ptr<const WorldsContent>&
     auto& light = sun.add<Light>();
     light.range = 100.0f;
     light.colour = worldLook(world).sunlight;
+    sun.add<Sky>().look = worldLook(world).sky;
 
     GameObject& effects = engine.createObject("aud");
     auto& aud = effects.add<AudioSource>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+
 struct Colour {
     float r = 1.0f;
     float g = 1.0f;
@@ -11,3 +13,8 @@ struct Colour {
     static constexpr Colour white() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
     static constexpr Colour red() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
 };
+
+// The colour as the draw list and the painters carry it.
+[[nodiscard]] constexpr glm::vec4 toVec4(Colour colour) {
+    return {colour.r, colour.g, colour.b, colour.a};
+}

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/ads/AdNetworks.h"
 #include "platform/ads/AdSandboxConfig.h"
 #include "platform/ads/AdStage.h"
 #include "platform/ads/SimulatedAdColony.h"
@@ -18,6 +17,7 @@
 #include "platform/ads/SimulatedChartboost.h"
 #include "platform/ads/SimulatedFacebook.h"
 #include "platform/ads/SimulatedPlexa.h"
+#include "services/ads/AdNetworks.h"
 
 class Log;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ads/AdColonySdk.h"
+#include "services/ads/AdColonySdk.h"
 
 class AdStage;
 

@@ -4,7 +4,7 @@
 // network's latency when the network is filled, and never while it is empty. Showing it covers
 // the game; a shown interstitial is used up.
 
-#include "core/ads/AdmobSdk.h"
+#include "services/ads/AdmobSdk.h"
 
 class AdStage;
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "core/ads/ChartboostSdk.h"
+#include "services/ads/ChartboostSdk.h"
 
 class AdStage;
 

@@ -4,7 +4,7 @@
 // latency, through its loaded callback when the network is filled and its failed callback (with
 // an error text) when empty. A shown interstitial logs an impression and is used up.
 
-#include "core/ads/FacebookSdk.h"
+#include "services/ads/FacebookSdk.h"
 
 class AdStage;
 

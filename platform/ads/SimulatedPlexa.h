@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "core/ads/PlexaSdk.h"
+#include "services/ads/PlexaSdk.h"
 
 class AdStage;
 

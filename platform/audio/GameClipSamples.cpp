@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/GameClips.h"
 #include "platform/audio/Synth.h"
+#include "services/GameClips.h"
 
 namespace GameClips {
 
@@ -204,6 +204,65 @@ Pcm bulletHitBody() {
     return synth.render();
 }
 
+// The rolling boom of the shot coming back from the buildings: felt more than heard.
+Pcm shotRumble() {
+    Synth synth(0.9f);
+    synth.add(tone(Wave::Sine, 0.0f, 0.85f, 70.0f, 0.7f, {0.02f, 0.6f, 0.1f, 0.2f}, 36.0f));
+    synth.add(noise(0.04f, 0.8f, 1.6f, {0.05f, 0.5f, 0.15f, 0.2f}, 260.0f, 90.0f, 1.0f));
+    return synth.render();
+}
+
+// A bullet into the player: the body's thud, and a short grunt pushed out by it, a voice
+// falling in pitch with its partials weighted like an "uh".
+Pcm playerHit() {
+    Synth synth(0.45f);
+    synth.add(tone(Wave::Sine, 0.0f, 0.22f, 110.0f, 0.7f, {0.001f, 0.2f, 0.0f, 0.01f}, 55.0f));
+    synth.add(noise(0.0f, 0.15f, 1.2f, {0.001f, 0.12f, 0.0f, 0.02f}, 1100.0f, 250.0f));
+    constexpr float kPitch = 150.0f;
+    constexpr float kPitchEnd = 105.0f;
+    struct Partial {
+        float harmonic;
+        float gain;
+    };
+    constexpr std::array<Partial, 6> kVoice{
+        {{1, 0.22f}, {2, 0.18f}, {3, 0.14f}, {4, 0.2f}, {5, 0.16f}, {8, 0.07f}}};
+    const Envelope voiced{0.02f, 0.12f, 0.5f, 0.12f};
+    for (const Partial& partial : kVoice) {
+        synth.add(tone(Wave::Sine, 0.04f, 0.34f, kPitch * partial.harmonic, partial.gain, voiced,
+                       kPitchEnd * partial.harmonic));
+    }
+    synth.add(noise(0.04f, 0.3f, 0.35f, voiced, 1400.0f, 700.0f, 2.0f));
+    return synth.render();
+}
+
+// Blood spattering: a wet slap, then drops pattering down around it.
+Pcm bloodSplatter() {
+    Synth synth(0.5f);
+    synth.add(noise(0.0f, 0.12f, 1.5f, {0.002f, 0.1f, 0.0f, 0.01f}, 900.0f, 250.0f, 3.0f));
+    constexpr std::array<float, 5> kDrops{0.14f, 0.2f, 0.27f, 0.33f, 0.41f};
+    for (std::size_t i = 0; i < kDrops.size(); ++i) {
+        const float gain = 0.8f - 0.12f * static_cast<float>(i);
+        const float corner = 1300.0f + 250.0f * static_cast<float>((i * 3) % kDrops.size());
+        synth.add(noise(kDrops[i], 0.03f, gain, {0.001f, 0.025f, 0.0f, 0.004f}, corner,
+                        corner * 0.6f, 4.0f));
+    }
+    return synth.render();
+}
+
+// Sparks off the box: a crackle of bright ticks and a ricochet's whine, over a hiss of dust.
+Pcm bulletSparks() {
+    Synth synth(0.5f);
+    constexpr std::array<float, 8> kTicks{0.0f, 0.025f, 0.06f, 0.09f, 0.14f, 0.19f, 0.26f, 0.33f};
+    for (std::size_t i = 0; i < kTicks.size(); ++i) {
+        const float gain = 1.1f - 0.1f * static_cast<float>(i);
+        const float corner = 9000.0f + 1000.0f * static_cast<float>((i * 5) % 4);
+        synth.add(noise(kTicks[i], 0.012f, gain, {0.0005f, 0.01f, 0.0f, 0.001f}, corner));
+    }
+    synth.add(tone(Wave::Sine, 0.01f, 0.3f, 3400.0f, 0.12f, {0.005f, 0.25f, 0.0f, 0.04f}, 2100.0f));
+    synth.add(noise(0.0f, 0.48f, 0.5f, {0.01f, 0.35f, 0.0f, 0.1f}, 3000.0f, 900.0f));
+    return synth.render();
+}
+
 // A falling wail after a short hit.
 Pcm death() {
     Synth synth(0.9f);
@@ -229,9 +288,13 @@ std::vector<Synthesized> synthesizeAll() {
         {Roll, roll()},
         {BoxScrape, boxScrape()},
         {GunShot, gunShot()},
+        {ShotRumble, shotRumble()},
         {BulletWhiz, bulletWhiz()},
         {BulletHitBox, bulletHitBox()},
         {BulletHitBody, bulletHitBody()},
+        {PlayerHit, playerHit()},
+        {BloodSplatter, bloodSplatter()},
+        {BulletSparks, bulletSparks()},
         {Death, death()},
     };
 }

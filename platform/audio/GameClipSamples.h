@@ -16,8 +16,8 @@ struct Synthesized {
     Pcm pcm;
 };
 
-// The effects of core/GameClips.h and the menu and gameplay loops, with their samples. The loops
-// (the music and the box's scrape) repeat without a seam.
+// The effects of services/GameClips.h and the menu and gameplay loops, with their samples. The
+// loops (the music and the box's scrape) repeat without a seam.
 [[nodiscard]] std::vector<Synthesized> synthesizeAll();
 
 }  // namespace GameClips

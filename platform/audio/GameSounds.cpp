@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/GameClips.h"
 #include "core/Log.h"
 #include "platform/audio/GameClipSamples.h"
 #include "platform/audio/GameThemes.h"
@@ -11,6 +10,7 @@
 #include "platform/audio/SdlAudioService.h"
 #include "platform/audio/SoundFontSearch.h"
 #include "platform/audio/ThemeComposer.h"
+#include "services/GameClips.h"
 
 void addGameSounds(SdlAudioService& audio, Log& log) {
     const std::vector<GameClips::Synthesized> synthesized = GameClips::synthesizeAll();

@@ -1,6 +1,6 @@
 #pragma once
 
-// Fills the sound output with every sound of core/GameClips.h: the effects synthesised in code,
+// Fills the sound output with every sound of services/GameClips.h: the effects synthesised in code,
 // and the music as MIDI composed in code, played with a General MIDI SoundFont. Without a
 // SoundFont it says so in one line and the music plays as short synthesised loops, as it does
 // where nobody hears it (on SDL's dummy driver).

@@ -1,6 +1,6 @@
 #include "platform/audio/GameThemes.h"
 
-#include "core/GameClips.h"
+#include "services/GameClips.h"
 
 namespace GameClips {
 

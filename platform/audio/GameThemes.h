@@ -14,7 +14,7 @@ struct ThemedClip {
     Theme theme;
 };
 
-// Every music clip of core/GameClips.h with the theme it plays.
+// Every music clip of services/GameClips.h with the theme it plays.
 [[nodiscard]] std::vector<ThemedClip> gameThemes();
 
 }  // namespace GameClips

@@ -13,7 +13,7 @@ class SceneProgram {
 public:
     struct Uniforms {
         GLint viewProjection, flatten, model, bones, paints;
-        GLint sunDirection, sunColour, skyLight, groundLight, cameraPosition, haze;
+        GLint sunDirection, sunColour, skyLight, groundLight, cameraPosition, haze, hazeRange;
         GLint lightCount, lightPlaces, lightColours;
         GLint texture, textured, emissive, shade;
     };

@@ -9,33 +9,8 @@
 
 namespace {
 
-constexpr std::size_t kMaxPointLights = 4;
-// A light reaching this far lights the whole level: it is the sun, not a lamp.
-constexpr float kSunRange = 50.0f;
-// Where shadows are drawn: just above the ground's top, far enough for the depth test to tell
-// them from it across the level.
-constexpr float kShadowHeight = 0.02f;
-
-const glm::vec3 kSunDirection = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.35f));
-const glm::vec3 kZenith{0.25f, 0.48f, 0.85f};
-const glm::vec3 kHorizon{0.74f, 0.84f, 0.94f};
-// Behind a screen that has no camera: an evening sky, dark enough for white text.
-const glm::vec3 kBackdropTop{0.05f, 0.08f, 0.22f};
-const glm::vec3 kBackdropBottom{0.2f, 0.3f, 0.55f};
-const glm::vec3 kSkyLight{0.42f, 0.46f, 0.55f};
-const glm::vec3 kGroundLight{0.25f, 0.22f, 0.2f};
-
 void setMatrix(GLint location, const glm::mat4& matrix) {
     glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
-}
-
-// Moves every point along the sun's rays down (or up) to the plane y = kShadowHeight.
-glm::mat4 flattenOntoGround() {
-    const glm::vec2 slope = glm::vec2(kSunDirection.x, kSunDirection.z) / kSunDirection.y;
-    glm::mat4 flatten(1.0f);
-    flatten[1] = glm::vec4(-slope.x, 0.0f, -slope.y, 0.0f);
-    flatten[3] = glm::vec4(slope.x * kShadowHeight, kShadowHeight, slope.y * kShadowHeight, 1.0f);
-    return flatten;
 }
 
 }  // namespace
@@ -71,7 +46,7 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     stats_ = {};
     view_ = SceneView::of(list.camera,
                           static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1)));
-    gatherLights(list);
+    light_ = SceneLight::of(list);
     shapes_.fill(list);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
@@ -86,50 +61,6 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     drawSky(view_);
     // Meshes no figure draws any more are let go.
     std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
-}
-
-void SceneRenderer::gatherLights(const DrawList& list) {
-    lights_.sun = glm::vec3(0.0f);
-    lights_.places.clear();
-    lights_.colours.clear();
-    bool sunFound = false;
-    for (const DrawLight& light : list.lights) {
-        if (light.range >= kSunRange) {
-            lights_.sun += light.colour * 0.85f;
-            sunFound = true;
-        } else if (lights_.places.size() < kMaxPointLights &&
-                   light.colour != glm::vec3(0.0f)) {
-            lights_.places.emplace_back(light.position, light.range);
-            lights_.colours.push_back(light.colour);
-        }
-    }
-    // A scene with no sun of its own still gets daylight.
-    if (!sunFound) lights_.sun = glm::vec3(0.85f);
-}
-
-void SceneRenderer::setFrameUniforms(const SceneProgram& program, const SceneView& view) const {
-    const SceneProgram::Uniforms& at = program.at();
-    program.use();
-    setMatrix(at.viewProjection, view.viewProjection());
-    setMatrix(at.flatten, flattenOntoGround());
-    glUniform3fv(at.sunDirection, 1, glm::value_ptr(kSunDirection));
-    glUniform3fv(at.sunColour, 1, glm::value_ptr(lights_.sun));
-    glUniform3fv(at.skyLight, 1, glm::value_ptr(kSkyLight));
-    glUniform3fv(at.groundLight, 1, glm::value_ptr(kGroundLight));
-    glUniform3fv(at.cameraPosition, 1, glm::value_ptr(view.position));
-    glUniform3fv(at.haze, 1, glm::value_ptr(kHorizon));
-    const auto count = static_cast<GLsizei>(lights_.places.size());
-    glUniform1i(at.lightCount, count);
-    if (count > 0) {
-        glUniform4fv(at.lightPlaces, count, glm::value_ptr(lights_.places.front()));
-        glUniform3fv(at.lightColours, count, glm::value_ptr(lights_.colours.front()));
-    }
-    glUniform1i(at.texture, 0);
-    glUniform1f(at.textured, 0.0f);
-    glUniform1f(at.emissive, 0.0f);
-    // What is left of the ground's light without the sun's share.
-    const glm::vec3 shade = kSkyLight / (kSkyLight + lights_.sun * kSunDirection.y);
-    glUniform3fv(at.shade, 1, glm::value_ptr(shade));
 }
 
 void SceneRenderer::drawRuns(const SceneProgram& program, const std::vector<ShapeRun>& runs) {
@@ -180,11 +111,11 @@ void SceneRenderer::drawLit(const DrawList& list, const SceneView& view) {
     // The game's space is left-handed, which mirrors every triangle's winding.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    const ProgramPair& programs = lights_.places.empty() ? lit_ : litWithLights_;
-    setFrameUniforms(programs.shapes, view);
+    const ProgramPair& programs = light_.places.empty() ? lit_ : litWithLights_;
+    light_.setUniforms(programs.shapes, view);
     drawRuns(programs.shapes, shapes_.runs);
     if (!list.figures.empty()) {
-        setFrameUniforms(programs.figures, view);
+        light_.setUniforms(programs.figures, view);
         drawFigures(programs.figures, list, true);
     }
     glDisable(GL_CULL_FACE);
@@ -203,10 +134,10 @@ void SceneRenderer::drawShadows(const DrawList& list, const SceneView& view) {
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     // Flattening turns some triangles over: both sides must be drawn.
     glDisable(GL_CULL_FACE);
-    setFrameUniforms(shadow_.shapes, view);
+    light_.setUniforms(shadow_.shapes, view);
     drawRuns(shadow_.shapes, shapes_.shadowRuns);
     if (!list.figures.empty()) {
-        setFrameUniforms(shadow_.figures, view);
+        light_.setUniforms(shadow_.figures, view);
         drawFigures(shadow_.figures, list, false);
     }
     glDisable(GL_BLEND);
@@ -234,9 +165,11 @@ void SceneRenderer::drawSky(const SceneView& view) {
     sky_.use();
     setMatrix(skyInverseViewProjection_, glm::inverse(view.viewProjection()));
     glUniform3fv(skyCameraPosition_, 1, glm::value_ptr(view.position));
-    glUniform3fv(skySunDirection_, 1, glm::value_ptr(kSunDirection));
-    glUniform3fv(skyZenith_, 1, glm::value_ptr(view.fromCamera ? kZenith : kBackdropTop));
-    glUniform3fv(skyHorizon_, 1, glm::value_ptr(view.fromCamera ? kHorizon : kBackdropBottom));
+    const glm::vec3 towardsSun = sunDirection();
+    glUniform3fv(skySunDirection_, 1, glm::value_ptr(towardsSun));
+    const SceneLight::SkyColours sky = light_.skyColours(view);
+    glUniform3fv(skyZenith_, 1, glm::value_ptr(sky.zenith));
+    glUniform3fv(skyHorizon_, 1, glm::value_ptr(sky.horizon));
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;

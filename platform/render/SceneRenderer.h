@@ -3,8 +3,9 @@
 // Draws a frame's DrawList: shapes in their materials, many alike shapes in one call; skinned
 // figures, each in one call with its bones and paints; the laser's lines and effects' particles
 // glowing; point lights (the muzzle flash); the sun with the shadows it casts on the ground;
-// and a sky. Needs a current GL context, and a stencil buffer for shadows that overlap to
-// darken the ground only once. It decides nothing about the game: what it draws is the list.
+// and the scene's sky, with its haze over what is far away. Needs a current GL context, and a
+// stencil buffer for shadows that overlap to darken the ground only once. It decides nothing
+// about the game: what it draws is the list.
 
 #include <epoxy/gl.h>
 
@@ -20,6 +21,7 @@
 #include "platform/render/GlMesh.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlSkinnedMesh.h"
+#include "platform/render/SceneLight.h"
 #include "platform/render/SceneProgram.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/ShapeInstances.h"
@@ -49,19 +51,12 @@ public:
     [[nodiscard]] const SceneView& lastView() const { return view_; }
 
 private:
-    struct Lights {
-        glm::vec3 sun{0.0f};
-        std::vector<glm::vec4> places;  // position, range
-        std::vector<glm::vec3> colours;
-    };
     // One variant for shapes and one for figures.
     struct ProgramPair {
         SceneProgram shapes;
         SceneProgram figures;
     };
 
-    void gatherLights(const DrawList& list);
-    void setFrameUniforms(const SceneProgram& program, const SceneView& view) const;
     [[nodiscard]] GLuint textureFor(const Texture& texture);
     [[nodiscard]] const GlSkinnedMesh& meshFor(const std::shared_ptr<const SkinnedMesh>& mesh);
     void drawRuns(const SceneProgram& program, const std::vector<ShapeRun>& runs);
@@ -88,7 +83,8 @@ private:
     GLuint instanceBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;
     ShapeInstances shapes_;
-    Lights lights_;
+    // This frame's.
+    SceneLight light_;
     std::vector<std::pair<Texture, GLuint>> textures_;
     std::vector<std::pair<std::weak_ptr<const SkinnedMesh>, std::unique_ptr<GlSkinnedMesh>>>
         meshes_;

@@ -85,15 +85,17 @@ uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
 uniform vec3 uCameraPosition;
 uniform vec3 uHaze;
+uniform vec3 uHazeRange;
 uniform int uLightCount;
 uniform vec4 uLightPlaces[4];
 uniform vec3 uLightColours[4];
 out vec4 fragColour;
 
-// By squared distance, which needs no square root: from 35 m out, at most 0.7 by 115 m.
+// By squared distance, which needs no square root: uHazeRange holds the clear distance squared,
+// one over the span of squares to full haze, and the most haze there is.
 float haze() {
     vec3 away = vWorld - uCameraPosition;
-    return clamp((dot(away, away) - 1225.0) / 12000.0, 0.0, 0.7);
+    return clamp((dot(away, away) - uHazeRange.x) * uHazeRange.y, 0.0, uHazeRange.z);
 }
 
 vec3 albedo(vec3 n) {

@@ -5,8 +5,9 @@
 
 namespace {
 
-// Shapes reaching no higher than this lie in the ground and cast nothing.
-constexpr float kGroundLevel = 0.01f;
+// Shapes reaching no higher than this lie on the ground and cast nothing: shadows are drawn at
+// 0.02 m, so a flat cover (the ground beyond the arena, 0.01 m up) would shade itself all over.
+constexpr float kGroundLevel = 0.02f;
 
 // A matrix whose z axis runs from `from` to `to`.
 glm::mat4 segmentPose(glm::vec3 from, glm::vec3 to) {

@@ -14,8 +14,6 @@
 
 namespace {
 
-glm::vec4 toVec4(Colour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
-
 void paintItem(UiPainter& painter, const UiItem& item, glm::vec2 window, const Button* hovered) {
     const Widget* widget = item.widget;
     if (const auto* button = dynamic_cast<const Button*>(widget)) {

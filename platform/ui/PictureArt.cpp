@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/GamePictures.h"
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiTheme.h"
+#include "services/GamePictures.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "app/MonetisationScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "core/CaptureLogSink.h"
-#include "tests/ByName.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/ByName.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "core/ui/TextLabel.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "saved_state/PreferenceKeys.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 // Counts the frames it sees.
 class FrameCounter : public Behaviour {

@@ -12,8 +12,8 @@
 #include <set>
 
 #include "app/GameApp.h"
-#include "core/CaptureLogSink.h"
 #include "core/Animator.h"
+#include "core/CaptureLogSink.h"
 #include "core/GameObject.h"
 #include "core/ObjectLookup.h"
 #include "core/Visual.h"
@@ -21,12 +21,12 @@
 #include "core/ui/ButtonImage.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
+#include "core/ui/UiBuilder.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "platform/render/SceneView.h"
 #include "platform/ui/ModalOverlays.h"
 #include "platform/ui/UiLayout.h"
-#include "scenes/UiBuilder.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

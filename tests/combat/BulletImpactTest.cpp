@@ -4,8 +4,9 @@
 #include "combat/BulletDemage.h"
 #include "combat/Shooting.h"
 #include "combat/forceAddition.h"
-#include "tests/AudioEvents.h"
-#include "tests/combat/CombatLevelFixture.h"
+#include "core/Light.h"
+#include "tests/headless/AudioEvents.h"
+#include "tests/shipped/CombatLevelFixture.h"
 
 using testing::Contains;
 using testing::Not;
@@ -58,11 +59,12 @@ TEST_F(BulletImpactTest, HittingThePlayerCompletesTheLevel) {
     touch(bullet, player());
     EXPECT_TRUE(deathSoundPlayed());
     EXPECT_EQ(copiesOf("bloodParticles"), 1);
-    EXPECT_EQ(playing(player()), "Flinch") << "the player takes the hit";
+    EXPECT_EQ(playing(player()), "Stagger") << "the player takes the hit";
     EXPECT_FALSE(bullet.gameObject().activeSelf());
     EXPECT_FALSE(model().laser->activeSelf());
     runSeconds(2.1);
     EXPECT_TRUE(shown("completeScreen"));
+    EXPECT_EQ(playing(player()), "Idle") << "and stands again";
 }
 
 TEST_F(BulletImpactTest, ABoxStopsTheBulletQuietlyAndCompletesTheLevel) {
@@ -78,6 +80,26 @@ TEST_F(BulletImpactTest, ABoxStopsTheBulletQuietlyAndCompletesTheLevel) {
     EXPECT_FALSE(model().laser->activeSelf());
     runSeconds(2.1);
     EXPECT_TRUE(shown("completeScreen"));
+}
+
+TEST_F(BulletImpactTest, SparksFlyBackTheWayTheBulletCameHoweverItSpun) {
+    BulletDemage& bullet = fire();
+    Rigidbody& body = *bullet.gameObject().get<Rigidbody>();
+    body.setKinematic(false);
+    body.setUseGravity(false);
+    body.setVelocity({-30.0f, 0.0f, 0.0f});
+    frames(3);
+    // Turned about by a graze on its way: the flight counts, not the bullet's own axes.
+    bullet.gameObject().transform().setRotation(Transform::fromEuler({0.0f, 90.0f, 0.0f}));
+    touch(bullet, *find("box"));
+    const GameObject* sparks = find("bulletImpact");
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_NEAR(sparks->transform().forward().x, -1.0f, 1e-3f) << "turned as the bullet flew";
+    const GameObject* flash = find("bulletImpact/flash");
+    ASSERT_NE(flash, nullptr) << "the strike lights up round the box";
+    EXPECT_GT(flash->get<Light>()->intensity, 0.0f);
+    runSeconds(0.5);
+    EXPECT_EQ(flash->get<Light>()->intensity, 0.0f) << "for a moment";
 }
 
 TEST_F(BulletImpactTest, AnythingElseIsPassedOver) {

@@ -1,13 +1,15 @@
 // What the level's bodies sound like: the player's steps by speed and its roll, a pushed box's
-// scrape, the bullet passing close and going into a box or a body.
+// scrape, and each effect of the shot: the gun, the bullet passing close, what it hits and the
+// blood or sparks it leaves.
 
 #include <algorithm>
+#include <functional>
 
 #include "combat/BulletDemage.h"
 #include "combat/RunnerController.h"
 #include "combat/Shooting.h"
-#include "tests/AudioEvents.h"
-#include "tests/combat/CombatLevelFixture.h"
+#include "tests/headless/AudioEvents.h"
+#include "tests/shipped/CombatLevelFixture.h"
 
 using testing::Contains;
 using testing::Each;
@@ -72,18 +74,55 @@ TEST_F(CombatSoundsTest, APushedBoxScrapesWhileItSlidesAndFallsSilentWhenItStops
     EXPECT_THAT(audioEvents(audio, box->path()), ElementsAre("play box_scrape loop", "stop"));
 }
 
-TEST_F(CombatSoundsTest, ABulletWhizzesPastThePlayerOnceAndSoundsLikeWhatItHits) {
+TEST_F(CombatSoundsTest, EachEffectOfTheShotSoundsOnceAsItHappens) {
+    struct Case {
+        const char* name;
+        std::function<void()> happen;
+        // Every sound the level's source and the effects make meanwhile, each "source: event".
+        std::vector<std::string> heard;
+    };
     const glm::vec3 feet = player().transform().position();
-    GameObject& far = bullet(feet + glm::vec3(6.0f, 1.0f, 0.0f));
-    EXPECT_THAT(levelSounds(), Not(Contains("oneshot bullet_whiz")));
-    far.transform().setPosition(feet + glm::vec3(1.0f, 1.0f, 0.5f));
-    frames(3);
-    EXPECT_EQ(std::ranges::count(levelSounds(), "oneshot bullet_whiz"), 1);
-
-    touch(*bullet({3.0f, 1.2f, 0.0f}).get<BulletDemage>(), *find("box"));
-    EXPECT_EQ(levelSounds().back(), "oneshot bullet_hit_box");
-    touch(*bullet({3.0f, 1.2f, 0.0f}).get<BulletDemage>(), player());
-    const std::vector<std::string> sounds = levelSounds();
-    EXPECT_THAT(std::vector(sounds.end() - 2, sounds.end()),
-                ElementsAre("oneshot bullet_hit_body", "oneshot death"));
+    const Case cases[] = {
+        {"the gun fires",
+         [&] {
+             Shooting::sh(*engine)->delaytime = 0.0f;
+             Shooting::sh(*engine)->fireNow();
+             frames(2);
+             find("Bullet")->setActive(false);
+         },
+         {"aud: oneshot gun_shot", "aud: oneshot shot_rumble"}},
+        {"the bullet passes close by the player",
+         [&] {
+             GameObject& far = bullet(feet + glm::vec3(6.0f, 1.0f, 0.0f));
+             frames(2);
+             far.transform().setPosition(feet + glm::vec3(1.0f, 1.0f, 0.5f));
+             frames(3);
+             far.setActive(false);
+         },
+         {"aud: oneshot bullet_whiz"}},
+        {"it strikes a box",
+         [&] { touch(*bullet({3.0f, 1.2f, 0.0f}).get<BulletDemage>(), *find("box")); },
+         {"aud: oneshot bullet_hit_box", "bulletImpact: play bullet_sparks"}},
+        {"it hits the player",
+         [&] { touch(*bullet({3.0f, 1.2f, 0.0f}).get<BulletDemage>(), player()); },
+         {"aud: oneshot player_hit", "aud: oneshot death", "bloodParticles: play blood_splatter"}},
+        {"it hits the target",
+         [&] { touch(*bullet({3.0f, 1.2f, 0.0f}).get<BulletDemage>(), target()); },
+         {"aud: oneshot bullet_hit_body", "aud: oneshot death",
+          "bloodParticles: play blood_splatter"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (void)audio.takeEvents();
+        c.happen();
+        // A moment on (before the first outcome's screen counts its coins): a renewed effect
+        // must not sound again.
+        frames(20);
+        std::vector<std::string> heard;
+        for (const char* source : {"aud", "bloodParticles", "bulletImpact"}) {
+            for (const std::string& event : audioEvents(audio, source))
+                heard.push_back(std::string(source) + ": " + event);
+        }
+        EXPECT_THAT(heard, testing::UnorderedElementsAreArray(c.heard));
+    }
 }

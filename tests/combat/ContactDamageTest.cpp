@@ -11,9 +11,8 @@
 #include "combat/RunnerController.h"
 #include "combat/forceAddition.h"
 #include "core/Contact.h"
-#include "scenes/RagdollPrefab.h"
-#include "tests/EngineFixture.h"
-#include "tests/combat/CombatTuning.h"
+#include "tests/headless/EngineFixture.h"
+#include "tests/shipped/ShippedCharacters.h"
 
 class ContactDamageTest : public EngineFixture {
 protected:

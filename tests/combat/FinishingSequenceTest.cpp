@@ -4,7 +4,7 @@
 #include "combat/ContactDamage.h"
 #include "combat/RunnerController.h"
 #include "core/Time.h"
-#include "tests/combat/CombatLevelFixture.h"
+#include "tests/shipped/CombatLevelFixture.h"
 
 class FinishingSequenceTest : public CombatLevelFixture {};
 

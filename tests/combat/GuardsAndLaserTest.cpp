@@ -7,7 +7,7 @@
 #include "core/Animator.h"
 #include "core/BoxCollider.h"
 #include "core/LineRenderer.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 using ::testing::Each;
 using ::testing::Eq;

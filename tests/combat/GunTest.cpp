@@ -6,7 +6,7 @@
 #include "core/DrawList.h"
 #include "core/Rigidbody.h"
 #include "core/SphereCollider.h"
-#include "tests/level_play/LevelPlayFixture.h"
+#include "tests/shipped/LevelPlayFixture.h"
 
 class GunTest : public LevelPlayFixture {
 protected:

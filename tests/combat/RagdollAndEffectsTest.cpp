@@ -10,16 +10,14 @@
 #include "combat/forceAddition.h"
 #include "core/Animator.h"
 #include "core/BoxCollider.h"
-#include "core/FigureBones.h"
 #include "core/Contact.h"
+#include "core/FigureBones.h"
 #include "core/Light.h"
 #include "core/Rigidbody.h"
 #include "core/Time.h"
 #include "core/Visual.h"
-#include "scenes/CharacterSetup.h"
-#include "scenes/RagdollPrefab.h"
-#include "tests/EngineFixture.h"
-#include "tests/combat/CombatTuning.h"
+#include "tests/headless/EngineFixture.h"
+#include "tests/shipped/ShippedCharacters.h"
 
 class RagdollAndEffectsTest : public EngineFixture {
 protected:

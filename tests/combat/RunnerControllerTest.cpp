@@ -10,9 +10,8 @@
 #include "core/CapsuleCollider.h"
 #include "core/Rigidbody.h"
 #include "core/Time.h"
-#include "scenes/CharacterSetup.h"
-#include "tests/EngineFixture.h"
-#include "tests/combat/CombatTuning.h"
+#include "tests/headless/EngineFixture.h"
+#include "tests/shipped/ShippedCharacters.h"
 
 class RunnerControllerTest : public EngineFixture {
 protected:
@@ -161,4 +160,48 @@ TEST_F(RunnerControllerTest, StrafingLogsEachVelocityStepAndKeepsItsFacing) {
     EXPECT_TRUE(logSink.contains("StopeMove"));
     EXPECT_NEAR(runner.transform().forward().z, 1.0f, 0.01f);
     EXPECT_GT(runner.get<Rigidbody>()->velocity().x, 0.5f);
+}
+
+TEST_F(RunnerControllerTest, AHitStaggersItBackTheWayTheBulletFlewThenItRunsAgain) {
+    struct Case {
+        const char* name;
+        // How far behind the character a wall stands; 0 for none.
+        float wallBehind;
+        float leastTravel;
+        float mostTravel;
+        // What the level played before the hit, and what plays after the stagger.
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"in the open", 0.0f, 0.3f, 0.6f, "Idle", "Run"},
+        {"dancing", 0.0f, 0.3f, 0.6f, "dance", "dance"},
+        {"with a wall just behind", 0.7f, 0.0f, 0.15f, "Idle", "Run"},
+    };
+    Animator& animator = *runner.get<Animator>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.wallBehind > 0.0f) block("wall", -c.wallBehind - 0.25f, 0.0f, {0.5f, 2.0f, 4.0f});
+        input.setMove({0.0f, 0.0f});
+        runner.transform().setPosition({0.0f, 0.0f, 0.0f});
+        runner.transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        runFor(0.5);
+        animator.play(c.before);
+        // Held throughout: the hit takes the body, then the stick has it again.
+        input.setMove({0.0f, 0.2f});
+        const glm::vec3 before = at();
+        controller().stagger({-1.0f, 0.3f, 0.0f});
+        EXPECT_EQ(animator.currentState(), "Stagger");
+        runFor(0.9);
+        EXPECT_TRUE(controller().staggering());
+        const glm::vec3 travel = at() - before;
+        EXPECT_GE(-travel.x, c.leastTravel);
+        EXPECT_LE(-travel.x, c.mostTravel);
+        EXPECT_LT(std::abs(travel.z), 0.05f) << "along the bullet, not where the stick points";
+        EXPECT_GT(runner.transform().forward().x, 0.95f) << "it faces the shot";
+        EXPECT_EQ(animator.currentState(), "Stagger");
+        runFor(0.3);
+        EXPECT_FALSE(controller().staggering());
+        EXPECT_EQ(animator.currentState(), c.after);
+    }
 }

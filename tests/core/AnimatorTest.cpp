@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Animator.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 class AnimatorTest : public EngineFixture {
 protected:

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/AudioSource.h"
-#include "tests/AudioEvents.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/AudioEvents.h"
+#include "tests/headless/EngineFixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -3,7 +3,7 @@
 #include "core/BoxCollider.h"
 #include "core/Contact.h"
 #include "core/Rigidbody.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/Light.h"
 #include "core/LineRenderer.h"
 #include "core/Visual.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Event.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 using ::testing::ElementsAre;
 

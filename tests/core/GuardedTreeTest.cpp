@@ -11,8 +11,8 @@
 #include "core/BoxCollider.h"
 #include "core/ObjectLookup.h"
 #include "core/Rigidbody.h"
-#include "tests/EngineFixture.h"
 #include "tests/core/Probe.h"
+#include "tests/headless/EngineFixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

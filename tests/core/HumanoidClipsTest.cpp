@@ -8,7 +8,7 @@
 #include "core/Animator.h"
 #include "core/HumanoidClips.h"
 #include "core/Skeleton.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ float lowestOf(const Skeleton& skeleton, const SkeletonPose& pose) {
 
 TEST(HumanoidClipsTest, EveryStateTheGamePlaysHasItsClip) {
     for (const char* state : {"Idle", "Run", "Roll", "dance", "dance1", "dance2", "dance4",
-                              "dance5", "dance6", "death", "Salute", "LookAround", "Flinch"}) {
+                              "dance5", "dance6", "death", "Salute", "LookAround", "Stagger"}) {
         const AnimationClip* clip = humanoidClip(state);
         ASSERT_NE(clip, nullptr) << state;
         EXPECT_GE(clip->keys.size(), 4u) << state;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "tests/EngineFixture.h"
 #include "tests/core/Probe.h"
+#include "tests/headless/EngineFixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/LineRenderer.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 class LineRendererTest : public EngineFixture {};
 

@@ -1,5 +1,5 @@
 #include "core/ObjectLookup.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 class ObjectLookupTest : public EngineFixture {};
 

@@ -6,7 +6,7 @@
 #include "core/DrawList.h"
 #include "core/ObjectLookup.h"
 #include "core/ParticleBurst.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 class ParticleBurstTest : public EngineFixture {
 protected:

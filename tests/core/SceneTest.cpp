@@ -2,8 +2,8 @@
 
 #include "core/Prefab.h"
 #include "core/RegisteredInstance.h"
-#include "tests/EngineFixture.h"
 #include "tests/core/Probe.h"
+#include "tests/headless/EngineFixture.h"
 
 using ::testing::ElementsAre;
 

@@ -4,7 +4,7 @@
 #include <coroutine>
 #include <limits>
 
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>

@@ -1,4 +1,4 @@
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 namespace {
 

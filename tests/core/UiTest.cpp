@@ -2,7 +2,7 @@
 
 #include "core/ui/Button.h"
 #include "core/ui/FillImage.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 using ::testing::ElementsAre;
 

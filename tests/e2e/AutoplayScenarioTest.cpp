@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "tests/e2e/BinaryRun.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -17,9 +17,7 @@ namespace {
 const char* const kWorlds[] = {"USA", "Russia", "Maxico", "Brazil", "Argentina", "Turky", "China"};
 
 BinaryRun autoplay(const TempDirectory& scratch, const std::string& arguments) {
-    return runBinary(
-        "--headless --autoplay --data-dir " + (scratch.path() / "saves").string() + " " + arguments,
-        "", scratch.path());
+    return runHeadless(scratch, "--autoplay " + arguments);
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -69,26 +67,24 @@ TEST(AutoplayScenarioTest, TheSameSeedPlaysTheSameGameAndTheWorldIsNamedOrNumber
 
 TEST(AutoplayScenarioTest, AScriptReadsThePhaseAndTheLevelAsTheyChange) {
     TempDirectory scratch;
-    const BinaryRun result =
-        runBinary("--headless --data-dir " + (scratch.path() / "saves").string() + " --script -",
-                  "print-phase\n"
-                  "print-level\n"
-                  "set-pref SelectedLevel 1\n"
-                  "load USA\n"
-                  "print-phase\n"
-                  "seconds 2\n"
-                  "press briefing\n"
-                  "frames 2\n"
-                  "print-phase\n"
-                  "press displayTimerScript\n"
-                  "print-level\n"
-                  "move 0 -1\n"
-                  "seconds 1.05\n"
-                  "move 0 0\n"
-                  "seconds 9\n"
-                  "print-phase\n"
-                  "print-level\n",
-                  scratch.path());
+    const BinaryRun result = runHeadless(scratch, "--script -",
+                                         "print-phase\n"
+                                         "print-level\n"
+                                         "set-pref SelectedLevel 1\n"
+                                         "load USA\n"
+                                         "print-phase\n"
+                                         "seconds 2\n"
+                                         "press briefing\n"
+                                         "frames 2\n"
+                                         "print-phase\n"
+                                         "press displayTimerScript\n"
+                                         "print-level\n"
+                                         "move 0 -1\n"
+                                         "seconds 1.05\n"
+                                         "move 0 0\n"
+                                         "seconds 9\n"
+                                         "print-phase\n"
+                                         "print-level\n");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const auto lines = linesOf(result.out);
     ASSERT_EQ(lines.size(), 7u) << result.out;

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/TempDirectory.h"
+
 struct BinaryRun {
     int exitCode = -1;
     std::string out;
@@ -36,4 +38,16 @@ inline BinaryRun runBinary(const std::string& arguments, const std::string& inpu
     std::ifstream err(errFile);
     run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
     return run;
+}
+
+// Where a run in `scratch` keeps its saves.
+inline std::filesystem::path savesIn(const TempDirectory& scratch) {
+    return scratch.path() / "saves";
+}
+
+// The usual run: headless, saving in `scratch`, `arguments` after.
+inline BinaryRun runHeadless(const TempDirectory& scratch, const std::string& arguments,
+                             const std::string& input = "") {
+    return runBinary("--headless --data-dir " + savesIn(scratch).string() + " " + arguments, input,
+                     scratch.path());
 }

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "tests/e2e/BinaryRun.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
@@ -16,9 +16,8 @@ using ::testing::MatchesRegex;
 namespace {
 
 BinaryRun play(const TempDirectory& scratch, const std::string& script) {
-    return runBinary("--headless --seed 1 --data-dir " + (scratch.path() / "saves").string() +
-                         " --script " + BULLET_GUARD_E2E_SCRIPTS + "/" + script,
-                     "", scratch.path());
+    return runHeadless(scratch,
+                       std::string("--seed 1 --script ") + BULLET_GUARD_E2E_SCRIPTS + "/" + script);
 }
 
 // The numbers of the line "NAME: x y z".

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/e2e/BinaryRun.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -34,10 +34,8 @@ std::vector<BoneLine> boneLines(const std::string& out, const std::string& prefi
 
 TEST(FigureScenarioTest, ARunnersFootStaysOnTheGroundWhereItLandedThroughItsStance) {
     TempDirectory scratch;
-    const BinaryRun run =
-        runBinary("--headless --seed 1 --data-dir " + (scratch.path() / "saves").string() +
-                      " --script " + BULLET_GUARD_E2E_SCRIPTS + "/run_feet.txt",
-                  "", scratch.path());
+    const BinaryRun run = runHeadless(
+        scratch, std::string("--seed 1 --script ") + BULLET_GUARD_E2E_SCRIPTS + "/run_feet.txt");
     EXPECT_THAT(run.err, ::testing::HasSubstr("no bone named 'bicep'"));
     const std::vector<BoneLine> foot = boneLines(run.out, "Player footLeft: ");
     ASSERT_EQ(foot.size(), 30u) << run.out;

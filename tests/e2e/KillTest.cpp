@@ -26,7 +26,7 @@
 #include "platform/PreferenceStoreOpener.h"
 #include "saved_state/PreferenceKeys.h"
 #include "saved_state/WorldTable.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "saved_state/WorldTable.h"
 #include "scenes/WorldsFile.h"
 #include "tests/e2e/BinaryRun.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ protected:
     LevelDesignTest() {
         CaptureLogSink sink;
         Log log(sink);
-        content_ = readWorldsFile(std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / "worlds.json", log);
+        content_ =
+            readWorldsFile(std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / "worlds.json", log);
         std::ifstream plans(std::filesystem::path(BULLET_GUARD_E2E_SCRIPTS) / "level_plans.json");
         plans_ = nlohmann::json::parse(plans);
     }
@@ -52,7 +53,8 @@ protected:
         // The loading overlay; a tap writes the rest of the briefing; then the cut scene if
         // there is one, to the objective.
         script << "seconds 2\npress briefing\nframes 2\n";
-        if (content.cutSceneDuration > 0.0f) script << "seconds " << content.cutSceneDuration << "\n";
+        if (content.cutSceneDuration > 0.0f)
+            script << "seconds " << content.cutSceneDuration << "\n";
         script << "press displayTimerScript\n";
         std::stable_sort(commands.begin(), commands.end(),
                          [](const TimedCommand& a, const TimedCommand& b) { return a.at < b.at; });
@@ -65,9 +67,7 @@ protected:
         const double end = std::max<double>(content.gun.max + 6.0, content.timeAloted + 6.0);
         script << "seconds " << std::max(0.0, end - now) << "\nprint completeScreen\n";
         TempDirectory scratch;
-        const BinaryRun run = runBinary(
-            "--headless --data-dir " + (scratch.path() / "saves").string() + " --script -",
-            script.str(), scratch.path());
+        const BinaryRun run = runHeadless(scratch, "--script -", script.str());
         EXPECT_EQ(run.exitCode, 0) << levelName(level) << ": " << run.err;
         return run.out.find("completeScreen: active") != std::string::npos;
     }
@@ -81,7 +81,8 @@ protected:
             const auto& move = leg.at("move");
             commands.push_back({at, "move " + std::to_string(move[0].get<double>()) + " " +
                                         std::to_string(move[1].get<double>())});
-            for (const auto& roll : leg.at("rolls")) commands.push_back({at + roll.get<double>(), "roll"});
+            for (const auto& roll : leg.at("rolls"))
+                commands.push_back({at + roll.get<double>(), "roll"});
             at += leg.at("seconds").get<double>();
         }
         if (plan.at("stop").get<bool>()) commands.push_back({at, "move 0 0"});
@@ -114,7 +115,7 @@ TEST_P(LevelDesignTest, RunningStraightAtTheTargetWinsOnlyTheFirstTwoLevels) {
         const double dz = content.target.z - content.spawn.z;
         const double length = std::hypot(dx, dz);
         EXPECT_FALSE(wins(level, {{0.0, "move " + std::to_string(dx / length) + " " +
-                                             std::to_string(dz / length)}}))
+                                            std::to_string(dz / length)}}))
             << levelName(level) << " is won by running straight at the target";
     }
 }

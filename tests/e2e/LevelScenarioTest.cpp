@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/e2e/BinaryRun.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 using ::testing::ElementsAre;
 using ::testing::Gt;
@@ -32,23 +32,21 @@ TEST(LevelScenarioTest, APlayedLevelFiresItsBulletTowardTheTarget) {
     // USA's second level: no cut scene, the gun 13 m from the target on its line. With seed 1 (and
     // the menu's own draws before the level's) its delay, drawn between 4.3 and 6.3 s, runs out
     // between 4.3 and 4.4 s into the play phase.
-    const BinaryRun result = runBinary(
-        "--headless --seed 1 --data-dir " + (scratch.path() / "saves").string() + " --script -",
-        "set-pref SelectedLevel 1\n"
-        "load USA\n"
-        "seconds 2\n"
-        "press briefing\n"
-        "frames 2\n"
-        "print objDialoug\n"
-        "press displayTimerScript\n"
-        "seconds 1\n"
-        "print Bullet\n"
-        "seconds 3.4\n"
-        "print Bullet\n"
-        "where Bullet\n"
-        "frames 2\n"
-        "where Bullet\n",
-        scratch.path());
+    const BinaryRun result = runHeadless(scratch, "--seed 1 --script -",
+                                         "set-pref SelectedLevel 1\n"
+                                         "load USA\n"
+                                         "seconds 2\n"
+                                         "press briefing\n"
+                                         "frames 2\n"
+                                         "print objDialoug\n"
+                                         "press displayTimerScript\n"
+                                         "seconds 1\n"
+                                         "print Bullet\n"
+                                         "seconds 3.4\n"
+                                         "print Bullet\n"
+                                         "where Bullet\n"
+                                         "frames 2\n"
+                                         "where Bullet\n");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_THAT(result.out,
                 ::testing::StartsWith("objDialoug: active\nBullet: missing\nBullet: active\n"));

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/e2e/BinaryRun.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -9,13 +9,11 @@ using ::testing::Not;
 class MonetisationScenarioTest : public ::testing::Test {
 protected:
     BinaryRun run(const std::string& arguments, const std::string& script) {
-        return runBinary(
-            "--headless --data-dir " + saves.string() + " " + arguments + " --script -", script,
-            scratch.path());
+        return runHeadless(scratch, arguments + " --script -", script);
     }
 
     TempDirectory scratch;
-    std::filesystem::path saves = scratch.path() / "saves";
+    std::filesystem::path saves = savesIn(scratch);
 };
 
 TEST_F(MonetisationScenarioTest, TheTestScreensRewardedVideoFallsBackToTheDialogThenPays) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/e2e/BinaryRun.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
@@ -44,9 +44,7 @@ protected:
     BinaryRun recordWin() {
         std::ifstream script(std::string(BULLET_GUARD_E2E_SCRIPTS) + "/run_to_target.txt");
         const std::string commands{std::istreambuf_iterator<char>(script), {}};
-        return runBinary("--headless --data-dir " + (scratch.path() / "saves").string() +
-                             " --record " + recording.string() + " --script -",
-                         commands, scratch.path());
+        return runHeadless(scratch, "--record " + recording.string() + " --script -", commands);
     }
 
     BinaryRun replay(const std::filesystem::path& file) {
@@ -125,11 +123,11 @@ TEST_F(RecordReplayTest, ARecordingFromElsewhereIsRefusedWithOneLine) {
 // so a headless replay ends in the same place.
 TEST_F(RecordReplayTest, AWindowedRecordingReplaysHeadlessToTheSameEnd) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const BinaryRun recorded = runBinary(
-        "--data-dir " + (scratch.path() / "saves").string() + " --scene USA --frames 100 " +
-            "--screenshot " + (scratch.path() / "shot.png").string() + " --record " +
-            recording.string(),
-        "", scratch.path());
+    const BinaryRun recorded =
+        runBinary("--data-dir " + (scratch.path() / "saves").string() +
+                      " --scene USA --frames 100 " + "--screenshot " +
+                      (scratch.path() / "shot.png").string() + " --record " + recording.string(),
+                  "", scratch.path());
     ::unsetenv("SDL_VIDEODRIVER");
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     ASSERT_THAT(recorded.out, StartsWith("scene: USA\n"));

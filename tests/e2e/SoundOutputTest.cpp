@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tests/e2e/BinaryRun.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -95,9 +95,7 @@ TEST(SoundOutputTest, TheMenuAndALevelSoundWithMusicUnclippedAndEachEffectWhereT
         "seconds 2.4\n"
         "print-sounds\n"
         "quit\n";
-    const BinaryRun run = runBinary(
-        "--headless --sound --data-dir " + (scratch.path() / "saves").string() + " --script -",
-        script, scratch.path());
+    const BinaryRun run = runHeadless(scratch, "--sound --script -", script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<Heard> sounds = parseSounds(run.out);
     const Output output(file);

@@ -13,7 +13,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "tests/e2e/BinaryRun.h"
 #include "tests/e2e/RunningBinary.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ protected:
     }
 
     TempDirectory scratch;
-    std::filesystem::path saves = scratch.path() / "saves";
+    std::filesystem::path saves = savesIn(scratch);
 };
 
 TEST_P(StopSignalTest, EndsTheRunAfterTheAppQuitStep) {
@@ -87,8 +87,7 @@ TEST_P(StopSignalTest, EndsTheRunAfterTheAppQuitStep) {
         arguments.insert(arguments.end(), {"--script", "-"});
     } else {
         const BinaryRun setUp =
-            runBinary("--headless --data-dir " + saves.string() + " --script -",
-                      std::string("set-pref ") + kDeletedAtQuit + " 1\n", scratch.path());
+            runHeadless(scratch, "--script -", std::string("set-pref ") + kDeletedAtQuit + " 1\n");
         ASSERT_EQ(setUp.exitCode, 0) << setUp.err;
     }
     RunningBinary game(arguments, scratch.path() / "err.txt");
@@ -119,9 +118,9 @@ TEST(StopSignalWaitTest, AScriptFifoWithoutAWriterEndsOnASignal) {
     TempDirectory scratch;
     const std::filesystem::path fifo = scratch.path() / "script.fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    RunningBinary game({"--headless", "--data-dir", (scratch.path() / "saves").string(),
-                        "--script", fifo.string()},
-                       scratch.path() / "err.txt");
+    RunningBinary game(
+        {"--headless", "--data-dir", savesIn(scratch).string(), "--script", fifo.string()},
+        scratch.path() / "err.txt");
     ASSERT_TRUE(game.started());
     std::this_thread::sleep_for(500ms);
     game.signal(SIGTERM);
@@ -143,8 +142,8 @@ TEST(StopSignalWaitTest, AClosedOutputEndsTheRunThroughItsQuitStep) {
         ::dup2(output[1], STDOUT_FILENO);
         const int err = ::open("/dev/null", O_WRONLY);
         ::dup2(err, STDERR_FILENO);
-        ::execl(BULLET_GUARD_BINARY, BULLET_GUARD_BINARY, "--headless", "--data-dir",
-                saves.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
+        ::execl(BULLET_GUARD_BINARY, BULLET_GUARD_BINARY, "--headless", "--data-dir", saves.c_str(),
+                "--script", script.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(output[1]);

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
-
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -11,7 +10,7 @@
 #include <iterator>
 
 #include "tests/e2e/BinaryRun.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 class WindowRunTest : public ::testing::Test {
 protected:

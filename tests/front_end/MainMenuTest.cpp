@@ -3,13 +3,13 @@
 #include <limits>
 #include <optional>
 
-#include "core/GameClips.h"
 #include "core/GraphicsQuality.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
-#include "front_end/SoundManager.h"
-#include "tests/AudioEvents.h"
-#include "tests/front_end/MenuFixture.h"
+#include "services/GameClips.h"
+#include "sound/SoundManager.h"
+#include "tests/headless/AudioEvents.h"
+#include "tests/shipped/MenuFixture.h"
 
 using ::testing::ElementsAre;
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "tests/AudioEvents.h"
-#include "tests/front_end/MenuFixture.h"
+#include "tests/headless/AudioEvents.h"
+#include "tests/shipped/MenuFixture.h"
 
 class StoreTest : public MenuFixture {
 protected:

@@ -6,9 +6,9 @@
 
 #include "front_end/MainMenuActivator.h"
 #include "saved_state/WorldTable.h"
-#include "tests/AudioEvents.h"
-#include "tests/front_end/MenuFixture.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/headless/AudioEvents.h"
+#include "tests/shipped/MenuFixture.h"
+#include "tests/support/TempDirectory.h"
 
 using ::testing::ElementsAre;
 

@@ -2,8 +2,8 @@
 
 #include "core/GameObject.h"
 #include "core/ui/Colour.h"
-#include "tests/ByName.h"
-#include "tests/level_play/PlayPhaseFixture.h"
+#include "tests/shipped/PlayPhaseFixture.h"
+#include "tests/support/ByName.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/DrawList.h"
-#include "tests/level_play/PlayPhaseFixture.h"
+#include "tests/shipped/PlayPhaseFixture.h"
 
 class DrawnMotionTest : public PlayPhaseFixture {
 protected:

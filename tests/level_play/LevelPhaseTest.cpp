@@ -1,8 +1,6 @@
 #include <vector>
 
-#include "combat/RunnerController.h"
-#include "combat/Shooting.h"
-#include "tests/level_play/LevelPlayFixture.h"
+#include "tests/shipped/LevelPlayFixture.h"
 
 using ::testing::ElementsAre;
 
@@ -52,15 +50,15 @@ TEST_F(LevelPhaseTest, ThePlayerMovesOnlyInThePlayPhase) {
     enterLevel(0, 0);
     input.setMove({-1.0f, 0.0f});
     runSeconds(kLoading + 0.5);
-    const auto& player = RunnerController::instance(*engine)->gameObject().transform();
-    const float before = player.position().x;
+    const Transform& runner = player().transform();
+    const float before = runner.position().x;
     EXPECT_NEAR(before, 5.0f, 0.01f) << "the objective is up: no running";
-    Shooting::sh(*engine)->delaytime = 1e6f;
+    holdFire();
     press("displayTimerScript");
     runSeconds(0.5);
-    const float running = player.position().x;
+    const float running = runner.position().x;
     EXPECT_LT(running, before - 1.0f);
     controller().levelFail_CompleteStatusEvent(true, OutcomeReason::Reached);
     runSeconds(0.5);
-    EXPECT_NEAR(player.position().x, running, 0.5f) << "the outcome stops the run at once";
+    EXPECT_NEAR(runner.position().x, running, 0.5f) << "the outcome stops the run at once";
 }

@@ -1,8 +1,7 @@
 #include <algorithm>
 
-#include "combat/Shooting.h"
 #include "saved_state/WorldTable.h"
-#include "tests/level_play/LevelPlayFixture.h"
+#include "tests/shipped/LevelPlayFixture.h"
 
 using ::testing::ElementsAre;
 
@@ -150,7 +149,7 @@ TEST_F(LevelTimelineTest, RestartingGivesFreshRegisteredInstances) {
     enterLevel(0, 0);
     Ref<GameplayScript_Handler> firstController = GameplayScript_Handler::gsh(*engine);
     Ref<LevelModel_Handler> firstModel = LevelModel_Handler::lvl(*engine);
-    Ref<Shooting> firstGun = Shooting::sh(*engine);
+    auto firstGun = gun();
     ASSERT_TRUE(firstGun.alive());
     engine->time().setTimeScale(0.4f);
     controller().restartGame();
@@ -160,7 +159,7 @@ TEST_F(LevelTimelineTest, RestartingGivesFreshRegisteredInstances) {
     EXPECT_FALSE(firstGun.alive());
     EXPECT_TRUE(GameplayScript_Handler::gsh(*engine).alive());
     EXPECT_TRUE(LevelModel_Handler::lvl(*engine).alive());
-    EXPECT_TRUE(Shooting::sh(*engine).alive());
+    EXPECT_TRUE(gun().alive());
     EXPECT_EQ(engine->time().timeScale(), 1.0f);
     EXPECT_EQ(engine->scenes().activeSceneIndex(), 1);
 }

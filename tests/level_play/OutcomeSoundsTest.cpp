@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "saved_state/PreferenceKeys.h"
-#include "tests/AudioEvents.h"
-#include "tests/level_play/PlayPhaseFixture.h"
+#include "tests/headless/AudioEvents.h"
+#include "tests/shipped/PlayPhaseFixture.h"
 
 class OutcomeSoundsTest : public PlayPhaseFixture {
 protected:

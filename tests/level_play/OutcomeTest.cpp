@@ -6,8 +6,8 @@
 #include "core/SceneManager.h"
 #include "saved_state/StoreScriptHandler.h"
 #include "saved_state/WorldTable.h"
-#include "tests/ByName.h"
-#include "tests/level_play/PlayPhaseFixture.h"
+#include "tests/shipped/PlayPhaseFixture.h"
+#include "tests/support/ByName.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "monetisation/AdsManagerHandler.h"
-#include "tests/level_play/LevelPlayFixture.h"
+#include "tests/shipped/LevelPlayFixture.h"
 
 using ::testing::ElementsAre;
 

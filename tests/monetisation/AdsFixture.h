@@ -1,14 +1,14 @@
 #pragma once
 
-// An engine whose dialog, system and ad services are the fakes (usage events are kept in
-// memory), with a helper that creates an ad manager set like a real build, and a count of raised
-// rewards.
+// An engine whose dialog, system and ad services are the fakes (usage events are the headless
+// platform's, kept in memory), with a helper that creates an ad manager set like a real build, and
+// a count of raised rewards.
 
 #include <functional>
 
 #include "monetisation/AdsManagerHandler.h"
-#include "platform/MemoryAnalytics.h"
-#include "tests/EngineFixture.h"
+#include "services/GameServices.h"
+#include "tests/headless/EngineFixture.h"
 #include "tests/monetisation/CallJournal.h"
 #include "tests/monetisation/FakeAdNetworks.h"
 #include "tests/monetisation/FakePlatform.h"
@@ -30,7 +30,8 @@ protected:
     }
 
     Services services() override {
-        return {prefs, log, random, audio, physics, dialogs, analytics, system, ads.networks()};
+        const GameServices game{ads.networks()};
+        return {prefs, log, random, audio, physics, dialogs, analytics, system, game};
     }
 
     // A fresh launch: a new engine, and fakes with nothing ready and nothing recorded.
@@ -81,7 +82,6 @@ protected:
     CallJournal journal;
     FakeAdNetworks ads{journal};
     FakeDialogs dialogs{journal};
-    MemoryAnalytics analytics;
     FakeSystem system;
     int rewards = 0;
 };

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/ads/AdColonySdk.h"
-#include "core/ads/AdNetworks.h"
-#include "core/ads/AdmobSdk.h"
-#include "core/ads/ChartboostSdk.h"
-#include "core/ads/FacebookSdk.h"
-#include "core/ads/PlexaSdk.h"
+#include "services/ads/AdColonySdk.h"
+#include "services/ads/AdNetworks.h"
+#include "services/ads/AdmobSdk.h"
+#include "services/ads/ChartboostSdk.h"
+#include "services/ads/FacebookSdk.h"
+#include "services/ads/PlexaSdk.h"
 #include "tests/monetisation/CallJournal.h"
 
 class FakeAdmobInterstitial final : public AdmobInterstitial {

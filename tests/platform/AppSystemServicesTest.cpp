@@ -7,7 +7,7 @@
 #include "core/Log.h"
 #include "platform/AppSystemServices.h"
 #include "platform/XdgOpener.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

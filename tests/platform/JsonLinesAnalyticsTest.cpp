@@ -9,7 +9,8 @@
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
 #include "platform/JsonLinesAnalytics.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/platform/FixedNow.h"
+#include "tests/support/ScratchFileTest.h"
 
 namespace {
 
@@ -18,10 +19,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-// 2026-12-22 23:45:01 UTC.
-const auto kNow = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} +
-                  std::chrono::hours{23} + std::chrono::minutes{45} + std::chrono::seconds{1};
-
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -29,17 +26,14 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-class JsonLinesAnalyticsTest : public testing::Test {
+class JsonLinesAnalyticsTest : public ScratchFileTest {
 protected:
+    JsonLinesAnalyticsTest() : ScratchFileTest("analytics.jsonl") {}
+
     JsonLinesAnalytics analyticsAt(const std::filesystem::path& file) {
         return JsonLinesAnalytics(file, log_,
                                   [] { return std::chrono::system_clock::time_point(kNow); });
     }
-
-    TempDirectory directory_;
-    std::filesystem::path file_ = directory_.path() / "analytics.jsonl";
-    CaptureLogSink sink_;
-    Log log_{sink_};
 };
 
 TEST_F(JsonLinesAnalyticsTest, EachEventIsOneJsonLineAppendedToWhatIsThere) {

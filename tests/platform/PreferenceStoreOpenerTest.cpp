@@ -15,7 +15,8 @@
 #include "platform/PreferenceStoreOpener.h"
 #include "platform/ReopeningPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/platform/FixedNow.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-// 2026-12-22 23:45:01 UTC.
-const auto kNow = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} +
-                  std::chrono::hours{23} + std::chrono::minutes{45} + std::chrono::seconds{1};
+// kNow as the store stamps a file it moves aside.
 constexpr const char* kStamp = "20261222T234501Z";
 
 // The bytes of a real store holding enough rows to span several pages.

@@ -12,7 +12,7 @@
 #include "core/Log.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

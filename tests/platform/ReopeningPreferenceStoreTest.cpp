@@ -12,8 +12,8 @@
 #include "core/Log.h"
 #include "platform/PreferenceStoreOpener.h"
 #include "platform/ReopeningPreferenceStore.h"
-#include "tests/ByName.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/ByName.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

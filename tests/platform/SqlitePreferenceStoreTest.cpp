@@ -14,7 +14,8 @@
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/ScratchFileTest.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -48,8 +49,10 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-class SqlitePreferenceStoreTest : public testing::Test {
+class SqlitePreferenceStoreTest : public ScratchFileTest {
 protected:
+    SqlitePreferenceStoreTest() : ScratchFileTest("prefs.sqlite3") {}
+
     void TearDown() override { EXPECT_THAT(sink_.errors(), IsEmpty()); }
 
     [[nodiscard]] std::unique_ptr<SqlitePreferenceStore> open() {
@@ -66,11 +69,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    TempDirectory directory_;
-    std::filesystem::path file_ = directory_.path() / "prefs.sqlite3";
-    CaptureLogSink sink_;
-    Log log_{sink_};
 };
 
 TEST_F(SqlitePreferenceStoreTest, ValuesSurviveCloseAndReopen) {

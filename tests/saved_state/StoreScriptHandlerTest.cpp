@@ -4,7 +4,7 @@
 
 #include "saved_state/PreferenceKeys.h"
 #include "saved_state/StoreScriptHandler.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 using ::testing::ElementsAre;
 

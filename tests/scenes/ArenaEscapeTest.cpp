@@ -2,7 +2,7 @@
 // ready, keeps the player's character inside its level's arena and on its ground.
 
 #include "level_play/ArenaBounds.h"
-#include "tests/level_play/ShippedLevelFixture.h"
+#include "tests/shipped/ShippedLevelFixture.h"
 
 namespace {
 

@@ -8,8 +8,9 @@
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
 #include "scenes/BuildSettingsFile.h"
-#include "tests/ByName.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/ByName.h"
+#include "tests/support/ScratchFileTest.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -23,8 +24,10 @@ using AdPriority = AdsHandler_Complete_Fail::AdPriority;
 const std::filesystem::path kShipped =
     std::filesystem::path(BULLET_GUARD_ASSETS_DIR) / "build_settings.json";
 
-class BuildSettingsFileTest : public testing::Test {
+class BuildSettingsFileTest : public ScratchFileTest {
 protected:
+    BuildSettingsFileTest() : ScratchFileTest("settings.json") {}
+
     // The shipped file with `find` replaced by `replaceWith`, read back.
     BuildSettings loadEdited(const std::string& find, const std::string& replaceWith) {
         std::string text = TempDirectory::read(kShipped);
@@ -34,11 +37,6 @@ protected:
         TempDirectory::write(file_, text);
         return loadBuildSettings(file_, log_);
     }
-
-    TempDirectory directory_;
-    std::filesystem::path file_ = directory_.path() / "settings.json";
-    CaptureLogSink sink_;
-    Log log_{sink_};
 };
 
 TEST_F(BuildSettingsFileTest, TheShippedFileNamesEverythingTheAdManagerNeeds) {

@@ -9,7 +9,7 @@
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
 #include "scenes/GameContent.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;

@@ -9,7 +9,7 @@
 #include "core/Log.h"
 #include "saved_state/WorldTable.h"
 #include "scenes/MenuFile.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 

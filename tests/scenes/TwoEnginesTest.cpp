@@ -7,34 +7,28 @@
 #include <memory>
 
 #include "combat/Shooting.h"
-#include "core/CaptureLogSink.h"
-#include "core/Engine.h"
 #include "core/GameObject.h"
-#include "core/Log.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "monetisation/AdsManagerHandler.h"
-#include "platform/HeadlessPlatform.h"
 #include "saved_state/PreferenceKeys.h"
 #include "scenes/GameBuildList.h"
 #include "scenes/GameContent.h"
+#include "tests/headless/HeadlessEngine.h"
 
 namespace {
 
 // The menu, then the first world's level, a few frames in.
-struct Game {
-    Game() {
+struct Game : HeadlessEngine {
+    Game()
+        : HeadlessEngine([](Log& log) {
+              return makeGameBuildList(std::make_shared<const GameContent>(
+                  GameContent::load(BULLET_GUARD_ASSETS_DIR, log)));
+          }) {
         platform.prefs.setInt(PreferenceKeys::ConsetGDPR, 1);
         engine->loadSceneNow(0);
         engine->scenes().loadScene(1);
-        for (int i = 0; i < 5; ++i) engine->runFrame(platform.frame, platform.input);
+        frames(5);
     }
-
-    CaptureLogSink sink;
-    Log log{sink};
-    HeadlessPlatform platform{log};
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>(
-        platform.services(), makeGameBuildList(std::make_shared<const GameContent>(
-                                 GameContent::load(BULLET_GUARD_ASSETS_DIR, log))));
 };
 
 template <class T>
@@ -63,8 +57,7 @@ TEST(TwoEnginesTest, EachReachesOnlyItsOwnRegisteredObjects) {
     AdsManagerHandler::loadAdNumber_MM(a) = 3;
     EXPECT_EQ(AdsManagerHandler::loadAdNumber_MM(b), 0);
     int rewardsInSecond = 0;
-    AdsManagerHandler::onRewardedAdShown(b).subscribe(&rewardsInSecond,
-                                                      [&] { ++rewardsInSecond; });
+    AdsManagerHandler::onRewardedAdShown(b).subscribe(&rewardsInSecond, [&] { ++rewardsInSecond; });
     AdsManagerHandler::onRewardedAdShown(a).raise();
     EXPECT_EQ(rewardsInSecond, 0);
     GameplayScript_Handler::gsh(a)->levelFail_CompleteStatusEvent(true);

@@ -13,8 +13,9 @@
 #include "core/Log.h"
 #include "saved_state/WorldTable.h"
 #include "scenes/WorldsFile.h"
-#include "tests/ByName.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/ByName.h"
+#include "tests/support/ScratchFileTest.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -60,19 +61,16 @@ std::vector<std::string> briefings(const WorldContent& world) {
     return result;
 }
 
-class WorldsFileTest : public testing::Test {
+class WorldsFileTest : public ScratchFileTest {
 protected:
+    WorldsFileTest() : ScratchFileTest("worlds.json") {}
+
     WorldsContent loadEdited(const std::function<void(json&)>& edit) {
         json content = smallWorlds();
         edit(content);
         TempDirectory::write(file_, content.dump());
         return readWorldsFile(file_, log_);
     }
-
-    TempDirectory directory_;
-    std::filesystem::path file_ = directory_.path() / "worlds.json";
-    CaptureLogSink sink_;
-    Log log_{sink_};
 };
 
 TEST_F(WorldsFileTest, TheShippedFileGivesEveryWorldItsLevels) {
@@ -197,7 +195,9 @@ const BadLevel kBadLevels[] = {
          EXPECT_THAT(level.boxes, IsEmpty());
      }},
     {"obstacle of an unknown kind",
-     [](json& level) { level["obstacles"] = {{{"kind", "tank"}, {"x", 1}, {"z", 1}}}; },
+     [](json& level) {
+         level["obstacles"] = {{{"kind", "tank"}, {"x", 1}, {"z", 1}}};
+     },
      "field 'obstacles[0].kind': expected wall, barrier, pillar, parked car, crate, low wall or "
      "fence, found \"tank\"",
      [](const LevelContent& level) { EXPECT_THAT(level.obstacles, IsEmpty()); }},
@@ -208,7 +208,9 @@ const BadLevel kBadLevels[] = {
      "field 'obstacles[0].size': expected a low wall no higher than the bullet's line",
      [](const LevelContent& level) { EXPECT_THAT(level.obstacles, IsEmpty()); }},
     {"arena inside out",
-     [](json& level) { level["arena"] = {{"minX", 5}, {"maxX", -5}, {"minZ", -8}, {"maxZ", 9}}; },
+     [](json& level) {
+         level["arena"] = {{"minX", 5}, {"maxX", -5}, {"minZ", -8}, {"maxZ", 9}};
+     },
      "field 'arena': expected an arena at least 4 m across each way",
      [](const LevelContent& level) { EXPECT_FLOAT_EQ(level.arena.min.x, -40.0f); }},
 };
@@ -301,8 +303,7 @@ const BadEntry kBadEntries[] = {
          EXPECT_EQ(content.combat.runner.mass, 70.0f) << "the other fields as the file says";
          EXPECT_THAT(content.worlds[1].levels, SizeIs(3));
      }},
-    {"combat number that is text",
-     [](json& worlds) { worlds["combat"]["box"]["mass"] = "heavy"; },
+    {"combat number that is text", [](json& worlds) { worlds["combat"]["box"]["mass"] = "heavy"; },
      ": field 'combat.box.mass': expected a number of kilograms from 0.1 to 10000, found "
      "\"heavy\"",
      [](const WorldsContent& content) {
@@ -321,16 +322,15 @@ const BadEntry kBadEntries[] = {
     {"no health", [](json& worlds) { worlds["combat"]["runner"]["maxHealth"] = 0; },
      ": field 'combat.runner.maxHealth': expected a number from 1 to 100000, found 0",
      [](const WorldsContent& content) { EXPECT_EQ(content.combat.runner.maxHealth, 100.0f); }},
-    {"knee bending past its stop", [](json& worlds) { worlds["combat"]["ragdoll"]["knee"]["low"] = 10; },
+    {"knee bending past its stop",
+     [](json& worlds) { worlds["combat"]["ragdoll"]["knee"]["low"] = 10; },
      ": field 'combat.ragdoll.knee.low': expected a number of degrees from -180 to 0, found 10",
      [](const WorldsContent& content) {
          EXPECT_EQ(content.combat.ragdoll.knee.lowDegrees, -140.0f);
      }},
     {"no dances", [](json& worlds) { worlds["combat"]["danceAnimations"] = json::array(); },
      ": field 'combat.danceAnimations': expected at least one animation state, found an array",
-     [](const WorldsContent& content) {
-         EXPECT_THAT(content.combat.danceAnimations, SizeIs(6));
-     }},
+     [](const WorldsContent& content) { EXPECT_THAT(content.combat.danceAnimations, SizeIs(6)); }},
     {"no combat part", [](json& worlds) { worlds.erase("combat"); },
      ": field 'combat': expected an object, found nothing",
      [](const WorldsContent& content) {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/ByName.h"
 #include "tests/platform/ads/SandboxFixture.h"
+#include "tests/support/ByName.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
 #include "platform/ads/AdSandboxConfig.h"
-#include "tests/ByName.h"
-#include "tests/platform/TempDirectory.h"
+#include "tests/support/ByName.h"
+#include "tests/support/ScratchFileTest.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -17,17 +18,14 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class AdSandboxConfigTest : public testing::Test {
+class AdSandboxConfigTest : public ScratchFileTest {
 protected:
+    AdSandboxConfigTest() : ScratchFileTest("ads_sandbox.json") {}
+
     AdSandboxConfig loadText(const std::string& text) {
         TempDirectory::write(file_, text);
         return AdSandboxConfig::load(file_, log_);
     }
-
-    TempDirectory directory_;
-    std::filesystem::path file_ = directory_.path() / "ads_sandbox.json";
-    CaptureLogSink sink_;
-    Log log_{sink_};
 };
 
 TEST_F(AdSandboxConfigTest, ReadsEachNetworkAndLeavesUnnamedKeysAtTheirDefaults) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/ByName.h"
 #include "tests/platform/ads/SandboxFixture.h"
+#include "tests/support/ByName.h"
 
 namespace {
 

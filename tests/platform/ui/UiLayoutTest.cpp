@@ -2,9 +2,9 @@
 
 #include "core/ui/Canvas.h"
 #include "core/ui/TextLabel.h"
+#include "core/ui/UiBuilder.h"
 #include "platform/ui/UiLayout.h"
-#include "scenes/UiBuilder.h"
-#include "tests/EngineFixture.h"
+#include "tests/headless/EngineFixture.h"
 
 // A canvas laid out for 1280 x 720 with a button near its bottom-left corner, a caption on it,
 // and a panel that covers the right half of the button.

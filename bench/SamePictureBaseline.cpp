@@ -1,0 +1,256 @@
+#include "bench/SamePictureBaseline.h"
+
+#include <cstddef>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "bench/WorldVertices.h"
+#include "core/Engine.h"
+#include "core/TexturePixels.h"
+#include "platform/render/SceneLight.h"
+#include "platform/render/SceneShaders.h"
+#include "platform/render/ShapeInstances.h"
+#include "platform/ui/CanvasPainter.h"
+
+namespace {
+
+void setSkyUniforms(const GlProgram& sky, const SceneView& view, const SceneLight& light) {
+    const glm::vec3 towardsSun = sunDirection();
+    const SceneLight::SkyColours colours = light.skyColours(view);
+    sky.use();
+    glUniformMatrix4fv(sky.uniform("uInverseViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(glm::inverse(view.viewProjection())));
+    glUniform3fv(sky.uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
+    glUniform3fv(sky.uniform("uSunDirection"), 1, glm::value_ptr(towardsSun));
+    glUniform3fv(sky.uniform("uZenith"), 1, glm::value_ptr(colours.zenith));
+    glUniform3fv(sky.uniform("uHorizon"), 1, glm::value_ptr(colours.horizon));
+}
+
+GLuint uploadTexture(const Texture& texture) {
+    const std::vector<std::uint8_t> pixels = texturePixels(texture);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size, texture.size, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return name;
+}
+
+// The vertices of each way of drawing (texture, glowing), in the order the game first draws it.
+class Batches {
+public:
+    WorldMesh& of(const std::optional<Texture>& texture, bool emissive) {
+        for (auto& [key, mesh] : batches_) {
+            if (key.first == texture && key.second == emissive) return mesh;
+        }
+        return batches_.emplace_back(std::pair(texture, emissive), WorldMesh{}).second;
+    }
+    // Appends the batches to `buffer` as one range of indices each.
+    std::vector<SamePictureBaseline::Range> into(WorldMesh& buffer) const;
+
+private:
+    std::vector<std::pair<std::pair<std::optional<Texture>, bool>, WorldMesh>> batches_;
+};
+
+}  // namespace
+
+SamePictureBaseline::SamePictureBaseline(const Engine& engine, const QualityLevel& quality,
+                                         glm::ivec2 window, Log& log)
+    : engine_(engine),
+      window_(window),
+      shadows_(quality.shadows),
+      target_(window, quality),
+      sky_(scene_shaders::kSkyVertex, scene_shaders::kSkyFragment),
+      ui_(log) {
+    const DrawList& list = engine.drawList();
+    const glm::ivec2 size = target_.size();
+    view_ = SceneView::of(list.camera, static_cast<float>(size.x) / static_cast<float>(size.y));
+    const SceneLight light = SceneLight::of(list);
+    const char* defines = light.places.empty() ? "" : "#define POINT_LIGHTS\n";
+    lit_ = std::make_unique<SceneProgram>(scene_shaders::kShapeVertex, defines);
+    shadow_ = std::make_unique<SceneProgram>(scene_shaders::kShapeVertex, "#define SHADOW\n");
+    // Once: the programs are the yardstick's own, so their uniforms keep from frame to frame.
+    light.setUniforms(*lit_, view_);
+    light.setUniforms(*shadow_, view_);
+    setSkyUniforms(sky_, view_, light);
+    upload(engine);
+
+    items_ = layOutCanvases(engine, glm::vec2(window));
+    touch_.layOut(items_, glm::vec2(window));
+    std::erase_if(items_, [this](const UiItem& item) { return touch_.replaces(item); });
+    layers_ = splitByRenderMode(items_);
+}
+
+SamePictureBaseline::~SamePictureBaseline() {
+    for (const Range& range : litRanges_) glDeleteTextures(1, &range.textureName);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+std::vector<SamePictureBaseline::Range> Batches::into(WorldMesh& buffer) const {
+    std::vector<SamePictureBaseline::Range> ranges;
+    for (const auto& [key, mesh] : batches_) {
+        ranges.push_back({buffer.indices.size(), static_cast<GLsizei>(mesh.indices.size()),
+                          key.first, key.second, 0});
+        buffer.append(mesh);
+    }
+    return ranges;
+}
+
+void SamePictureBaseline::upload(const Engine& engine) {
+    const DrawList& list = engine.drawList();
+    std::vector<ShapeMesh> meshes;
+    for (const UnitMesh mesh : {UnitMesh::Cube, UnitMesh::Capsule, UnitMesh::Cylinder,
+                                UnitMesh::Cone, UnitMesh::Wedge})
+        meshes.push_back(ShapeMesh::of(mesh));
+    const auto meshOf = [&](UnitMesh mesh) -> const ShapeMesh& {
+        return meshes[static_cast<std::size_t>(mesh)];
+    };
+    ShapeInstances shapes;
+    shapes.fill(list);
+    Batches lit;
+    for (const ShapeRun& run : shapes.runs) {
+        WorldMesh& into = lit.of(run.texture, run.emissive);
+        for (std::size_t i = run.first; i < run.first + run.count; ++i)
+            into.appendShape(meshOf(run.mesh), shapes.instances[i]);
+    }
+    for (const DrawFigure& figure : list.figures) lit.of(std::nullopt, false).appendFigure(figure);
+    Batches casters;
+    WorldMesh& cast = casters.of(std::nullopt, false);
+    for (const ShapeRun& run : shapes.shadowRuns) {
+        for (std::size_t i = run.first; i < run.first + run.count; ++i)
+            cast.appendShape(meshOf(run.mesh), shapes.instances[i]);
+    }
+    for (const DrawFigure& figure : list.figures) cast.appendFigure(figure);
+
+    WorldMesh buffer;
+    litRanges_ = lit.into(buffer);
+    shadowRanges_ = casters.into(buffer);
+    for (Range& range : litRanges_) {
+        if (range.texture && range.texture->size > 0) range.textureName = uploadTexture(*range.texture);
+        triangles_ += range.count / 3;
+    }
+    if (shadows_) {
+        for (const Range& range : shadowRanges_) triangles_ += range.count / 3;
+    }
+    ++triangles_;  // the sky's
+
+    glGenVertexArrays(1, &emptyVertexArray_);
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(buffer.vertices.size() * sizeof(WorldVertex)),
+                 buffer.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(buffer.indices.size() * sizeof(std::uint32_t)),
+                 buffer.indices.data(), GL_STATIC_DRAW);
+    const auto attribute = [](GLuint index, GLint count, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(WorldVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    // The shape shader's per-instance colour comes per vertex; its pose, scale and stretch stay
+    // at their constants below: the vertices are in world space already.
+    attribute(0, 3, offsetof(WorldVertex, position));
+    attribute(1, 3, offsetof(WorldVertex, normal));
+    attribute(8, 4, offsetof(WorldVertex, colour));
+    glBindVertexArray(0);
+}
+
+void SamePictureBaseline::drawRanges(const SceneProgram& program,
+                                     const std::vector<Range>& ranges) {
+    program.use();
+    for (const Range& range : ranges) {
+        if (range.textureName) {
+            glBindTexture(GL_TEXTURE_2D, range.textureName);
+            glUniform1f(program.at().textured, 1.0f);
+        }
+        if (range.emissive) glUniform1f(program.at().emissive, 1.0f);
+        glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
+        ++drawCalls_;
+        if (range.textureName) glUniform1f(program.at().textured, 0.0f);
+        if (range.emissive) glUniform1f(program.at().emissive, 0.0f);
+    }
+}
+
+void SamePictureBaseline::drawScene() {
+    target_.bind();
+    const glm::ivec2 size = target_.size();
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glBindVertexArray(vertexArray_);
+    // Generic attributes without an array: world space needs no pose, no scale, no stretch.
+    glVertexAttrib1f(2, 0.0f);
+    for (GLuint column = 0; column < 4; ++column) {
+        glm::vec4 identity(0.0f);
+        identity[static_cast<int>(column)] = 1.0f;
+        glVertexAttrib4fv(3 + column, glm::value_ptr(identity));
+    }
+    glVertexAttrib4f(7, 1.0f, 1.0f, 1.0f, 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    drawRanges(*lit_, litRanges_);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+
+    if (shadows_) {
+        glDepthMask(GL_FALSE);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+        drawRanges(*shadow_, shadowRanges_);
+        glDisable(GL_BLEND);
+        glDisable(GL_STENCIL_TEST);
+    }
+
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    sky_.use();
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    glDepthMask(GL_TRUE);
+}
+
+void SamePictureBaseline::paintCameraCanvases(glm::ivec2 pixels) {
+    ui_.begin(glm::vec2(window_), pixels);
+    ::paintCameraCanvases(ui_, layers_.camera, view_, glm::vec2(window_), nullptr);
+    ui_.end();
+}
+
+void SamePictureBaseline::draw() {
+    drawCalls_ = 0;
+    drawScene();
+    const bool stretched = target_.stretched();
+    if (!stretched) paintCameraCanvases(target_.size());
+    target_.finish(stretched && !layers_.camera.empty());
+    if (stretched) paintCameraCanvases(window_);
+    ui_.begin(glm::vec2(window_), window_);
+    ::paintCanvases(ui_, layers_.overlay, glm::vec2(window_), nullptr);
+    touch_.paint(ui_);
+    ui_.end();
+    ui_.endFrame();
+    drawCalls_ += ui_.drawCalls();
+}

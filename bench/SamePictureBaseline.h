@@ -1,0 +1,81 @@
+#pragma once
+
+// The render yardstick: the picture the game draws for one frame at one quality level, drawn by
+// hand with as few GL calls as it takes. The same pixels go through the game's own shaders (the
+// scene's size and samples, the sun's shadows, the sky, the textures, the canvases at the
+// window's size, the resolve or stretch), but every mesh is moved into world space once, ahead
+// of time, into one vertex buffer; each pass is one program whose uniforms are set once, and
+// draws one range of that buffer per texture. A frame is then a handful of draws and no lookups.
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "bench/BaselineTarget.h"
+#include "core/QualityLevel.h"
+#include "core/Texture.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/SceneProgram.h"
+#include "platform/render/SceneView.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiPainter.h"
+#include "platform/window/TouchControls.h"
+
+class Engine;
+class Log;
+
+class SamePictureBaseline {
+public:
+    // The engine's last frame as the game's window of `window` pixels draws it at `quality`.
+    SamePictureBaseline(const Engine& engine, const QualityLevel& quality, glm::ivec2 window,
+                        Log& log);
+    SamePictureBaseline(const SamePictureBaseline&) = delete;
+    SamePictureBaseline& operator=(const SamePictureBaseline&) = delete;
+    ~SamePictureBaseline();
+
+    // Into the window's framebuffer.
+    void draw();
+
+    [[nodiscard]] int drawCalls() const { return drawCalls_; }
+    [[nodiscard]] int triangles() const { return triangles_; }
+
+    // Indices [first, first + count) of the buffer, drawn in one call.
+    struct Range {
+        std::size_t first = 0;
+        GLsizei count = 0;
+        std::optional<Texture> texture;
+        bool emissive = false;
+        GLuint textureName = 0;
+    };
+
+private:
+    void upload(const Engine& engine);
+    void drawScene();
+    void drawRanges(const SceneProgram& program, const std::vector<Range>& ranges);
+    void paintCameraCanvases(glm::ivec2 pixels);
+
+    const Engine& engine_;
+    glm::ivec2 window_;
+    bool shadows_;
+    BaselineTarget target_;
+    SceneView view_;
+    std::unique_ptr<SceneProgram> lit_;
+    std::unique_ptr<SceneProgram> shadow_;
+    GlProgram sky_;
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    GLuint emptyVertexArray_ = 0;
+    std::vector<Range> litRanges_;
+    std::vector<Range> shadowRanges_;
+    UiPainter ui_;
+    TouchControls touch_;
+    std::vector<UiItem> items_;
+    CanvasLayers layers_;
+    int drawCalls_ = 0;
+    int triangles_ = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+// The draw list's meshes moved into world space by hand, as the scene's vertex shaders move
+// them: unit shapes scaled per axis and capsules stretched, figures skinned by their two bones.
+// Indexed, each appended mesh's vertices once.
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "core/DrawList.h"
+#include "platform/render/ShapeInstance.h"
+#include "platform/render/ShapeMesh.h"
+
+struct WorldVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec4 colour;
+};
+
+struct WorldMesh {
+    std::vector<WorldVertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    void appendShape(const ShapeMesh& mesh, const ShapeInstance& instance);
+    // Coloured with the figure's paints.
+    void appendFigure(const DrawFigure& figure);
+    void append(const WorldMesh& mesh);
+};
