@@ -11,7 +11,7 @@
 #include "core/ObjectLookup.h"
 #include "core/PreferenceStore.h"
 #include "core/SceneManager.h"
-#include "platform/HeadlessDialogs.h"
+#include "platform/DialogStack.h"
 #include "platform/ads/AdSandbox.h"
 #include "saved_state/PreferenceKeys.h"
 

@@ -18,7 +18,7 @@
 #include "level_play/LevelView.h"
 
 class AdSandbox;
-class HeadlessDialogs;
+class DialogStack;
 
 class AutoplayPlayer final : public FrameInputSource {
 public:
@@ -30,7 +30,7 @@ public:
 
     struct Setup {
         // What the screen shows besides the scene: the dialogs and the ad on top.
-        const HeadlessDialogs& dialogs;
+        const DialogStack& dialogs;
         const AdSandbox& ads;
         // The worlds to play, in order.
         std::vector<World> worlds;

@@ -22,7 +22,7 @@
 #include "core/PreferenceStore.h"
 #include "core/Random.h"
 #include "platform/AppSystemServices.h"
-#include "platform/HeadlessDialogs.h"
+#include "platform/DialogStack.h"
 #include "platform/HeadlessFramePlatform.h"
 #include "platform/ScriptedInput.h"
 #include "platform/ServiceActions.h"
@@ -91,7 +91,7 @@ public:
     [[nodiscard]] ScriptedInput& input() { return input_; }
     [[nodiscard]] Log& log() { return log_; }
     [[nodiscard]] AudioService& audio() { return *audio_; }
-    [[nodiscard]] HeadlessDialogs& dialogs() { return dialogs_; }
+    [[nodiscard]] DialogStack& dialogs() { return dialogs_; }
     [[nodiscard]] AppSystemServices& system() { return system_; }
     [[nodiscard]] AdSandbox& ads() { return ads_; }
     // The window's frame phases, or nullptr in a run without a window.
@@ -112,7 +112,7 @@ private:
     // Declared before the engine: sources may still hold voices while the engine goes.
     std::unique_ptr<AudioService> audio_;
     BulletPhysicsWorld physics_;
-    HeadlessDialogs dialogs_;
+    DialogStack dialogs_;
     std::unique_ptr<Analytics> analytics_;
     AppSystemServices system_;
     AdSandbox ads_;

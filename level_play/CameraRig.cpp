@@ -25,6 +25,9 @@ constexpr float kFarthestFollow = 18.0f;
 // The dead camera looks at the target from this far toward the gun and up.
 constexpr float kDeadBack = 5.0f;
 constexpr float kDeadHeight = 3.5f;
+// It aims this far past the body, so the body and the ground it is thrown onto sit in the lower
+// half of the picture, under the outcome band that comes down over the upper half.
+constexpr float kDeadLookPast = 3.0f;
 
 glm::vec2 ground(glm::vec3 point) { return {point.x, point.z}; }
 
@@ -97,14 +100,18 @@ CameraRig::Pose CameraRig::deadView(glm::vec3 focus, float gunSide) {
     // From the gun's side first; from the first way round with nothing solid in between.
     const glm::vec2 ways[] = {{gunSide, 1.0f}, {gunSide, -1.0f}, {gunSide, 0.0f}, {0.0f, 1.0f},
                               {0.0f, -1.0f},  {-gunSide, 1.0f}, {-gunSide, -1.0f}};
+    const auto pastBody = [focus](glm::vec3 from) {
+        const glm::vec2 on = unit(ground(focus - from), {1.0f, 0.0f}) * kDeadLookPast;
+        return focus + glm::vec3(on.x, 0.0f, on.y);
+    };
     std::optional<glm::vec3> first;
     for (const glm::vec2 way : ways) {
         const glm::vec2 along = glm::normalize(way) * kDeadBack;
         const glm::vec3 position = focus + glm::vec3(along.x, kDeadHeight, along.y);
         if (!first) first = position;
-        if (unblocked(focus, position) == position) return {position, focus, focus};
+        if (unblocked(focus, position) == position) return {position, pastBody(position), focus};
     }
-    return {*first, focus, focus};
+    return {*first, pastBody(*first), focus};
 }
 
 std::optional<CameraRig::Pose> CameraRig::wanted() {

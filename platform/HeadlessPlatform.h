@@ -12,7 +12,7 @@
 #include "core/Random.h"
 #include "core/Services.h"
 #include "platform/AppSystemServices.h"
-#include "platform/HeadlessDialogs.h"
+#include "platform/DialogStack.h"
 #include "platform/HeadlessFramePlatform.h"
 #include "platform/MemoryAnalytics.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -44,7 +44,7 @@ struct HeadlessPlatform {
     Random random;
     RecordingAudioService audio;
     BulletPhysicsWorld physics;
-    HeadlessDialogs dialogs;
+    DialogStack dialogs;
     MemoryAnalytics analytics;
     AppSystemServices system;
     CaptureLogSink adLogSink;

@@ -3,7 +3,7 @@
 #include "core/PreferenceFormat.h"
 #include "core/PreferenceStore.h"
 #include "platform/AppSystemServices.h"
-#include "platform/HeadlessDialogs.h"
+#include "platform/DialogStack.h"
 #include "platform/ads/AdSandbox.h"
 
 namespace {
@@ -16,7 +16,7 @@ std::string labelsOf(const Dialog& dialog) {
     return labels.empty() ? " none" : labels;
 }
 
-Problem answerDialog(HeadlessDialogs& dialogs, const std::string& answer) {
+Problem answerDialog(DialogStack& dialogs, const std::string& answer) {
     const Dialog* top = dialogs.top();
     if (!top) return "no dialog is open to answer '" + answer + "'";
     const std::string title = top->title;

@@ -12,13 +12,13 @@
 
 class AdSandbox;
 class AppSystemServices;
-class HeadlessDialogs;
+class DialogStack;
 class PreferenceStore;
 
 class ServiceActions {
 public:
     struct Targets {
-        HeadlessDialogs& dialogs;
+        DialogStack& dialogs;
         AdSandbox& ads;
         AppSystemServices& system;
         PreferenceStore& prefs;

@@ -13,7 +13,7 @@
 #include "core/Log.h"
 #include "core/ui/Button.h"
 #include "platform/AppSystemServices.h"
-#include "platform/HeadlessDialogs.h"
+#include "platform/DialogStack.h"
 #include "platform/ScriptedInput.h"
 #include "platform/ServiceActions.h"
 #include "platform/WholeFileWriter.h"

@@ -21,9 +21,9 @@
 
 class AdSandbox;
 class AppSystemServices;
+class DialogStack;
 class Engine;
 class GameWindow;
-class HeadlessDialogs;
 class Log;
 class ScriptedInput;
 class ServiceActions;
@@ -38,7 +38,7 @@ public:
         ScriptedInput& input;
         ServiceActions& actions;
         AdSandbox& ads;
-        HeadlessDialogs& dialogs;
+        DialogStack& dialogs;
         // Closing the window asks it to quit.
         AppSystemServices& system;
         Log& log;

@@ -50,7 +50,7 @@ protected:
     Random& random = platform.random;
     RecordingAudioService& audio = platform.audio;
     BulletPhysicsWorld& physics = platform.physics;
-    HeadlessDialogs& dialogs = platform.dialogs;
+    DialogStack& dialogs = platform.dialogs;
     MemoryAnalytics& analytics = platform.analytics;
     AppSystemServices& system = platform.system;
     CaptureLogSink& adLogSink = platform.adLogSink;

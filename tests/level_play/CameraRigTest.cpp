@@ -123,6 +123,13 @@ TEST_P(CameraRigTest, TheDeadCameraSeesTheShotTargetOnTheGround) {
         const glm::vec3 body = target().transform().position() + glm::vec3(0.0f, 0.3f, 0.0f);
         EXPECT_GT(glm::distance(eye, body), 2.0f) << levelName(level);
         EXPECT_TRUE(clearOfWalls(walls(), eye, body)) << levelName(level);
+        // The outcome band covers the upper half: the body, and the ground up to 2 m beyond it
+        // where the shot throws it, stay under the middle of the picture.
+        const glm::vec3 up = find("deadCamera")->transform().up();
+        const glm::vec3 past = body + 2.0f * glm::normalize(glm::vec3(body.x - eye.x, 0.0f,
+                                                                     body.z - eye.z));
+        for (const glm::vec3 spot : {body, past})
+            EXPECT_LT(glm::dot(glm::normalize(spot - eye), up), 0.0f) << levelName(level);
     }
 }
 

@@ -1,9 +1,9 @@
-#include "platform/HeadlessDialogs.h"
+#include "platform/DialogStack.h"
 
 #include <algorithm>
 #include <functional>
 
-bool HeadlessDialogs::press(std::string_view label) {
+bool DialogStack::press(std::string_view label) {
     if (open_.empty()) return false;
     const auto& buttons = open_.back().buttons;
     const auto button = std::ranges::find(buttons, label, &DialogButton::label);
@@ -15,7 +15,7 @@ bool HeadlessDialogs::press(std::string_view label) {
     return true;
 }
 
-bool HeadlessDialogs::dismiss() {
+bool DialogStack::dismiss() {
     if (open_.empty()) return false;
     const std::function<void()> action = std::move(open_.back().dismissAction);
     open_.pop_back();

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/HeadlessDialogs.h"
+#include "platform/DialogStack.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class HeadlessDialogsTest : public testing::Test {
+class DialogStackTest : public testing::Test {
 protected:
     // A dialog whose answers are written to `heard`.
     Dialog dialog(const std::string& title, std::vector<std::string> labels,
@@ -33,11 +33,11 @@ protected:
         return result;
     }
 
-    HeadlessDialogs dialogs;
+    DialogStack dialogs;
     std::vector<std::string> heard;
 };
 
-TEST_F(HeadlessDialogsTest, AnswersGoToTheMostRecentDialogOnly) {
+TEST_F(DialogStackTest, AnswersGoToTheMostRecentDialogOnly) {
     dialogs.show(dialog("Terms", {"Ok", "Terms and Conditions"}));
     dialogs.show(dialog("Rate Us", {"Sure", "Not interested"}));
     EXPECT_THAT(titles(), ElementsAre("Terms", "Rate Us"));
@@ -52,7 +52,7 @@ TEST_F(HeadlessDialogsTest, AnswersGoToTheMostRecentDialogOnly) {
     EXPECT_THAT(titles(), IsEmpty());
 }
 
-TEST_F(HeadlessDialogsTest, DismissingRunsTheDismissActionWhenThereIsOne) {
+TEST_F(DialogStackTest, DismissingRunsTheDismissActionWhenThereIsOne) {
     dialogs.show(dialog("Exit Game", {"Yes", "No"}, false));
     dialogs.show(dialog("Rate Us", {"Sure"}));
     EXPECT_TRUE(dialogs.dismiss());
@@ -62,7 +62,7 @@ TEST_F(HeadlessDialogsTest, DismissingRunsTheDismissActionWhenThereIsOne) {
     EXPECT_FALSE(dialogs.press("Yes"));
 }
 
-TEST_F(HeadlessDialogsTest, ADialogShownByAnAnswerEndsUpOnTop) {
+TEST_F(DialogStackTest, ADialogShownByAnAnswerEndsUpOnTop) {
     Dialog first = dialog("Ad not available", {});
     first.buttons.push_back({"Ok", [this] { dialogs.show(dialog("Follow-up", {"Close"})); }});
     dialogs.show(std::move(first));

@@ -1,18 +1,19 @@
 #pragma once
 
-// Native dialogs without a screen: shown dialogs stack up, the most recent on top, until a
-// script, a test or the bot answers the top one by pressing one of its buttons or dismissing it.
+// The game's native dialogs as a stack: shown dialogs stack up, the most recent on top, until
+// the player in the window, a script, a test or the bot answers the top one by pressing one of
+// its buttons or dismissing it. The window draws the top one; nothing here needs a screen.
 
 #include <string_view>
 #include <vector>
 
 #include "core/NativeDialogs.h"
 
-class HeadlessDialogs final : public NativeDialogs {
+class DialogStack final : public NativeDialogs {
 public:
-    HeadlessDialogs() = default;
-    HeadlessDialogs(const HeadlessDialogs&) = delete;
-    HeadlessDialogs& operator=(const HeadlessDialogs&) = delete;
+    DialogStack() = default;
+    DialogStack(const DialogStack&) = delete;
+    DialogStack& operator=(const DialogStack&) = delete;
 
     void show(Dialog dialog) override { open_.push_back(std::move(dialog)); }
 

@@ -1,0 +1,135 @@
+// How the draw list's shapes, lines and particles are grouped into instanced draw calls, and
+// which of them cast a shadow.
+
+#include <gmock/gmock.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <optional>
+#include <vector>
+
+#include "platform/render/ShapeInstances.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::FieldsAre;
+using ::testing::IsEmpty;
+
+const Texture kBricks{TexturePattern::Bricks, Colour::white(), {0.5f, 0.5f, 0.5f, 1.0f}, 64, 8};
+
+DrawShape shape(VisualShape kind, glm::vec3 at = {0.0f, 1.0f, 0.0f},
+                glm::vec3 size = glm::vec3(1.0f)) {
+    return {kind, size, glm::translate(glm::mat4(1.0f), at), glm::vec4(1.0f), std::nullopt};
+}
+
+DrawShape textured(DrawShape drawn) {
+    drawn.texture = kBricks;
+    return drawn;
+}
+
+DrawShape glowing(DrawShape drawn) {
+    drawn.emissive = true;
+    return drawn;
+}
+
+// Each run as (mesh, first instance, count).
+std::vector<std::tuple<UnitMesh, std::size_t, std::size_t>> spans(
+    const std::vector<ShapeRun>& runs) {
+    std::vector<std::tuple<UnitMesh, std::size_t, std::size_t>> out;
+    for (const ShapeRun& run : runs) out.emplace_back(run.mesh, run.first, run.count);
+    return out;
+}
+
+}  // namespace
+
+TEST(ShapeInstancesTest, AlikeNeighboursShareACallAndAnyDifferenceStartsAnother) {
+    DrawList list;
+    list.shapes = {shape(VisualShape::Box),           shape(VisualShape::Plane),
+                   textured(shape(VisualShape::Box)), textured(shape(VisualShape::Box)),
+                   glowing(shape(VisualShape::Box)),  shape(VisualShape::Sphere),
+                   shape(VisualShape::Capsule),       shape(VisualShape::Box)};
+    ShapeInstances drawn;
+    drawn.fill(list);
+
+    // A plane is a flattened cube; a sphere a capsule with no stretch. The last box is alike
+    // the first but not next to it, so it cannot join that call.
+    EXPECT_THAT(spans(drawn.runs),
+                ElementsAre(FieldsAre(UnitMesh::Cube, 0u, 2u), FieldsAre(UnitMesh::Cube, 2u, 2u),
+                            FieldsAre(UnitMesh::Cube, 4u, 1u), FieldsAre(UnitMesh::Capsule, 5u, 2u),
+                            FieldsAre(UnitMesh::Cube, 7u, 1u)));
+    EXPECT_EQ(drawn.runs[1].texture, kBricks);
+    EXPECT_TRUE(drawn.runs[2].emissive);
+    EXPECT_FALSE(drawn.runs[3].emissive);
+}
+
+TEST(ShapeInstancesTest, EachShapeKeepsItsSizeOnItsUnitMesh) {
+    const struct {
+        VisualShape kind;
+        glm::vec3 size;
+        glm::vec4 scale;  // per axis, and a capsule's stretch
+    } cases[] = {
+        {VisualShape::Box, {2.0f, 3.0f, 4.0f}, {2.0f, 3.0f, 4.0f, 0.0f}},
+        {VisualShape::Plane, {10.0f, 1.0f, 6.0f}, {10.0f, 0.01f, 6.0f, 0.0f}},
+        {VisualShape::Sphere, {0.5f, 0.5f, 0.5f}, {0.25f, 0.25f, 0.25f, 0.0f}},
+        // 0.6 wide, 2 tall: a radius of 0.3 and 0.7 of straight side above and below the middle.
+        {VisualShape::Capsule, {0.6f, 2.0f, 0.6f}, {0.3f, 0.3f, 0.3f, 0.7f}},
+        // Shorter than it is wide: a ball, never a negative stretch.
+        {VisualShape::Capsule, {1.0f, 0.5f, 1.0f}, {0.5f, 0.5f, 0.5f, 0.0f}},
+    };
+    for (const auto& test : cases) {
+        const ShapeInstance instance = instanceOf(shape(test.kind, {1.0f, 2.0f, 3.0f}, test.size));
+        for (int axis = 0; axis < 4; ++axis)
+            EXPECT_NEAR(instance.scale[axis], test.scale[axis], 1e-5f)
+                << static_cast<int>(test.kind) << " axis " << axis;
+        EXPECT_EQ(instance.model[3], glm::vec4(1.0f, 2.0f, 3.0f, 1.0f));
+    }
+}
+
+TEST(ShapeInstancesTest, LinesAndParticlesGlowAndAZeroLengthLineIsLeftOut) {
+    DrawList list;
+    list.lines = {
+        {{0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 4.0f}, 0.05f, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f)},
+        {{2.0f, 1.0f, 0.0f}, {2.0f, 1.0f, 0.0f}, 0.05f, glm::vec4(1.0f)}};
+    list.particles = {{{0.0f, 2.0f, 0.0f}, 0.2f, glm::vec4(1.0f)}};
+    ShapeInstances drawn;
+    drawn.fill(list);
+
+    ASSERT_EQ(drawn.instances.size(), 2u);
+    const ShapeInstance& line = drawn.instances[0];
+    EXPECT_EQ(line.scale, glm::vec4(0.05f, 0.05f, 4.0f, 0.0f)) << "as long as the line";
+    EXPECT_EQ(line.model[3], glm::vec4(0.0f, 1.0f, 2.0f, 1.0f)) << "centred between its ends";
+    EXPECT_NEAR(glm::dot(glm::vec3(line.model[2]), glm::vec3(0.0f, 0.0f, 1.0f)), 1.0f, 1e-5f)
+        << "its length runs along the line";
+    EXPECT_THAT(spans(drawn.runs), ElementsAre(FieldsAre(UnitMesh::Cube, 0u, 1u),
+                                               FieldsAre(UnitMesh::Capsule, 1u, 1u)));
+    for (const ShapeRun& run : drawn.runs) EXPECT_TRUE(run.emissive);
+    EXPECT_THAT(drawn.shadowRuns, IsEmpty()) << "glowing things cast no shadow";
+}
+
+TEST(ShapeInstancesTest, OnlyLitShapesStandingAboveTheGroundCastShadows) {
+    DrawList list;
+    list.shapes = {shape(VisualShape::Plane, {0.0f, 0.0f, 0.0f}, {50.0f, 1.0f, 50.0f}),
+                   shape(VisualShape::Box, {0.0f, 0.5f, 0.0f}),
+                   textured(shape(VisualShape::Box, {3.0f, 0.5f, 0.0f})),
+                   glowing(shape(VisualShape::Box, {0.0f, 3.0f, 0.0f})),
+                   shape(VisualShape::Sphere, {0.0f, 2.0f, 0.0f})};
+    ShapeInstances drawn;
+    drawn.fill(list);
+
+    // The two boxes share a shadow call whatever their textures; shadows come after the shapes'
+    // own instances, copies of them.
+    EXPECT_THAT(spans(drawn.shadowRuns), ElementsAre(FieldsAre(UnitMesh::Cube, 5u, 2u),
+                                                     FieldsAre(UnitMesh::Capsule, 7u, 1u)));
+    ASSERT_EQ(drawn.instances.size(), 8u);
+    EXPECT_EQ(drawn.instances[5].model, drawn.instances[1].model);
+    EXPECT_EQ(drawn.instances[6].model, drawn.instances[2].model);
+    for (const ShapeRun& run : drawn.shadowRuns) {
+        EXPECT_EQ(run.texture, std::nullopt);
+        EXPECT_FALSE(run.emissive);
+    }
+
+    drawn.fill(DrawList{});
+    EXPECT_THAT(drawn.instances, IsEmpty()) << "each frame starts afresh";
+    EXPECT_THAT(drawn.runs, IsEmpty());
+    EXPECT_THAT(drawn.shadowRuns, IsEmpty());
+}
