@@ -1,5 +1,7 @@
 #include "core/HumanoidMesh.h"
 
+#include <cstddef>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -266,13 +268,24 @@ private:
 }  // namespace
 
 std::shared_ptr<const SkinnedMesh> humanoidMesh(const CharacterShape& shape) {
-    // Shapes whose mesh is still drawn somewhere share it.
+    // Shapes whose mesh is still drawn somewhere share it. The last sixteen asked for (every
+    // figure of the busiest level) are kept even when nothing draws them: a level loaded again,
+    // or the next one, destroys its figures before it makes the new ones, and building every
+    // mesh anew was most of a load's time.
+    constexpr std::size_t kKeptUnused = 16;
     static std::vector<std::pair<CharacterShape, std::weak_ptr<const SkinnedMesh>>> made;
+    static std::deque<std::shared_ptr<const SkinnedMesh>> lastAskedFor;
     std::erase_if(made, [](const auto& entry) { return entry.second.expired(); });
-    for (const auto& [madeShape, mesh] : made) {
-        if (madeShape == shape) return mesh.lock();
+    std::shared_ptr<const SkinnedMesh> mesh;
+    for (const auto& [madeShape, shared] : made) {
+        if (madeShape == shape) mesh = shared.lock();
     }
-    auto mesh = std::make_shared<const SkinnedMesh>(HumanoidMaker(shape).make());
-    made.emplace_back(shape, mesh);
+    if (!mesh) {
+        mesh = std::make_shared<const SkinnedMesh>(HumanoidMaker(shape).make());
+        made.emplace_back(shape, mesh);
+    }
+    std::erase(lastAskedFor, mesh);
+    lastAskedFor.push_front(mesh);
+    if (lastAskedFor.size() > kKeptUnused) lastAskedFor.pop_back();
     return mesh;
 }
