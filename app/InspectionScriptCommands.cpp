@@ -100,17 +100,18 @@ Problem printBone(GameApp& app, std::ostream& out, const std::string& name,
 // The quality level and what it does to the picture, in words.
 std::string qualityLine(const GraphicsQuality& quality) {
     const QualityLevel& settings = quality.settings();
-    char text[240];
+    char text[320];
     std::snprintf(text, sizeof text,
-                  "quality: %d %.*s (resolution scale %.2f, shadows %s, anti-aliasing %dx: "
-                  "the scene drawn %s, %s, %s; screens at the window's size)",
+                  "quality: %d %.*s (resolution scale %.2f, shadows %s, anti-aliasing %dx, sky %s: "
+                  "the scene drawn %s, %s, %s, %s; screens at the window's size)",
                   quality.level(), static_cast<int>(settings.name.size()), settings.name.data(),
                   static_cast<double>(settings.resolutionScale), settings.shadows ? "on" : "off",
-                  settings.antiAliasing,
+                  settings.antiAliasing, settings.sky ? "on" : "off",
                   settings.resolutionScale < 1.0f ? "smaller and stretched onto the window"
                                                   : "at the window's size",
                   settings.shadows ? "with the sun's shadows" : "without shadows",
-                  settings.antiAliasing > 1 ? "anti-aliased" : "not anti-aliased");
+                  settings.antiAliasing > 1 ? "anti-aliased" : "not anti-aliased",
+                  settings.sky ? "under the sky's gradient" : "against the horizon's colour");
     return text;
 }
 

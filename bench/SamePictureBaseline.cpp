@@ -64,6 +64,7 @@ SamePictureBaseline::SamePictureBaseline(const Engine& engine, const QualityLeve
         light.setUniforms(*programs_[variant], view_);
     }
     setSkyUniforms(sky_, view_, light);
+    horizon_ = light.skyColours(view_).horizon;
     upload(engine);
 
     items_ = layOutCanvases(engine, glm::vec2(window));
@@ -123,7 +124,7 @@ void SamePictureBaseline::upload(const Engine& engine) {
     if (quality_.shadows) {
         for (const Range& range : shadowRanges_) triangles_ += range.count / 3;
     }
-    ++triangles_;  // the sky's
+    if (drawsSky()) ++triangles_;  // the sky's
 
     glGenVertexArrays(1, &emptyVertexArray_);
     buffers_ = buffer.upload();
@@ -153,7 +154,12 @@ void SamePictureBaseline::drawScene() {
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    if (!drawsSky()) {
+        glClearColor(horizon_.r, horizon_.g, horizon_.b, 1.0f);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(clear);
     buffers_->bind();
     // Generic attributes without an array: world space needs no pose, no scale, no stretch.
     glVertexAttrib1f(2, 0.0f);
@@ -187,13 +193,15 @@ void SamePictureBaseline::drawScene() {
         glDisable(GL_STENCIL_TEST);
     }
 
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    sky_.use();
-    glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++drawCalls_;
-    glDepthMask(GL_TRUE);
+    if (drawsSky()) {
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        sky_.use();
+        glBindVertexArray(emptyVertexArray_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++drawCalls_;
+        glDepthMask(GL_TRUE);
+    }
 }
 
 void SamePictureBaseline::paintCameraCanvases(glm::ivec2 pixels) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,8 @@ public:
 private:
     void upload(const Engine& engine);
     void drawScene();
+    // As the game: a screen with no camera keeps its backdrop at every level.
+    [[nodiscard]] bool drawsSky() const { return quality_.sky || !view_.fromCamera; }
     // `pass`: the lit variant bits (point lights or none), or the shadow.
     void drawRanges(unsigned pass, const std::vector<Range>& ranges);
     void paintCameraCanvases(glm::ivec2 pixels);
@@ -67,6 +70,8 @@ private:
     SceneTarget target_;
     glm::ivec2 size_;
     SceneView view_;
+    // What the picture starts as where the quality level draws no sky.
+    glm::vec3 horizon_{0.0f};
     unsigned litPass_ = 0;
     std::array<std::unique_ptr<SceneProgram>, SceneProgram::kVariants> programs_;
     GlProgram sky_;

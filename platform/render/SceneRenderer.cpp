@@ -54,10 +54,20 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    // Without the sky's gradient, the empty pixels are the horizon's colour: a clear costs the
+    // software renderer next to nothing, a pass over the pixels much more. A screen with no
+    // camera keeps its backdrop: it is all there is behind the screen.
+    const bool sky = settings_.sky || !view_.fromCamera;
+    if (!sky) {
+        const glm::vec3 horizon = light_.skyColours(view_).horizon;
+        glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(clear);
     drawLit(list);
     if (settings_.shadows) drawShadows(list);
-    drawSky(view_);
+    if (sky) drawSky(view_);
     // Meshes no figure draws any more are let go.
     std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
 }

@@ -33,6 +33,7 @@ public:
     // What the graphics quality level turns on.
     struct Settings {
         bool shadows = true;
+        bool sky = true;
     };
     // Of the last frame drawn.
     struct Stats {

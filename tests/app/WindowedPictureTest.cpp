@@ -17,12 +17,11 @@ TEST_F(WindowedGameTest, ScreensAreDrawnAtTheWindowsSizeWhateverSizeTheSceneIs) 
         }
         return count;
     };
-    app->engine().quality().setLevel(4);
+    // The lowest level is the next one up drawn at half the size.
+    app->engine().quality().setLevel(1);
     const Screenshot full = shot("full size");
-    for (const int quality : {0, 2}) {
-        app->engine().quality().setLevel(quality);
-        EXPECT_EQ(differing(shot("smaller scene"), full), 0) << "quality " << quality;
-    }
+    app->engine().quality().setLevel(0);
+    EXPECT_EQ(differing(shot("smaller scene"), full), 0);
 }
 
 TEST_F(WindowedGameTest, TheSunCastsShadowsOnTheGroundAtTheQualityLevelsThatHaveThem) {

@@ -99,9 +99,9 @@ TEST(GameFlowScenarioTest, TheSoundAndQualitySettingsApplyAndTheMuteOutlastsTheR
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(
         first.out,
-        "quality: 0 Lowest (resolution scale 0.50, shadows off, anti-aliasing 1x: the scene drawn "
-        "smaller and stretched onto the window, without shadows, not anti-aliased; screens at "
-        "the window's size)\n");
+        "quality: 0 Lowest (resolution scale 0.50, shadows off, anti-aliasing 1x, sky off: the "
+        "scene drawn smaller and stretched onto the window, without shadows, not anti-aliased, "
+        "against the horizon's colour; screens at the window's size)\n");
     const BinaryRun second = runHeadless(scratch, "--script -",
                                          "frames 1\n"
                                          "print-quality\n"
