@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "bench/BareBulletWorld.h"
 #include "bench/PhysicsMirror.h"
@@ -101,7 +102,7 @@ int steadyTouching(Step step, Touching touching) {
 void BM_PhysicsStepBaseline(benchmark::State& state) {
     PlayingLevel level;
     BareBulletWorld bullet;
-    if (mirrorPhysics(level.engine(), bullet) != level.physics().census()) {
+    if (mirrorPhysics(level.engine(), level.physics(), bullet) != level.physics().census()) {
         state.SkipWithError("the bare world does not hold the level's bodies and colliders");
         return;
     }
@@ -116,8 +117,11 @@ void BM_PhysicsStepBaseline(benchmark::State& state) {
     const int touching =
         steadyTouching([&] { level.frame(); }, [&] { return level.physics().touchingManifolds(); });
     state.counters["touching"] = touching;
-    if (bareTouching() != touching) {
-        state.SkipWithError("the bare world's bodies do not touch as the level's do");
+    if (const int bare = bareTouching(); bare != touching) {
+        const std::string why = "the bare world's bodies do not touch as the level's do (" +
+                                std::to_string(bare) + " manifolds against " +
+                                std::to_string(touching) + ")";
+        state.SkipWithError(why.c_str());
         return;
     }
     for (auto _ : state) {

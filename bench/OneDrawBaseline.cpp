@@ -1,7 +1,9 @@
 #include "bench/OneDrawBaseline.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -123,22 +125,10 @@ OneDrawBaseline::OneDrawBaseline(const Engine& engine, glm::ivec2 window) : wind
     const glm::vec3 sun = sunDirection();
     glUniform3fv(program_->uniform("uSunDirection"), 1, glm::value_ptr(sun));
 
-    glGenVertexArrays(1, &vertexArray_);
-    glBindVertexArray(vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(PaletteVertex)),
-                 mesh.vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &indexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+    buffers_ = std::make_unique<GlIndexedBuffers>(std::span<const PaletteVertex>(mesh.vertices),
+                                                  std::span<const std::uint32_t>(mesh.indices));
     const auto attribute = [](GLuint index, GLint count, std::size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(PaletteVertex),
-                              reinterpret_cast<const void*>(offset));
+        GlIndexedBuffers::floatAttribute(index, count, sizeof(PaletteVertex), offset);
     };
     attribute(0, 3, offsetof(PaletteVertex, position));
     attribute(1, 3, offsetof(PaletteVertex, normal));
@@ -146,12 +136,6 @@ OneDrawBaseline::OneDrawBaseline(const Engine& engine, glm::ivec2 window) : wind
     attribute(3, 1, offsetof(PaletteVertex, weight));
     attribute(4, 4, offsetof(PaletteVertex, colour));
     glBindVertexArray(0);
-}
-
-OneDrawBaseline::~OneDrawBaseline() {
-    glDeleteBuffers(1, &indexBuffer_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteVertexArrays(1, &vertexArray_);
 }
 
 void OneDrawBaseline::draw() const {
@@ -169,7 +153,7 @@ void OneDrawBaseline::draw() const {
     glCullFace(GL_BACK);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     program_->use();
-    glBindVertexArray(vertexArray_);
+    buffers_->bind();
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

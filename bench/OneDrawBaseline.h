@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 
+#include "platform/render/GlIndexedBuffers.h"
 #include "platform/render/GlProgram.h"
 
 class Engine;
@@ -22,7 +23,6 @@ public:
     OneDrawBaseline(const Engine& engine, glm::ivec2 window);
     OneDrawBaseline(const OneDrawBaseline&) = delete;
     OneDrawBaseline& operator=(const OneDrawBaseline&) = delete;
-    ~OneDrawBaseline();
 
     void draw() const;
     [[nodiscard]] int triangles() const { return indexCount_ / 3; }
@@ -31,9 +31,7 @@ public:
 private:
     glm::ivec2 window_;
     std::unique_ptr<GlProgram> program_;
-    GLuint vertexArray_ = 0;
-    GLuint vertexBuffer_ = 0;
-    GLuint indexBuffer_ = 0;
+    std::unique_ptr<GlIndexedBuffers> buffers_;
     GLsizei indexCount_ = 0;
     int skinnedVertices_ = 0;
 };

@@ -44,7 +44,7 @@ void BM_PhysicsBare50(benchmark::State& state) {
     HeadlessEngine bodies;
     build(bodies.engine());
     BareBulletWorld bullet;
-    if (mirrorPhysics(bodies.engine(), bullet) != bodies.physics().census()) {
+    if (mirrorPhysics(bodies.engine(), bodies.physics(), bullet) != bodies.physics().census()) {
         state.SkipWithError("the bare world does not hold the engine's bodies and colliders");
         return;
     }

@@ -33,8 +33,12 @@ inline btRigidBody& mirrorBody(const GameObject& object, BareBulletWorld& bare,
     return bare.add(colliders, motion, object.transform().pose());
 }
 
-// What was copied, which must be what the engine's world holds.
-inline BulletPhysicsWorld::Census mirrorPhysics(const Engine& engine, BareBulletWorld& bare) {
+// What was copied, which must be what the engine's world holds. Joints are copied from the
+// engine's own constraints, which were made where the bodies stood when they were joined: made
+// anew from where the bodies lie now, a settled ragdoll's limbs would swing around another rest.
+inline BulletPhysicsWorld::Census mirrorPhysics(const Engine& engine,
+                                                const BulletPhysicsWorld& physics,
+                                                BareBulletWorld& bare) {
     BulletPhysicsWorld::Census copied;
     std::unordered_map<const GameObject*, btRigidBody*> bodies;
     for (const auto& object : engine.objects()) {
@@ -42,11 +46,17 @@ inline BulletPhysicsWorld::Census mirrorPhysics(const Engine& engine, BareBullet
             bodies[object.get()] = &mirrorBody(*object, bare, copied);
     }
     for (const auto& object : engine.objects()) {
-        const auto* joint = object->get<Joint>();
-        if (!joint || !bodies.contains(object.get()) || !joint->connectedBody) continue;
-        const auto connected = bodies.find(&joint->connectedBody->gameObject());
-        if (connected == bodies.end()) continue;
-        bare.addConstraint(makeConstraint(*joint, *bodies[object.get()], *connected->second));
+        const auto own = bodies.find(object.get());
+        if (own == bodies.end()) continue;
+        for (const auto& component : object->components()) {
+            const auto* joint = componentCast<const Joint>(component.get());
+            const btTypedConstraint* model = joint ? physics.constraintOf(*joint) : nullptr;
+            if (!model || !joint->connectedBody) continue;
+            const auto connected = bodies.find(&joint->connectedBody->gameObject());
+            if (connected == bodies.end()) continue;
+            bare.addConstraint(copyConstraint(*model, *own->second, *connected->second));
+            ++copied.joints;
+        }
     }
     return copied;
 }

@@ -59,7 +59,7 @@ void BM_PhysicsPileBare(benchmark::State& state) {
     HeadlessEngine pile;
     build(pile.engine(), static_cast<int>(state.range(0)));
     BareBulletWorld bullet;
-    if (mirrorPhysics(pile.engine(), bullet) != pile.physics().census()) {
+    if (mirrorPhysics(pile.engine(), pile.physics(), bullet) != pile.physics().census()) {
         state.SkipWithError("the bare world does not hold the engine's bodies and colliders");
         return;
     }

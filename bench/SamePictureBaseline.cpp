@@ -6,10 +6,10 @@
 
 #include "bench/WorldVertices.h"
 #include "core/Engine.h"
-#include "core/TexturePixels.h"
 #include "platform/render/SceneLight.h"
 #include "platform/render/SceneShaders.h"
 #include "platform/render/ShapeInstances.h"
+#include "platform/render/TextureUpload.h"
 #include "platform/ui/CanvasPainter.h"
 
 namespace {
@@ -24,21 +24,6 @@ void setSkyUniforms(const GlProgram& sky, const SceneView& view, const SceneLigh
     glUniform3fv(sky.uniform("uSunDirection"), 1, glm::value_ptr(towardsSun));
     glUniform3fv(sky.uniform("uZenith"), 1, glm::value_ptr(colours.zenith));
     glUniform3fv(sky.uniform("uHorizon"), 1, glm::value_ptr(colours.horizon));
-}
-
-GLuint uploadTexture(const Texture& texture) {
-    const std::vector<std::uint8_t> pixels = texturePixels(texture);
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size, texture.size, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    return name;
 }
 
 // The vertices of each way of drawing (texture, glowing), in the order the game first draws it.
@@ -61,15 +46,14 @@ private:
 
 SamePictureBaseline::SamePictureBaseline(const Engine& engine, const QualityLevel& quality,
                                          glm::ivec2 window, Log& log)
-    : engine_(engine),
-      window_(window),
-      shadows_(quality.shadows),
-      target_(window, quality),
+    : window_(window),
+      quality_(quality),
       sky_(scene_shaders::kSkyVertex, scene_shaders::kSkyFragment),
       ui_(log) {
     const DrawList& list = engine.drawList();
-    const glm::ivec2 size = target_.size();
-    view_ = SceneView::of(list.camera, static_cast<float>(size.x) / static_cast<float>(size.y));
+    size_ = target_.begin(window, quality.resolutionScale, quality.antiAliasing);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    view_ = SceneView::of(list.camera, static_cast<float>(size_.x) / static_cast<float>(size_.y));
     const SceneLight light = SceneLight::of(list);
     const char* defines = light.places.empty() ? "" : "#define POINT_LIGHTS\n";
     lit_ = std::make_unique<SceneProgram>(scene_shaders::kShapeVertex, defines);
@@ -88,9 +72,6 @@ SamePictureBaseline::SamePictureBaseline(const Engine& engine, const QualityLeve
 
 SamePictureBaseline::~SamePictureBaseline() {
     for (const Range& range : litRanges_) glDeleteTextures(1, &range.textureName);
-    glDeleteBuffers(1, &indexBuffer_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteVertexArrays(1, &vertexArray_);
     glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
@@ -137,34 +118,16 @@ void SamePictureBaseline::upload(const Engine& engine) {
         if (range.texture && range.texture->size > 0) range.textureName = uploadTexture(*range.texture);
         triangles_ += range.count / 3;
     }
-    if (shadows_) {
+    if (quality_.shadows) {
         for (const Range& range : shadowRanges_) triangles_ += range.count / 3;
     }
     ++triangles_;  // the sky's
 
     glGenVertexArrays(1, &emptyVertexArray_);
-    glGenVertexArrays(1, &vertexArray_);
-    glBindVertexArray(vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(buffer.vertices.size() * sizeof(WorldVertex)),
-                 buffer.vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &indexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(buffer.indices.size() * sizeof(std::uint32_t)),
-                 buffer.indices.data(), GL_STATIC_DRAW);
-    const auto attribute = [](GLuint index, GLint count, std::size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(WorldVertex),
-                              reinterpret_cast<const void*>(offset));
-    };
+    buffers_ = buffer.upload();
     // The shape shader's per-instance colour comes per vertex; its pose, scale and stretch stay
-    // at their constants below: the vertices are in world space already.
-    attribute(0, 3, offsetof(WorldVertex, position));
-    attribute(1, 3, offsetof(WorldVertex, normal));
-    attribute(8, 4, offsetof(WorldVertex, colour));
+    // at their constants (drawScene): the vertices are in world space already.
+    buffer.describe(0, 1, 8);
     glBindVertexArray(0);
 }
 
@@ -186,13 +149,12 @@ void SamePictureBaseline::drawRanges(const SceneProgram& program,
 }
 
 void SamePictureBaseline::drawScene() {
-    target_.bind();
-    const glm::ivec2 size = target_.size();
+    const glm::ivec2 size = target_.begin(window_, quality_.resolutionScale, quality_.antiAliasing);
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glBindVertexArray(vertexArray_);
+    buffers_->bind();
     // Generic attributes without an array: world space needs no pose, no scale, no stretch.
     glVertexAttrib1f(2, 0.0f);
     for (GLuint column = 0; column < 4; ++column) {
@@ -213,7 +175,7 @@ void SamePictureBaseline::drawScene() {
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
 
-    if (shadows_) {
+    if (quality_.shadows) {
         glDepthMask(GL_FALSE);
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, 0, 0xff);
@@ -244,7 +206,7 @@ void SamePictureBaseline::draw() {
     drawCalls_ = 0;
     drawScene();
     const bool stretched = target_.stretched();
-    if (!stretched) paintCameraCanvases(target_.size());
+    if (!stretched) paintCameraCanvases(size_);
     target_.finish(stretched && !layers_.camera.empty());
     if (stretched) paintCameraCanvases(window_);
     ui_.begin(glm::vec2(window_), window_);

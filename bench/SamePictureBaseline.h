@@ -15,11 +15,12 @@
 #include <optional>
 #include <vector>
 
-#include "bench/BaselineTarget.h"
 #include "core/QualityLevel.h"
 #include "core/Texture.h"
+#include "platform/render/GlIndexedBuffers.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/SceneProgram.h"
+#include "platform/render/SceneTarget.h"
 #include "platform/render/SceneView.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiPainter.h"
@@ -58,17 +59,16 @@ private:
     void drawRanges(const SceneProgram& program, const std::vector<Range>& ranges);
     void paintCameraCanvases(glm::ivec2 pixels);
 
-    const Engine& engine_;
     glm::ivec2 window_;
-    bool shadows_;
-    BaselineTarget target_;
+    QualityLevel quality_;
+    // The game's own: its resolve or stretch is a blit or two, as few calls as they take.
+    SceneTarget target_;
+    glm::ivec2 size_;
     SceneView view_;
     std::unique_ptr<SceneProgram> lit_;
     std::unique_ptr<SceneProgram> shadow_;
     GlProgram sky_;
-    GLuint vertexArray_ = 0;
-    GLuint vertexBuffer_ = 0;
-    GLuint indexBuffer_ = 0;
+    std::unique_ptr<GlIndexedBuffers> buffers_;
     GLuint emptyVertexArray_ = 0;
     std::vector<Range> litRanges_;
     std::vector<Range> shadowRanges_;

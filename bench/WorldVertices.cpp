@@ -39,3 +39,14 @@ void WorldMesh::append(const WorldMesh& mesh) {
     vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     for (const std::uint32_t index : mesh.indices) indices.push_back(first + index);
 }
+
+std::unique_ptr<GlIndexedBuffers> WorldMesh::upload() const {
+    return std::make_unique<GlIndexedBuffers>(std::span(vertices), std::span(indices));
+}
+
+void WorldMesh::describe(GLuint position, GLuint normal, GLuint colour) {
+    GlIndexedBuffers::floatAttribute(position, 3, sizeof(WorldVertex),
+                                     offsetof(WorldVertex, position));
+    GlIndexedBuffers::floatAttribute(normal, 3, sizeof(WorldVertex), offsetof(WorldVertex, normal));
+    GlIndexedBuffers::floatAttribute(colour, 4, sizeof(WorldVertex), offsetof(WorldVertex, colour));
+}

@@ -4,12 +4,16 @@
 // them: unit shapes scaled per axis and capsules stretched, figures skinned by their two bones.
 // Indexed, each appended mesh's vertices once.
 
+#include <epoxy/gl.h>
+
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <vector>
 
 #include "core/DrawList.h"
+#include "platform/render/GlIndexedBuffers.h"
 #include "platform/render/ShapeInstance.h"
 #include "platform/render/ShapeMesh.h"
 
@@ -27,4 +31,9 @@ struct WorldMesh {
     // Coloured with the figure's paints.
     void appendFigure(const DrawFigure& figure);
     void append(const WorldMesh& mesh);
+
+    // On the GPU, its vertex array left bound.
+    [[nodiscard]] std::unique_ptr<GlIndexedBuffers> upload() const;
+    // The vertex array's attributes: position, normal and colour at these locations.
+    static void describe(GLuint position, GLuint normal, GLuint colour);
 };

@@ -20,9 +20,7 @@
 // onDestroy   when the object is destroyed, at the end of the frame
 // onApplicationQuit  when the app quits
 
-#include <array>
 #include <cstdint>
-#include <limits>
 
 #include "core/Component.h"
 #include "core/Sequence.h"
@@ -81,7 +79,8 @@ private:
     bool enabled_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    // The behaviour's place in each hook's list, kept by the list.
-    static constexpr std::uint32_t kUnlisted = std::numeric_limits<std::uint32_t>::max();
-    std::array<std::uint32_t, 3> hookEntries_{kUnlisted, kUnlisted, kUnlisted};
+    // Behaviours started earlier have lower numbers; 0 until started. The hook lists are sorted
+    // by it. Nothing more per behaviour, so a behaviour with a few fields of its own fits in one
+    // cache line.
+    std::uint64_t startNumber_ = 0;
 };

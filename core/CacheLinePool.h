@@ -1,17 +1,22 @@
 #pragma once
 
 // Where the objects of one kind live (sequence frames, components): blocks cut into
-// cache-line-sized slots, one size class per number of lines, reused through free lists. Objects
-// made one after another sit one after another, each small one in a line of its own, instead of
-// lying scattered among the rest of the heap, so a frame's walk over them streams through memory.
-// Each kind (the Tag) has its own blocks: one kind's slots never sit between another's. Objects
-// are made and freed on the game's one thread.
+// cache-line-sized slots, one size class per number of lines. Objects made one after another sit
+// one after another, each small one in a line of its own, instead of lying scattered among the
+// rest of the heap, so a frame's walk over them streams through memory. A new object always takes
+// the free slot lowest in memory: how earlier objects came and went (another scene, another
+// engine) never leaves the next ones in a shuffled order. Each kind (the Tag) has its own blocks:
+// one kind's slots never sit between another's. Objects are made and freed on the game's one
+// thread.
 //
 // Under AddressSanitizer every byte not handed out is poisoned, so an object used after its end is
 // caught as with the heap.
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -24,22 +29,7 @@ public:
     [[nodiscard]] static void* allocate(std::size_t size) {
         const std::size_t lines = linesFor(size);
         if (lines > kClasses) return ::operator new(size);
-        SizeClass& sizeClass = classes_[lines - 1];
-        const std::size_t slotBytes = lines * kLine;
-        if (FreeSlot* slot = sizeClass.free) {
-            unpoison(slot, size);
-            sizeClass.free = slot->next;
-            return slot;
-        }
-        if (sizeClass.uncut == sizeClass.blockEnd) {
-            const std::size_t blockBytes = slotBytes * kSlotsPerBlock;
-            sizeClass.uncut =
-                static_cast<std::byte*>(::operator new (blockBytes, std::align_val_t{kLine}));
-            sizeClass.blockEnd = sizeClass.uncut + blockBytes;
-            poison(sizeClass.uncut, blockBytes);
-        }
-        std::byte* slot = sizeClass.uncut;
-        sizeClass.uncut += slotBytes;
+        std::byte* slot = classes_[lines - 1].take(lines * kLine);
         unpoison(slot, size);
         return slot;
     }
@@ -51,28 +41,83 @@ public:
             ::operator delete(object, size);
             return;
         }
-        SizeClass& sizeClass = classes_[lines - 1];
-        sizeClass.free = ::new (object) FreeSlot{sizeClass.free};
         poison(object, lines * kLine);
+        classes_[lines - 1].give(static_cast<std::byte*>(object), lines * kLine);
     }
 
 private:
     static constexpr std::size_t kLine = 64;
     // Larger objects come from the heap.
     static constexpr std::size_t kClasses = 16;
+    // One bit of a block's mask per slot.
     static constexpr std::size_t kSlotsPerBlock = 64;
 
-    struct FreeSlot {
-        FreeSlot* next;
-    };
-    struct SizeClass {
-        FreeSlot* free = nullptr;
-        // What is left of the block being cut up.
-        std::byte* uncut = nullptr;
-        std::byte* blockEnd = nullptr;
+    struct Block {
+        std::byte* start;
+        // A set bit: that slot is free.
+        std::uint64_t free;
     };
 
-    static std::size_t linesFor(std::size_t size) { return (size + kLine - 1) / kLine; }
+    // The blocks of one slot size, in address order. Plain storage, trivially destroyed, so the
+    // pool needs no guard for its first use nor anything done at exit. Out of line, so that code
+    // freeing an object (a sequence's frame at its end) stays small.
+    class SizeClass {
+    public:
+        [[gnu::noinline]] std::byte* take(std::size_t slotBytes) {
+            while (firstFree_ < count_ && blocks_[firstFree_].free == 0) ++firstFree_;
+            if (firstFree_ == count_) addBlock(slotBytes);
+            Block& block = blocks_[firstFree_];
+            const int slot = std::countr_zero(block.free);
+            block.free &= block.free - 1;
+            return block.start + static_cast<std::size_t>(slot) * slotBytes;
+        }
+
+        [[gnu::noinline]] void give(std::byte* slot, std::size_t slotBytes) noexcept {
+            // The last block starting at or below the slot holds it.
+            const std::size_t at = placeFor(slot) - 1;
+            blocks_[at].free |= std::uint64_t{1} << ((slot - blocks_[at].start) / slotBytes);
+            firstFree_ = std::min(firstFree_, at);
+        }
+
+    private:
+        // How many blocks start at or below `address`.
+        [[nodiscard]] std::size_t placeFor(const std::byte* address) const {
+            const Block* after = std::upper_bound(
+                blocks_, blocks_ + count_, address,
+                [](const std::byte* a, const Block& block) { return a < block.start; });
+            return static_cast<std::size_t>(after - blocks_);
+        }
+
+        void addBlock(std::size_t slotBytes) {
+            if (count_ == capacity_) {
+                const std::size_t capacity = std::max<std::size_t>(16, capacity_ * 2);
+                auto* grown = static_cast<Block*>(::operator new(capacity * sizeof(Block)));
+                std::copy(blocks_, blocks_ + count_, grown);
+                ::operator delete(blocks_);
+                blocks_ = grown;
+                capacity_ = capacity;
+            }
+            const std::size_t blockBytes = slotBytes * kSlotsPerBlock;
+            auto* start =
+                static_cast<std::byte*>(::operator new (blockBytes, std::align_val_t{kLine}));
+            poison(start, blockBytes);
+            const std::size_t place = placeFor(start);
+            std::copy_backward(blocks_ + place, blocks_ + count_, blocks_ + count_ + 1);
+            blocks_[place] = Block{start, ~std::uint64_t{0}};
+            ++count_;
+            firstFree_ = place;
+        }
+
+        Block* blocks_ = nullptr;
+        std::size_t count_ = 0;
+        std::size_t capacity_ = 0;
+        // No block before this one has a free slot.
+        std::size_t firstFree_ = 0;
+    };
+
+    static std::size_t linesFor(std::size_t size) {
+        return std::max<std::size_t>(1, (size + kLine - 1) / kLine);
+    }
     static void poison([[maybe_unused]] void* address, [[maybe_unused]] std::size_t size) {
 #if defined(__SANITIZE_ADDRESS__)
         ASAN_POISON_MEMORY_REGION(address, size);
@@ -84,6 +129,6 @@ private:
 #endif
     }
 
-    // Never destroyed: blocks outlive every object, whatever order statics go in.
+    // Blocks outlive every object, whatever order statics go in: nothing frees them.
     static constinit inline std::array<SizeClass, kClasses> classes_{};
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <tuple>
 
 #include "core/Animator.h"
@@ -22,6 +23,14 @@
 namespace {
 
 constexpr float kCommonHeight = 1.8f;
+
+// The pose as a matrix for drawing: the rotation with the position in its last column, without
+// multiplying by a translation.
+glm::mat4 drawnMatrix(const Transform::Pose& pose) {
+    glm::mat4 matrix = glm::mat4_cast(pose.rotation);
+    matrix[3] = glm::vec4(pose.position, 1.0f);
+    return matrix;
+}
 
 // Where the object is drawn: a body glides between its last two physics steps.
 Transform::Pose drawnPose(const GameObject& object, float stepFraction) {
@@ -75,7 +84,7 @@ struct Extraction {
             addFigure(object, *visual);
         } else {
             list.shapes.push_back({visual->shape, visual->size,
-                                   drawnPose(object, stepFraction).matrix(),
+                                   drawnMatrix(drawnPose(object, stepFraction)),
                                    toVec4(visual->material->colour), visual->material->mainTexture,
                                    false});
         }
@@ -112,7 +121,7 @@ struct Extraction {
         }
         DrawFigure& figure = list.figures.emplace_back();
         figure.mesh = model.mesh;
-        figure.world = drawnPose(object, stepFraction).matrix();
+        figure.world = drawnMatrix(drawnPose(object, stepFraction));
         figure.bones = model.skeleton.skinMatrices(figureBones(object));
         const CharacterLook look = lookOf(visual);
         for (std::size_t i = 0; i < kPaintCount; ++i) figure.paints[i] = toVec4(look.paints[i]);

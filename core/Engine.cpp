@@ -228,6 +228,7 @@ void Engine::runStartups() {
             continue;
         }
         behaviour->started_ = true;
+        behaviour->startNumber_ = ++behavioursStarted_;
         behaviour->start();
         updateList_.add(*behaviour);
         lateUpdateList_.add(*behaviour);
@@ -376,6 +377,7 @@ void Engine::destroyPending() {
             for (GameObject* child : object->children_) {
                 if (collected.contains(child)) continue;
                 child->parent_ = nullptr;
+                Transform::noteMoved();
                 destroy(*child);
             }
         }

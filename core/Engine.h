@@ -183,9 +183,10 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<Behaviour*> awakeQueue_;
     std::vector<Behaviour*> pendingStart_;
-    HookList updateList_{Behaviour::Update};
-    HookList lateUpdateList_{Behaviour::LateUpdate};
-    HookList fixedUpdateList_{Behaviour::FixedUpdate};
+    HookList updateList_;
+    HookList lateUpdateList_;
+    HookList fixedUpdateList_;
+    std::uint64_t behavioursStarted_ = 0;
     std::int64_t physicsBacklogNanos_ = 0;
     int buildDepth_ = 0;
     int hookDepth_ = 0;

@@ -30,6 +30,7 @@ void GameObject::setParent(GameObject* parent) {
     const glm::quat worldRotation = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    Transform::noteMoved();
     if (parent_) parent_->children_.push_back(this);
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);

@@ -4,8 +4,10 @@
 // the order they started. The walk reads one array of pointers, null where a behaviour is
 // switched off or declined the hook (the base hooks do, being empty), so it touches a behaviour
 // only to call it. Whether each is enabled and whether it declined sit beside it, in the same
-// order. A behaviour knows its place in each list, so switching it on or off costs no search.
+// order, with the number it started under: the list is sorted by it, so switching a behaviour on
+// or off finds its place by a binary search and the behaviour keeps nothing of the list's.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -14,16 +16,13 @@
 
 class HookList {
 public:
-    explicit HookList(Behaviour::Hook hook) : hook_(hook) {}
-
-    // Enabled as the behaviour is.
+    // Enabled as the behaviour is. Behaviours come in the order they started.
     void add(Behaviour& behaviour) {
-        behaviour.hookEntries_[hook_] = static_cast<std::uint32_t>(members_.size());
-        members_.push_back({&behaviour, behaviour.enabled_, false});
+        members_.push_back({behaviour.startNumber_, &behaviour, behaviour.enabled_, false});
         called_.push_back(behaviour.enabled_ ? &behaviour : nullptr);
     }
     void setEnabled(const Behaviour& behaviour, bool enabled) {
-        if (const std::uint32_t at = behaviour.hookEntries_[hook_]; at != Behaviour::kUnlisted) {
+        if (const std::size_t at = placeOf(behaviour); at != kAbsent) {
             Member& member = members_[at];
             member.enabled = enabled;
             called_[at] = enabled && !member.declined ? member.behaviour : nullptr;
@@ -31,7 +30,7 @@ public:
     }
     // The behaviour is not called again; it leaves the list at the end of the walk.
     void decline(const Behaviour& behaviour) {
-        if (const std::uint32_t at = behaviour.hookEntries_[hook_]; at != Behaviour::kUnlisted) {
+        if (const std::size_t at = placeOf(behaviour); at != kAbsent) {
             members_[at].declined = true;
             called_[at] = nullptr;
             someoneDeclined_ = true;
@@ -53,23 +52,27 @@ public:
 
 private:
     struct Member {
+        std::uint64_t startNumber;
         Behaviour* behaviour;
         bool enabled;
         bool declined;
     };
+    static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+
+    [[nodiscard]] std::size_t placeOf(const Behaviour& behaviour) const {
+        const auto found =
+            std::ranges::lower_bound(members_, behaviour.startNumber_, {}, &Member::startNumber);
+        if (found == members_.end() || found->behaviour != &behaviour) return kAbsent;
+        return static_cast<std::size_t>(found - members_.begin());
+    }
 
     template <class Drop>
     void compact(Drop drop) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < members_.size(); ++i) {
-            const Member member = members_[i];
-            if (drop(member)) {
-                member.behaviour->hookEntries_[hook_] = Behaviour::kUnlisted;
-                continue;
-            }
+            if (drop(members_[i])) continue;
             if (kept != i) {
-                member.behaviour->hookEntries_[hook_] = static_cast<std::uint32_t>(kept);
-                members_[kept] = member;
+                members_[kept] = members_[i];
                 called_[kept] = called_[i];
             }
             ++kept;
@@ -80,6 +83,5 @@ private:
 
     std::vector<Behaviour*> called_;
     std::vector<Member> members_;
-    Behaviour::Hook hook_;
     bool someoneDeclined_ = false;
 };

@@ -18,21 +18,26 @@ const Transform* Transform::parent() const {
 Transform::Pose Transform::pose() const {
     const Transform* up = parent();
     if (!up) return {localPosition_, localRotation_};
-    const Pose above = up->pose();
-    return {above.position + above.rotation * localPosition_, above.rotation * localRotation_};
+    if (worldAt_ != moves_) {
+        const Pose above = up->pose();
+        world_ = {above.position + above.rotation * localPosition_,
+                  above.rotation * localRotation_};
+        worldAt_ = moves_;
+    }
+    return world_;
 }
 
 void Transform::setPose(const Pose& world) {
-    const Transform* up = parent();
-    if (!up) {
+    if (const Transform* up = parent()) {
+        const Pose above = up->pose();
+        const glm::quat toLocal = glm::inverse(above.rotation);
+        localPosition_ = toLocal * (world.position - above.position);
+        localRotation_ = toLocal * world.rotation;
+    } else {
         localPosition_ = world.position;
         localRotation_ = world.rotation;
-        return;
     }
-    const Pose above = up->pose();
-    const glm::quat toLocal = glm::inverse(above.rotation);
-    localPosition_ = toLocal * (world.position - above.position);
-    localRotation_ = toLocal * world.rotation;
+    noteMoved();
 }
 
 glm::vec3 Transform::position() const { return pose().position; }
@@ -40,18 +45,19 @@ glm::vec3 Transform::position() const { return pose().position; }
 glm::quat Transform::rotation() const { return pose().rotation; }
 
 void Transform::setPosition(glm::vec3 worldPosition) {
-    const Transform* up = parent();
-    if (!up) {
+    if (const Transform* up = parent()) {
+        const Pose above = up->pose();
+        localPosition_ = glm::inverse(above.rotation) * (worldPosition - above.position);
+    } else {
         localPosition_ = worldPosition;
-        return;
     }
-    const Pose above = up->pose();
-    localPosition_ = glm::inverse(above.rotation) * (worldPosition - above.position);
+    noteMoved();
 }
 
 void Transform::setRotation(glm::quat worldRotation) {
     const Transform* up = parent();
     localRotation_ = up ? glm::inverse(up->rotation()) * worldRotation : worldRotation;
+    noteMoved();
 }
 
 glm::quat Transform::fromEuler(glm::vec3 degrees) {

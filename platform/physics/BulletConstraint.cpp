@@ -35,3 +35,19 @@ std::unique_ptr<btTypedConstraint> makeConstraint(const Joint& joint, btRigidBod
     cone->setLimit(swing, swing, glm::radians(joint.twistDegrees));
     return cone;
 }
+
+std::unique_ptr<btTypedConstraint> copyConstraint(const btTypedConstraint& model,
+                                                  btRigidBody& first, btRigidBody& second) {
+    if (model.getConstraintType() == HINGE_CONSTRAINT_TYPE) {
+        const auto& hinge = static_cast<const btHingeConstraint&>(model);
+        auto copy = std::make_unique<btHingeConstraint>(first, second, hinge.getAFrame(),
+                                                        hinge.getBFrame());
+        copy->setLimit(hinge.getLowerLimit(), hinge.getUpperLimit());
+        return copy;
+    }
+    const auto& cone = static_cast<const btConeTwistConstraint&>(model);
+    auto copy =
+        std::make_unique<btConeTwistConstraint>(first, second, cone.getAFrame(), cone.getBFrame());
+    copy->setLimit(cone.getSwingSpan1(), cone.getSwingSpan2(), cone.getTwistSpan());
+    return copy;
+}

@@ -54,3 +54,13 @@ void BulletJoints::connect(const BodyOf& bodyOf) {
         world_->addConstraint(link.constraint.get(), true);
     }
 }
+
+const btTypedConstraint* BulletJoints::constraintOf(const Joint& joint) const {
+    const auto found = std::ranges::find(links_, &joint, &Link::joint);
+    return found == links_.end() ? nullptr : found->constraint.get();
+}
+
+std::size_t BulletJoints::connectedCount() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(links_, [](const Link& link) { return link.constraint != nullptr; }));
+}

@@ -31,6 +31,10 @@ public:
     void clear();
     // Builds the missing constraints whose bodies `bodyOf` finds.
     void connect(const BodyOf& bodyOf);
+    // The constraint holding the joint's two bodies; null until both are in the world.
+    [[nodiscard]] const btTypedConstraint* constraintOf(const Joint& joint) const;
+    // How many joints hold their bodies now.
+    [[nodiscard]] std::size_t connectedCount() const;
 
 private:
     struct Link {

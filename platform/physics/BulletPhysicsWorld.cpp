@@ -150,5 +150,10 @@ BulletPhysicsWorld::Census BulletPhysicsWorld::census() const {
         ++census.bodies;
         census.colliders += body->colliderCount();
     }
+    census.joints = simulation_->joints.connectedCount();
     return census;
+}
+
+const btTypedConstraint* BulletPhysicsWorld::constraintOf(const Joint& joint) const {
+    return simulation_->joints.constraintOf(joint);
 }

@@ -9,6 +9,7 @@
 #include "core/PhysicsWorld.h"
 
 class BulletBody;
+class btTypedConstraint;
 
 class BulletPhysicsWorld final : public PhysicsWorld {
 public:
@@ -39,13 +40,17 @@ public:
     // See ContactTracker::touchingManifolds: what a bare Bullet world holding the same bodies
     // must hold too.
     [[nodiscard]] int touchingManifolds() const;
-    // How many bodies the world holds, and colliders in them.
+    // How many bodies the world holds, colliders in them and joints holding them together.
     struct Census {
         std::size_t bodies = 0;
         std::size_t colliders = 0;
+        std::size_t joints = 0;
         bool operator==(const Census&) const = default;
     };
     [[nodiscard]] Census census() const;
+    // The constraint the world holds `joint` with, for a copy of this world to hold the same;
+    // null until both its bodies are in and a step has joined them.
+    [[nodiscard]] const btTypedConstraint* constraintOf(const Joint& joint) const;
 
 private:
     struct Simulation;

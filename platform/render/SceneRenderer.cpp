@@ -4,8 +4,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "core/TexturePixels.h"
 #include "platform/render/SceneShaders.h"
+#include "platform/render/TextureUpload.h"
 
 namespace {
 
@@ -181,17 +181,7 @@ GLuint SceneRenderer::textureFor(const Texture& wanted) {
     for (const auto& [texture, name] : textures_) {
         if (texture == wanted) return name;
     }
-    const std::vector<std::uint8_t> pixels = texturePixels(wanted);
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, wanted.size, wanted.size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    const GLuint name = uploadTexture(wanted);
     textures_.emplace_back(wanted, name);
     return name;
 }
