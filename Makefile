@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build run test bench asan fuzz clean
+.PHONY: deps build run test check bench asan fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -16,6 +16,11 @@ run: build
 
 test: build
 	ctest --preset release -j $(JOBS)
+
+# Formatting by .clang-format, and no copy-pasted code.
+check: deps
+	@scripts/check-format
+	@scripts/check-duplication
 
 bench: build
 	./build/release/bullet-guard-bench

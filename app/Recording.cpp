@@ -104,7 +104,6 @@ std::variant<Recording, std::string> readRecording(const std::filesystem::path& 
         }
     }
     if (!reader.inFrames) return name + " has no 'frames' line: it is cut short";
-    if (reader.recording.start.contentHash != contentHash)
-        return name + " names no content hash";
+    if (reader.recording.start.contentHash != contentHash) return name + " names no content hash";
     return std::move(reader.recording);
 }

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <ostream>
 
+#include "combat/LevelViewReader.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/ObjectLookup.h"
-#include "combat/LevelViewReader.h"
 
 std::string positionText(glm::vec3 position) {
     char text[96];

@@ -4,10 +4,9 @@
 // scene, the level's phase as print-phase says it, then where the player and the target stand
 // ("Player: 1.250 0.000 -3.100", or "Player: missing" outside a level).
 
+#include <glm/vec3.hpp>
 #include <iosfwd>
 #include <string>
-
-#include <glm/vec3.hpp>
 
 class Engine;
 

@@ -11,8 +11,8 @@ std::size_t printableLength(std::string_view text, std::size_t at) {
     const unsigned char lead = byte(at);
     if (lead < 0x20 || lead == 0x7f) return 0;
     if (lead < 0x80) return 1;
-    const std::size_t length = lead >= 0xf0 && lead <= 0xf4 ? 4
-                               : lead >= 0xe0               ? 3
+    const std::size_t length = lead >= 0xf0 && lead <= 0xf4  ? 4
+                               : lead >= 0xe0                ? 3
                                : lead >= 0xc2 && lead < 0xe0 ? 2
                                                              : 0;
     if (length == 0 || at + length > text.size()) return 0;
@@ -43,7 +43,6 @@ std::string echoed(std::string_view input) {
         result += escape;
         ++at;
     }
-    if (at < input.size())
-        result += "... (" + std::to_string(input.size() - at) + " more bytes)";
+    if (at < input.size()) result += "... (" + std::to_string(input.size() - at) + " more bytes)";
     return result;
 }

@@ -21,8 +21,9 @@ struct Row {
 
 std::vector<Row> rows() {
     std::vector<Row> table = {
-        {"frame, 1,000 behaviours (update and sequence)", "BM_FrameLoop/1000",
-         "BM_VirtualCallBaseline/1000", 2.0, ""},
+        {"frame, 1,000 behaviours (update and sequence)",
+         "BM_FrameLoop/1000/min_time:0.100/repeats:25",
+         "BM_VirtualCallBaseline/1000/min_time:0.100/repeats:25", 2.0, ""},
         {"level frame in play", "BM_LevelFrame", "BM_PhysicsStepBaseline", 0.0, ""},
         {"physics step, 50 bodies", "BM_PhysicsEngine50", "BM_PhysicsBare50", 0.0, ""},
     };

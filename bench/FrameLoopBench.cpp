@@ -1,6 +1,9 @@
 // One engine frame over N active behaviours, and over none, beside the same work written by
 // hand as one virtual call per object. Each behaviour costs the engine two calls,
 // its frame step and its sequence's resume, so twice the hand-written loop is the floor.
+//
+// Both sides run in many short repetitions alike: on a shared machine the fastest of many is the
+// figure least disturbed by others, and either side alone may land in a busy moment.
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +54,9 @@ void BM_FrameLoop(benchmark::State& state) {
     state.counters["ticks/frame"] = static_cast<double>(counters.front()->ticks) /
                                     static_cast<double>(counters.front()->frames);
 }
-BENCHMARK(BM_FrameLoop)->Arg(1000);
+constexpr double kRepetitionSeconds = 0.1;
+constexpr int kRepetitions = 25;
+BENCHMARK(BM_FrameLoop)->Arg(1000)->MinTime(kRepetitionSeconds)->Repetitions(kRepetitions);
 
 void BM_VirtualCallBaseline(benchmark::State& state) {
     std::vector<std::unique_ptr<HandWritten>> objects;
@@ -62,6 +67,9 @@ void BM_VirtualCallBaseline(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(objects.front()->ticks());
 }
-BENCHMARK(BM_VirtualCallBaseline)->Arg(1000);
+BENCHMARK(BM_VirtualCallBaseline)
+    ->Arg(1000)
+    ->MinTime(kRepetitionSeconds)
+    ->Repetitions(kRepetitions);
 
 }  // namespace

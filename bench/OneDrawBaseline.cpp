@@ -116,8 +116,8 @@ OneDrawBaseline::OneDrawBaseline(const Engine& engine, glm::ivec2 window) : wind
     const std::string defines = "#define PALETTE " + std::to_string(palette.size()) + "\n";
     program_ = std::make_unique<GlProgram>(kVertex, kFragment, defines);
     program_->use();
-    const SceneView view = SceneView::of(list.camera, static_cast<float>(window.x) /
-                                                          static_cast<float>(window.y));
+    const SceneView view =
+        SceneView::of(list.camera, static_cast<float>(window.x) / static_cast<float>(window.y));
     glUniformMatrix4fv(program_->uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view.viewProjection()));
     glUniformMatrix4fv(program_->uniform("uPalette"), static_cast<GLsizei>(palette.size()),

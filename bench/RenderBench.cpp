@@ -123,7 +123,9 @@ void BM_RenderBaseline(benchmark::State& state) {
     baseline.draw();
     const double differing = differingShare(game, readWindow(size));
     engine.quality().setLevel(GraphicsQuality::kDefaultLevel);
-    state.counters["differing_pixels_%"] = differing * 100.0;
+    // As a share of pixels alike: a counter that is 0 in every repetition has no coefficient of
+    // variation, and the NaN Google Benchmark writes for it spoils its JSON output.
+    state.counters["same_pixels_%"] = (1.0 - differing) * 100.0;
     if (differing > kMostDiffering) {
         state.SkipWithError(("not the game's picture: " + std::to_string(differing * 100.0) +
                              "% of the pixels differ")

@@ -55,12 +55,14 @@ SamePictureBaseline::SamePictureBaseline(const Engine& engine, const QualityLeve
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     view_ = SceneView::of(list.camera, static_cast<float>(size_.x) / static_cast<float>(size_.y));
     const SceneLight light = SceneLight::of(list);
-    const char* defines = light.places.empty() ? "" : "#define POINT_LIGHTS\n";
-    lit_ = std::make_unique<SceneProgram>(scene_shaders::kShapeVertex, defines);
-    shadow_ = std::make_unique<SceneProgram>(scene_shaders::kShapeVertex, "#define SHADOW\n");
+    litPass_ = light.places.empty() ? 0u : SceneProgram::kPointLights;
     // Once: the programs are the yardstick's own, so their uniforms keep from frame to frame.
-    light.setUniforms(*lit_, view_);
-    light.setUniforms(*shadow_, view_);
+    for (const unsigned variant :
+         {litPass_, litPass_ | SceneProgram::kTextured, unsigned{SceneProgram::kGlowing},
+          SceneProgram::kGlowing | SceneProgram::kTextured, unsigned{SceneProgram::kShadow}}) {
+        programs_[variant] = std::make_unique<SceneProgram>(variant);
+        light.setUniforms(*programs_[variant], view_);
+    }
     setSkyUniforms(sky_, view_, light);
     upload(engine);
 
@@ -131,20 +133,18 @@ void SamePictureBaseline::upload(const Engine& engine) {
     glBindVertexArray(0);
 }
 
-void SamePictureBaseline::drawRanges(const SceneProgram& program,
-                                     const std::vector<Range>& ranges) {
-    program.use();
+void SamePictureBaseline::drawRanges(unsigned pass, const std::vector<Range>& ranges) {
     for (const Range& range : ranges) {
-        if (range.textureName) {
-            glBindTexture(GL_TEXTURE_2D, range.textureName);
-            glUniform1f(program.at().textured, 1.0f);
+        unsigned variant = pass;
+        if (pass != SceneProgram::kShadow) {
+            if (range.emissive) variant = SceneProgram::kGlowing;
+            if (range.textureName) variant |= SceneProgram::kTextured;
         }
-        if (range.emissive) glUniform1f(program.at().emissive, 1.0f);
+        programs_[variant]->use();
+        if (range.textureName) glBindTexture(GL_TEXTURE_2D, range.textureName);
         glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
         ++drawCalls_;
-        if (range.textureName) glUniform1f(program.at().textured, 0.0f);
-        if (range.emissive) glUniform1f(program.at().emissive, 0.0f);
     }
 }
 
@@ -171,7 +171,7 @@ void SamePictureBaseline::drawScene() {
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    drawRanges(*lit_, litRanges_);
+    drawRanges(litPass_, litRanges_);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
 
@@ -182,7 +182,7 @@ void SamePictureBaseline::drawScene() {
         glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-        drawRanges(*shadow_, shadowRanges_);
+        drawRanges(SceneProgram::kShadow, shadowRanges_);
         glDisable(GL_BLEND);
         glDisable(GL_STENCIL_TEST);
     }

@@ -9,6 +9,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstddef>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -56,7 +57,8 @@ public:
 private:
     void upload(const Engine& engine);
     void drawScene();
-    void drawRanges(const SceneProgram& program, const std::vector<Range>& ranges);
+    // `pass`: the lit variant bits (point lights or none), or the shadow.
+    void drawRanges(unsigned pass, const std::vector<Range>& ranges);
     void paintCameraCanvases(glm::ivec2 pixels);
 
     glm::ivec2 window_;
@@ -65,8 +67,8 @@ private:
     SceneTarget target_;
     glm::ivec2 size_;
     SceneView view_;
-    std::unique_ptr<SceneProgram> lit_;
-    std::unique_ptr<SceneProgram> shadow_;
+    unsigned litPass_ = 0;
+    std::array<std::unique_ptr<SceneProgram>, SceneProgram::kVariants> programs_;
     GlProgram sky_;
     std::unique_ptr<GlIndexedBuffers> buffers_;
     GLuint emptyVertexArray_ = 0;

@@ -16,8 +16,8 @@ void WorldMesh::appendShape(const ShapeMesh& mesh, const ShapeInstance& instance
     for (const MeshVertex& v : mesh.vertices) {
         const glm::vec3 local =
             v.position * glm::vec3(instance.scale) + glm::vec3(0, v.side * instance.scale.w, 0);
-        vertices.push_back({glm::vec3(instance.model * glm::vec4(local, 1.0f)), turn * v.normal,
-                            instance.colour});
+        vertices.push_back(
+            {glm::vec3(instance.model * glm::vec4(local, 1.0f)), turn * v.normal, instance.colour});
     }
     for (const std::uint16_t index : mesh.indices) indices.push_back(first + index);
 }

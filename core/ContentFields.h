@@ -49,7 +49,8 @@ public:
 
     void number(std::string_view key, float& into, float lowest, float highest,
                 std::string_view unit = {}) const {
-        read(key, into, [&](const Value& value) { return value.numberFrom(lowest, highest, unit); });
+        read(key, into,
+             [&](const Value& value) { return value.numberFrom(lowest, highest, unit); });
     }
     void wholeNumber(std::string_view key, int& into, int lowest, int highest,
                      std::string_view unit = {}) const {

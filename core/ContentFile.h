@@ -2,8 +2,8 @@
 
 // Reads a whole content file: a JSON object. A file that is missing, not a plain file (a
 // directory, a FIFO that would wait for a writer), cannot be read, is not JSON or holds something
-// else gives one error line naming it, and nothing; never an exception. `Json` is the JSON library's value
-// type (see ContentValue).
+// else gives one error line naming it, and nothing; never an exception. `Json` is the JSON
+// library's value type (see ContentValue).
 
 #include <filesystem>
 #include <fstream>

@@ -142,7 +142,8 @@ private:
         const auto [end, error] = [&] {
             if constexpr (std::is_floating_point_v<Number>) {
                 if (number > -1e7 && number < 1e7)
-                    return std::to_chars(text, text + sizeof text, number, std::chars_format::fixed);
+                    return std::to_chars(text, text + sizeof text, number,
+                                         std::chars_format::fixed);
             }
             return std::to_chars(text, text + sizeof text, number);
         }();

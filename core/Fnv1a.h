@@ -18,7 +18,7 @@ public:
     }
     // The value's bytes as they lie in memory (floats by their bits).
     template <class Value>
-        requires std::is_trivially_copyable_v<Value>
+    requires std::is_trivially_copyable_v<Value>
     void addValue(const Value& value) {
         char bytes[sizeof(Value)];
         std::memcpy(bytes, &value, sizeof(Value));

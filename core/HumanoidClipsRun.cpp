@@ -28,13 +28,15 @@ struct LegTurns {
 // The thigh, knee and foot turns that put the ankle `ankle` from the hip (x: forward, y: down),
 // the knee in front, and the foot pitched `footPitch` from flat (positive: toes down).
 LegTurns reach(const Skeleton& skeleton, glm::vec2 ankle, float footPitch) {
-    const float upper = glm::length(skeleton.end(Bone::ThighLeft) - skeleton.joint(Bone::ThighLeft));
+    const float upper =
+        glm::length(skeleton.end(Bone::ThighLeft) - skeleton.joint(Bone::ThighLeft));
     const float lower = glm::length(skeleton.end(Bone::ShinLeft) - skeleton.joint(Bone::ShinLeft));
     const float distance = std::min(glm::length(ankle), 0.999f * (upper + lower));
     // From straight down towards forward.
     const float towards = std::atan2(ankle.x, ankle.y);
-    const float atHip = std::acos(std::clamp(
-        (upper * upper + distance * distance - lower * lower) / (2 * upper * distance), -1.0f, 1.0f));
+    const float atHip = std::acos(
+        std::clamp((upper * upper + distance * distance - lower * lower) / (2 * upper * distance),
+                   -1.0f, 1.0f));
     const float atKnee = std::acos(std::clamp(
         (upper * upper + lower * lower - distance * distance) / (2 * upper * lower), -1.0f, 1.0f));
     const float thigh = -(towards + atHip);

@@ -1,5 +1,7 @@
 #include "core/HumanoidMesh.h"
 
+#include <cstddef>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -107,8 +109,8 @@ private:
                            Paint::Shirt);
         // The hand: a palm flat against the side, the thumb in front of it.
         const float h = skeleton_.radius(hand);
-        builder_.ellipsoid(wrist + glm::vec3(0, -1.5f * h, 0.005f), glm::vec3(0.55f, 1.45f, 1.0f) * h,
-                           hand, Paint::Skin);
+        builder_.ellipsoid(wrist + glm::vec3(0, -1.5f * h, 0.005f),
+                           glm::vec3(0.55f, 1.45f, 1.0f) * h, hand, Paint::Skin);
         builder_.ellipsoid(wrist + glm::vec3(-0.2f * h * side, -1.1f * h, 0.95f * h),
                            glm::vec3(0.35f, 0.8f, 0.35f) * h, hand, Paint::Skin);
     }
@@ -135,12 +137,11 @@ private:
         const float f = skeleton_.radius(foot);
         const glm::vec3 toes = skeleton_.end(foot);
         const glm::vec3 heel{ankle.x, f, ankle.z - 0.03f};
-        const std::vector<Ring> shoe{
-            {heel, f, f, foot, Paint::Shoes},
-            {glm::vec3(toes.x, f, glm::mix(heel.z, toes.z, 0.6f)), f * 1.15f, f, foot,
-             Paint::Shoes},
-            {glm::vec3(toes.x, 0.8f * f, toes.z - 0.2f * f), f * 0.95f, 0.8f * f, foot,
-             Paint::Shoes}};
+        const std::vector<Ring> shoe{{heel, f, f, foot, Paint::Shoes},
+                                     {glm::vec3(toes.x, f, glm::mix(heel.z, toes.z, 0.6f)),
+                                      f * 1.15f, f, foot, Paint::Shoes},
+                                     {glm::vec3(toes.x, 0.8f * f, toes.z - 0.2f * f), f * 0.95f,
+                                      0.8f * f, foot, Paint::Shoes}};
         builder_.tube(shoe, kAcross, 0.0f);
         builder_.ellipsoid(heel, glm::vec3(f), foot, Paint::Shoes);
         builder_.ellipsoid(glm::vec3(toes.x, 0.8f * f, toes.z - 0.2f * f),
@@ -155,8 +156,8 @@ private:
         builder_.ellipsoid(h.at({0, -0.06f, 0.035f}), h.size({0.075f, 0.06f, 0.07f}), head,
                            Paint::Skin);
         for (const float side : {-1.0f, 1.0f}) {
-            builder_.ellipsoid(h.at({0.04f * side, 0.02f, 0.088f}), h.size({0.022f, 0.017f, 0.014f}),
-                               head, Paint::EyeWhite);
+            builder_.ellipsoid(h.at({0.04f * side, 0.02f, 0.088f}),
+                               h.size({0.022f, 0.017f, 0.014f}), head, Paint::EyeWhite);
             builder_.ellipsoid(h.at({0.04f * side, 0.02f, 0.1f}), h.size({0.01f, 0.011f, 0.006f}),
                                head, Paint::Dark);
             builder_.ellipsoid(h.at({0.043f * side, 0.052f, 0.093f}),
@@ -185,8 +186,7 @@ private:
             case HairStyle::Long: {
                 const std::vector<Ring> fall{
                     {h.at({0, 0.02f, -0.06f}), 0.1f * h.scale, 0.06f * h.scale, head, Paint::Hair},
-                    {h.at({0, -0.14f, -0.07f}), 0.1f * h.scale, 0.05f * h.scale, head,
-                     Paint::Hair},
+                    {h.at({0, -0.14f, -0.07f}), 0.1f * h.scale, 0.05f * h.scale, head, Paint::Hair},
                     {h.at({0, -0.2f, -0.06f}), 0.08f * h.scale, 0.035f * h.scale, head,
                      Paint::Hair}};
                 builder_.tube(fall, kAcross, 0.0f);
@@ -195,10 +195,10 @@ private:
                 break;
             }
             case HairStyle::Spiky:
-                for (const glm::vec3 tuft : {glm::vec3(0, 0.13f, 0.02f), glm::vec3(-0.05f, 0.12f, 0),
-                                             glm::vec3(0.05f, 0.12f, 0), glm::vec3(0, 0.12f, -0.05f),
-                                             glm::vec3(-0.04f, 0.11f, 0.05f),
-                                             glm::vec3(0.04f, 0.11f, 0.05f)}) {
+                for (const glm::vec3 tuft :
+                     {glm::vec3(0, 0.13f, 0.02f), glm::vec3(-0.05f, 0.12f, 0),
+                      glm::vec3(0.05f, 0.12f, 0), glm::vec3(0, 0.12f, -0.05f),
+                      glm::vec3(-0.04f, 0.11f, 0.05f), glm::vec3(0.04f, 0.11f, 0.05f)}) {
                     builder_.ellipsoid(h.at(tuft), h.size({0.025f, 0.045f, 0.025f}), head,
                                        Paint::Hair);
                 }
@@ -268,13 +268,24 @@ private:
 }  // namespace
 
 std::shared_ptr<const SkinnedMesh> humanoidMesh(const CharacterShape& shape) {
-    // Shapes whose mesh is still drawn somewhere share it.
+    // Shapes whose mesh is still drawn somewhere share it. The last sixteen asked for (every
+    // figure of the busiest level) are kept even when nothing draws them: a level loaded again,
+    // or the next one, destroys its figures before it makes the new ones, and building every
+    // mesh anew was most of a load's time.
+    constexpr std::size_t kKeptUnused = 16;
     static std::vector<std::pair<CharacterShape, std::weak_ptr<const SkinnedMesh>>> made;
+    static std::deque<std::shared_ptr<const SkinnedMesh>> lastAskedFor;
     std::erase_if(made, [](const auto& entry) { return entry.second.expired(); });
-    for (const auto& [madeShape, mesh] : made) {
-        if (madeShape == shape) return mesh.lock();
+    std::shared_ptr<const SkinnedMesh> mesh;
+    for (const auto& [madeShape, shared] : made) {
+        if (madeShape == shape) mesh = shared.lock();
     }
-    auto mesh = std::make_shared<const SkinnedMesh>(HumanoidMaker(shape).make());
-    made.emplace_back(shape, mesh);
+    if (!mesh) {
+        mesh = std::make_shared<const SkinnedMesh>(HumanoidMaker(shape).make());
+        made.emplace_back(shape, mesh);
+    }
+    std::erase(lastAskedFor, mesh);
+    lastAskedFor.push_front(mesh);
+    if (lastAskedFor.size() > kKeptUnused) lastAskedFor.pop_back();
     return mesh;
 }

@@ -52,9 +52,8 @@ void ParticleBurst::draw(double now, DrawList& list) const {
     if (startTime_ < 0.0 || age < 0.0f || age >= life) return;
     const Transform::Pose pose = gameObject().transform().pose();
     const glm::vec3 origin = pose.position;
-    const glm::vec3 axis = glm::length(direction) > 0.0f
-                               ? glm::normalize(pose.rotation * direction)
-                               : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 axis = glm::length(direction) > 0.0f ? glm::normalize(pose.rotation * direction)
+                                                         : glm::vec3(0.0f, 1.0f, 0.0f);
     glm::vec3 across;
     glm::vec3 up;
     sideways(axis, across, up);

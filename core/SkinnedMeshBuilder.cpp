@@ -25,8 +25,11 @@ void SkinnedMeshBuilder::ellipsoid(glm::vec3 centre, glm::vec3 radii, Bone bone,
             const float around = kTau * static_cast<float>(column) / kAround;
             const glm::vec3 unit{std::sin(polar) * std::cos(around), std::cos(polar),
                                  std::sin(polar) * std::sin(around)};
-            mesh_.vertices.push_back({centre + unit * radii, glm::normalize(unit / radii),
-                                      {boneIndex(bone), boneIndex(bone)}, 1.0f, paintIndex(paint)});
+            mesh_.vertices.push_back({centre + unit * radii,
+                                      glm::normalize(unit / radii),
+                                      {boneIndex(bone), boneIndex(bone)},
+                                      1.0f,
+                                      paintIndex(paint)});
         }
     }
     addQuads(first, kEllipsoidRows, kAround);
@@ -59,8 +62,8 @@ void SkinnedMeshBuilder::tube(std::span<const Ring> rings, glm::vec3 side, float
             const glm::vec3 offset = across * (c * ring.across) + deep * (s * ring.deep);
             const glm::vec3 normal =
                 glm::normalize(across * (c / ring.across) + deep * (s / ring.deep));
-            rows[i].push_back({ring.at + offset, normal, {boneIndex(ring.bone), boneIndex(other)},
-                               weight, 0.0f});
+            rows[i].push_back(
+                {ring.at + offset, normal, {boneIndex(ring.bone), boneIndex(other)}, weight, 0.0f});
         }
     }
     // Each band between two rings has vertices of its own, all in the first ring's paint, so

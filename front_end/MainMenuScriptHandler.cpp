@@ -51,8 +51,8 @@ void MainMenuScriptHandler::start() {
     if (levelsParent) {
         for (GameObject* button : levelsParent->children()) Levels.emplace_back(*button);
     }
-    if (SoundManager* sounds =
-            present(SoundManager::_SoundManager(engine()), log(), "sound manager", "the menu music")) {
+    if (SoundManager* sounds = present(SoundManager::_SoundManager(engine()), log(),
+                                       "sound manager", "the menu music")) {
         sounds->playMainMenuSounds(1.0f);
     }
     applySound(prefs().getInt(PreferenceKeys::Sound) == 0);
@@ -64,7 +64,9 @@ void MainMenuScriptHandler::onEnable() {
         *this, [this] { AdsManagerHandler_onRewardedAdShown(); });
 }
 
-void MainMenuScriptHandler::onDisable() { AdsManagerHandler::onRewardedAdShown(engine()).unsubscribe(*this); }
+void MainMenuScriptHandler::onDisable() {
+    AdsManagerHandler::onRewardedAdShown(engine()).unsubscribe(*this);
+}
 
 void MainMenuScriptHandler::update() {
     if (!input().backPressed()) return;
@@ -86,8 +88,8 @@ void MainMenuScriptHandler::update() {
     } else if (inSelectionScene) {
         log().info("backfromlevel");
         backFromLevelSelection();
-    } else if (AdsManagerHandler* ads =
-                   present(AdsManagerHandler::adsManager(engine()), log(), "ad manager", "the exit dialog")) {
+    } else if (AdsManagerHandler* ads = present(AdsManagerHandler::adsManager(engine()), log(),
+                                                "ad manager", "the exit dialog")) {
         log().info("ExitDialogue");
         ads->showExitMenu();
     }
@@ -109,8 +111,8 @@ Sequence MainMenuScriptHandler::showLoadingImage() {
 
 Sequence MainMenuScriptHandler::showAd1() {
     co_await seconds(0.01f);
-    AdsManagerHandler* ads =
-        present(AdsManagerHandler::adsManager(engine()), log(), "ad manager", "the post-gameplay ad");
+    AdsManagerHandler* ads = present(AdsManagerHandler::adsManager(engine()), log(), "ad manager",
+                                     "the post-gameplay ad");
     if (!ads) co_return;
     if (prefs().getInt(PreferenceKeys::CrossAd) != 0) {
         log().info("promotionads");
@@ -125,8 +127,8 @@ Sequence MainMenuScriptHandler::showAd1() {
 
 Sequence MainMenuScriptHandler::showAd2() {
     co_await seconds(0.01f);
-    if (AdsManagerHandler* ads =
-            present(AdsManagerHandler::adsManager(engine()), log(), "ad manager", "the level list's ad")) {
+    if (AdsManagerHandler* ads = present(AdsManagerHandler::adsManager(engine()), log(),
+                                         "ad manager", "the level list's ad")) {
         ads->showAd(0);
     }
 }
@@ -152,8 +154,8 @@ void MainMenuScriptHandler::updateCoins() {
 }
 
 void MainMenuScriptHandler::RewardedTimer() {
-    if (AdsManagerHandler* ads =
-            present(AdsManagerHandler::adsManager(engine()), log(), "ad manager", "the rewarded video")) {
+    if (AdsManagerHandler* ads = present(AdsManagerHandler::adsManager(engine()), log(),
+                                         "ad manager", "the rewarded video")) {
         ads->showRewardedVideoAd();
     }
 }
@@ -165,15 +167,15 @@ void MainMenuScriptHandler::AdsManagerHandler_onRewardedAdShown() {
 }
 
 void MainMenuScriptHandler::rateUsApp() {
-    if (AdsManagerHandler* ads =
-            present(AdsManagerHandler::adsManager(engine()), log(), "ad manager", "the rate dialog")) {
+    if (AdsManagerHandler* ads = present(AdsManagerHandler::adsManager(engine()), log(),
+                                         "ad manager", "the rate dialog")) {
         ads->showRateUsDialoug();
     }
 }
 
 void MainMenuScriptHandler::moreAppsButtonClicked() {
-    if (AdsManagerHandler* ads =
-            present(AdsManagerHandler::adsManager(engine()), log(), "ad manager", "the more-games page")) {
+    if (AdsManagerHandler* ads = present(AdsManagerHandler::adsManager(engine()), log(),
+                                         "ad manager", "the more-games page")) {
         ads->openMoreApps();
     }
 }

@@ -1,6 +1,6 @@
 // Every content loader on the same bytes: the worlds file, the reward and price tables, the build
-// settings, the menu's texts and the ad sandbox. Bad content must give error lines, never a crash or undefined
-// behaviour.
+// settings, the menu's texts and the ad sandbox. Bad content must give error lines, never a crash
+// or undefined behaviour.
 
 #include <cstddef>
 #include <cstdint>

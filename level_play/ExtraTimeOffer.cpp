@@ -11,4 +11,6 @@ void ExtraTimeOffer::onEnable() {
     });
 }
 
-void ExtraTimeOffer::onDisable() { AdsManagerHandler::onRewardedAdShown(engine()).unsubscribe(*this); }
+void ExtraTimeOffer::onDisable() {
+    AdsManagerHandler::onRewardedAdShown(engine()).unsubscribe(*this);
+}

@@ -81,7 +81,8 @@ Sequence GameplayScript_Handler::loadingScreenHandler() {
     show(loadingScreen, true);
     co_await seconds(loadingScreenDisplayTime);
     show(loadingScreen, false);
-    if (LevelModel_Handler* model = LevelModel_Handler::lvl(engine()).get()) model->callCorrotineStarter();
+    if (LevelModel_Handler* model = LevelModel_Handler::lvl(engine()).get())
+        model->callCorrotineStarter();
     LevelModel_Handler* level = currentLevelModel.get();
     if (level && level->containsCutScene) {
         setPhase(LevelPhase::CutScene);
@@ -138,7 +139,8 @@ void GameplayScript_Handler::lateUpdate() {
 }
 
 void GameplayScript_Handler::clickSound() {
-    if (SoundManager* sound = SoundManager::_SoundManager(engine()).get()) sound->playButtonClickSound();
+    if (SoundManager* sound = SoundManager::_SoundManager(engine()).get())
+        sound->playButtonClickSound();
 }
 
 void GameplayScript_Handler::skipButtonPressed() {

@@ -32,9 +32,12 @@ constexpr int kLevelEndPlacement = 1;
 // What the failed screen says under its title.
 std::string failureLine(OutcomeReason why) {
     switch (why) {
-        case OutcomeReason::Shot: return "The president was shot";
-        case OutcomeReason::TimeRanOut: return "Time ran out";
-        default: return "";
+        case OutcomeReason::Shot:
+            return "The president was shot";
+        case OutcomeReason::TimeRanOut:
+            return "Time ran out";
+        default:
+            return "";
     }
 }
 
@@ -65,7 +68,8 @@ Sequence GameplayScript_Handler::levelFail_CompleteStatus(bool temp) {
 
 void GameplayScript_Handler::levelCompleteDialoug() {
     show(completeScreen, true);
-    if (SoundManager* sound = SoundManager::_SoundManager(engine()).get()) sound->playLevelCompleteSound();
+    if (SoundManager* sound = SoundManager::_SoundManager(engine()).get())
+        sound->playLevelCompleteSound();
     unlockNextLevel();
     payReward();
     recordLevelEvent("Level Status", "User Completed Level No.: ");
@@ -110,7 +114,8 @@ Sequence GameplayScript_Handler::delayedTotalCoinAdder() {
 
 void GameplayScript_Handler::levelFailedDialoug() {
     show(failedScreen, true);
-    if (SoundManager* sound = SoundManager::_SoundManager(engine()).get()) sound->playLevelFailedSound();
+    if (SoundManager* sound = SoundManager::_SoundManager(engine()).get())
+        sound->playLevelFailedSound();
     if (failedReason) failedReason->text = failureLine(outcomeReason_);
     recordLevelEvent("Level Status", "User Failed Level No.: ");
     startSequence(showAd1());
@@ -149,7 +154,8 @@ void GameplayScript_Handler::next() {
 }
 
 void GameplayScript_Handler::RewardedTimer() {
-    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get()) ads->showRewardedVideoAd();
+    if (AdsManagerHandler* ads = AdsManagerHandler::adsManager(engine()).get())
+        ads->showRewardedVideoAd();
 }
 
 void GameplayScript_Handler::HandleonRewardedVideoViewedSuccessfull() {

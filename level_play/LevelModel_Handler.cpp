@@ -56,7 +56,8 @@ Sequence LevelModel_Handler::cutSceneCalled() {
     if (skipCutScene) co_return;
     // Its skip control goes with it: pressed later, it would bring the controls back over
     // whatever screen the level shows by then.
-    if (GameObject* skip = GameplayScript_Handler::gsh(engine())->skipCutScene.get()) skip->setActive(false);
+    if (GameObject* skip = GameplayScript_Handler::gsh(engine())->skipCutScene.get())
+        skip->setActive(false);
     endCutScene();
 }
 

@@ -78,5 +78,6 @@ void TimerScript::offerRanOut() {
     // Without a reward the attempt would hang here; it ends as a failure instead.
     GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
     if (GameObject* offer = controller->rewardedAd.get()) offer->setActive(false);
-    if (!controller->performed) controller->levelFail_CompleteStatusEvent(false, OutcomeReason::TimeRanOut);
+    if (!controller->performed)
+        controller->levelFail_CompleteStatusEvent(false, OutcomeReason::TimeRanOut);
 }

@@ -101,7 +101,8 @@ Opened replaceDamaged(const fs::path& file, const std::string& detail, Log& log,
     std::string kept;
     if (recovered && !recovered->empty()) {
         SqlitePreferenceStore::Changes changes;
-        for (const PreferenceStore::Entry& entry : *recovered) changes.emplace(entry.key, entry.value);
+        for (const PreferenceStore::Entry& entry : *recovered)
+            changes.emplace(entry.key, entry.value);
         opened.store->take(changes, false);
         kept = " with the " + std::to_string(recovered->size()) + " value(s) it could still read";
     }
@@ -110,8 +111,8 @@ Opened replaceDamaged(const fs::path& file, const std::string& detail, Log& log,
     return {std::move(opened.store), {}};
 }
 
-Opened openFile(const fs::path& dataDirectory, Log& log,
-                std::chrono::system_clock::time_point now, int waitMs) {
+Opened openFile(const fs::path& dataDirectory, Log& log, std::chrono::system_clock::time_point now,
+                int waitMs) {
     const fs::path file = dataDirectory / kFileName;
     std::error_code error;
     fs::create_directories(dataDirectory, error);

@@ -5,7 +5,9 @@
 
 ReopeningPreferenceStore::ReopeningPreferenceStore(std::unique_ptr<MemoryPreferenceStore> memory,
                                                    Opener opener, std::string file, Log log)
-    : memory_(std::move(memory)), opener_(std::move(opener)), fileName_(std::move(file)),
+    : memory_(std::move(memory)),
+      opener_(std::move(opener)),
+      fileName_(std::move(file)),
       log_(log) {}
 
 PreferenceStore& ReopeningPreferenceStore::current() {
@@ -67,7 +69,7 @@ void ReopeningPreferenceStore::tryFile(int waitMs) {
     deleteAll_ = false;
     memory_.reset();
     log_.notice("preference store " + fileName_ + ": saves reach the disk again; wrote the " +
-              std::to_string(count) + " change(s) kept in memory");
+                std::to_string(count) + " change(s) kept in memory");
 }
 
 void ReopeningPreferenceStore::flush() {

@@ -7,8 +7,8 @@
 // with the next write or at flush(); the log says once that saves stopped reaching the disk and
 // once that they reach it again. A read that fails answers the caller's default. Rows of a kind
 // the store never writes are dropped at opening, one error line each; a whole float read as an
-// int is that int, and a fraction read as an int answers the default with one line. Use it from one thread at
-// a time.
+// int is that int, and a fraction read as an int answers the default with one line. Use it from one
+// thread at a time.
 
 #include <filesystem>
 #include <functional>
@@ -49,7 +49,8 @@ public:
     // Opens the store at path for reading and writing, creating the file when missing, waiting
     // up to `busyTimeoutMs` for another process's lock. A FIFO, device or socket at path is
     // damage (a directory only in the way), and so is a header SQLite refuses to read or, on a
-    // file this process may write, to write. Later write failures are logged; the sink behind log must outlive the store.
+    // file this process may write, to write. Later write failures are logged; the sink behind log
+    // must outlive the store.
     [[nodiscard]] static OpenResult open(const std::filesystem::path& path, Log log,
                                          int busyTimeoutMs = kOpenWaitMs);
 

@@ -25,8 +25,7 @@ CombatContent builtInCombat() {
 }
 
 Economy builtInEconomy() {
-    return {{25, 25, 50, 50, 75, 75, 100, 100, 125, 125, 150, 150},
-            {0, 150, 400, 800, 1500, 2500}};
+    return {{25, 25, 50, 50, 75, 75, 100, 100, 125, 125, 150, 150}, {0, 150, 400, 800, 1500, 2500}};
 }
 
 MenuContent builtInMenu() {

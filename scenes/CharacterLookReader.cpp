@@ -19,12 +19,11 @@ std::optional<T> named(const std::array<std::pair<std::string_view, T>, N>& tabl
     return std::nullopt;
 }
 
-constexpr std::array<std::pair<std::string_view, HairStyle>, 5> kHair{
-    {{"bald", HairStyle::Bald},
-     {"short", HairStyle::Short},
-     {"long", HairStyle::Long},
-     {"spiky", HairStyle::Spiky},
-     {"bun", HairStyle::Bun}}};
+constexpr std::array<std::pair<std::string_view, HairStyle>, 5> kHair{{{"bald", HairStyle::Bald},
+                                                                       {"short", HairStyle::Short},
+                                                                       {"long", HairStyle::Long},
+                                                                       {"spiky", HairStyle::Spiky},
+                                                                       {"bun", HairStyle::Bun}}};
 constexpr std::array<std::pair<std::string_view, Headwear>, 6> kHats{
     {{"none", Headwear::None},
      {"cap", Headwear::Cap},

@@ -51,9 +51,8 @@ struct Builder {
         GameObject& object = engine.createObject("head", &root);
         object.transform().setLocalPosition(skeleton.joint(bone));
         const float radius = skeleton.radius(Bone::Head);
-        object.add<SphereCollider>(radius,
-                                   skeleton.end(Bone::Head) - skeleton.joint(bone) -
-                                       glm::vec3(0.0f, radius, 0.0f));
+        object.add<SphereCollider>(radius, skeleton.end(Bone::Head) - skeleton.joint(bone) -
+                                               glm::vec3(0.0f, radius, 0.0f));
         return finish(object, bone);
     }
     Rigidbody& finish(GameObject& object, Bone bone) {
@@ -116,7 +115,8 @@ Prefab makeDeadBodyPrefab(const FigureContent& character, const RagdollContent& 
     return Prefab(shot ? "dead" : "fallen", [character, content, shot](GameObject& root) {
         const Visual& visual = addCharacterVisual(root, character);
         auto& bones = root.add<BoneBodies>();
-        Builder figure{root.engine(), root, visual.character->skeleton, bones, content.partMass, {}};
+        Builder figure{root.engine(),    root, visual.character->skeleton, bones,
+                       content.partMass, {}};
         const float depth = 2.0f * figure.skeleton.radius(Bone::Chest) * 0.75f;
         Rigidbody& pelvis = figure.box("pelvis", Bone::Pelvis, Bone::Pelvis, depth);
         Rigidbody& torso = figure.box("torso", Bone::Spine, Bone::Chest, depth);

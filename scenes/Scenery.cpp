@@ -60,10 +60,10 @@ void addSurround(Builder& build, const ArenaContent& arena, Colour colour) {
                 {width + 2 * kSurround, 0.0f, kSurround}, colour);
     build.shape(VisualShape::Plane, {midX, y, arena.min.z - kSurround / 2},
                 {width + 2 * kSurround, 0.0f, kSurround}, colour);
-    build.shape(VisualShape::Plane, {arena.max.x + kSurround / 2, y, midZ}, {kSurround, 0.0f, depth},
-                colour);
-    build.shape(VisualShape::Plane, {arena.min.x - kSurround / 2, y, midZ}, {kSurround, 0.0f, depth},
-                colour);
+    build.shape(VisualShape::Plane, {arena.max.x + kSurround / 2, y, midZ},
+                {kSurround, 0.0f, depth}, colour);
+    build.shape(VisualShape::Plane, {arena.min.x - kSurround / 2, y, midZ},
+                {kSurround, 0.0f, depth}, colour);
 }
 
 void addPlant(Builder& build, float x, float z, const WorldLook& look, int seed) {
@@ -72,7 +72,8 @@ void addPlant(Builder& build, float x, float z, const WorldLook& look, int seed)
     switch (look.greenery) {
         case Greenery::Trees:
             build.standing(VisualShape::Cylinder, x, z, {0.35f, 2.2f * grow, 0.35f}, trunk);
-            build.shape(VisualShape::Sphere, {x, 3.2f * grow, z}, glm::vec3(2.6f * grow), look.leaves);
+            build.shape(VisualShape::Sphere, {x, 3.2f * grow, z}, glm::vec3(2.6f * grow),
+                        look.leaves);
             break;
         case Greenery::Pines:
             build.standing(VisualShape::Cylinder, x, z, {0.3f, 1.2f, 0.3f}, trunk);
@@ -87,7 +88,8 @@ void addPlant(Builder& build, float x, float z, const WorldLook& look, int seed)
             break;
         case Greenery::Cacti:
             build.standing(VisualShape::Capsule, x, z, {0.7f, 3.0f * grow, 0.7f}, look.leaves);
-            build.standing(VisualShape::Capsule, x + 0.55f, z, {0.4f, 1.2f, 0.4f}, look.leaves, 1.2f);
+            build.standing(VisualShape::Capsule, x + 0.55f, z, {0.4f, 1.2f, 0.4f}, look.leaves,
+                           1.2f);
             break;
         case Greenery::Cypresses:
             build.standing(VisualShape::Capsule, x, z, {1.1f, 5.5f * grow, 1.1f}, look.leaves);
@@ -96,14 +98,16 @@ void addPlant(Builder& build, float x, float z, const WorldLook& look, int seed)
             for (int stem = 0; stem < 3; ++stem)
                 build.standing(VisualShape::Cylinder, x + 0.35f * static_cast<float>(stem - 1),
                                z + 0.2f * static_cast<float>(stem % 2),
-                               {0.15f, 4.0f * grow + 0.5f * static_cast<float>(stem), 0.15f}, look.leaves);
+                               {0.15f, 4.0f * grow + 0.5f * static_cast<float>(stem), 0.15f},
+                               look.leaves);
             break;
     }
 }
 
 void addLamp(Builder& build, float x, float z, const WorldLook& look) {
     build.standing(VisualShape::Cylinder, x, z, {0.15f, 4.0f, 0.15f}, shaded(look.roofs, 0.6f));
-    build.shape(VisualShape::Sphere, {x, 4.1f, z}, glm::vec3(0.5f), Colour{1.0f, 0.95f, 0.75f, 1.0f});
+    build.shape(VisualShape::Sphere, {x, 4.1f, z}, glm::vec3(0.5f),
+                Colour{1.0f, 0.95f, 0.75f, 1.0f});
 }
 
 // Plants and lamps in turn along a line from `from` to `to`, `out` beyond an edge.
@@ -120,7 +124,8 @@ void addAlong(Builder& build, glm::vec2 from, glm::vec2 to, const WorldLook& loo
     }
 }
 
-void addBuilding(Builder& build, float x, float z, glm::vec3 size, const WorldLook& look, int seed) {
+void addBuilding(Builder& build, float x, float z, glm::vec3 size, const WorldLook& look,
+                 int seed) {
     const Colour wall = look.buildings[static_cast<std::size_t>(seed) % look.buildings.size()];
     build.standing(VisualShape::Box, x, z, size, wall);
     // A band of windows on each floor's side, darker than the wall.
@@ -146,7 +151,8 @@ void addSkyline(Builder& build, glm::vec2 from, glm::vec2 to, bool alongX, const
         const float width = 5.0f + 4.0f * scatter(seed);
         const float height = 5.0f + 7.0f * scatter(seed + 99);
         const glm::vec2 at = glm::mix(from, to, std::min(1.0f, (run + width / 2) / length));
-        const glm::vec3 size = alongX ? glm::vec3(width, height, 6.0f) : glm::vec3(6.0f, height, width);
+        const glm::vec3 size =
+            alongX ? glm::vec3(width, height, 6.0f) : glm::vec3(6.0f, height, width);
         addBuilding(build, at.x, at.y, size, look, seed);
         run += width + 0.8f;
     }
@@ -162,31 +168,38 @@ void addLandmark(Builder& build, float x, float z, const WorldLook& look) {
             build.shape(VisualShape::Sphere, {x, 19.0f, z}, glm::vec3(11.0f), main);
             build.standing(VisualShape::Cylinder, x, z, {1.5f, 5.0f, 1.5f}, main, 24.0f);
             build.standing(VisualShape::Box, x + 34.0f, z - 10.0f, {3.0f, 36.0f, 3.0f}, main);
-            build.standing(VisualShape::Cone, x + 34.0f, z - 10.0f, {3.0f, 3.0f, 3.0f}, main, 36.0f);
+            build.standing(VisualShape::Cone, x + 34.0f, z - 10.0f, {3.0f, 3.0f, 3.0f}, main,
+                           36.0f);
             break;
         case Landmark::OnionDomes:
             for (int dome = 0; dome < 5; ++dome) {
                 const float dx = static_cast<float>(dome - 2) * 6.0f;
                 const float tall = 14.0f + (dome == 2 ? 8.0f : 0.0f);
                 const Colour paint = dome % 2 == 0 ? main : trim;
-                build.standing(VisualShape::Cylinder, x + dx, z, {4.0f, tall, 4.0f}, look.buildings[1]);
+                build.standing(VisualShape::Cylinder, x + dx, z, {4.0f, tall, 4.0f},
+                               look.buildings[1]);
                 build.shape(VisualShape::Sphere, {x + dx, tall + 2.0f, z}, glm::vec3(5.0f), paint);
-                build.standing(VisualShape::Cone, x + dx, z, {2.5f, 4.0f, 2.5f}, paint, tall + 3.5f);
+                build.standing(VisualShape::Cone, x + dx, z, {2.5f, 4.0f, 2.5f}, paint,
+                               tall + 3.5f);
             }
             break;
         case Landmark::StepPyramid:
             for (int step = 0; step < 6; ++step) {
                 const float side = 36.0f - 5.5f * static_cast<float>(step);
-                build.standing(VisualShape::Box, x, z, {side, 3.5f, side}, shaded(main, 1.0f - 0.04f * static_cast<float>(step)),
+                build.standing(VisualShape::Box, x, z, {side, 3.5f, side},
+                               shaded(main, 1.0f - 0.04f * static_cast<float>(step)),
                                3.5f * static_cast<float>(step));
             }
             build.standing(VisualShape::Box, x, z, {5.0f, 4.0f, 5.0f}, trim, 21.0f);
             break;
         case Landmark::MountainStatue:
             build.standing(VisualShape::Cone, x, z, {50.0f, 38.0f, 50.0f}, main);
-            build.standing(VisualShape::Box, x, z, {1.4f, 7.0f, 1.4f}, Colour{0.95f, 0.95f, 0.92f, 1.0f}, 37.0f);
-            build.standing(VisualShape::Box, x, z, {7.0f, 1.2f, 1.2f}, Colour{0.95f, 0.95f, 0.92f, 1.0f}, 41.5f);
-            build.standing(VisualShape::Cone, x + 40.0f, z + 8.0f, {34.0f, 22.0f, 34.0f}, shaded(main, 0.8f));
+            build.standing(VisualShape::Box, x, z, {1.4f, 7.0f, 1.4f},
+                           Colour{0.95f, 0.95f, 0.92f, 1.0f}, 37.0f);
+            build.standing(VisualShape::Box, x, z, {7.0f, 1.2f, 1.2f},
+                           Colour{0.95f, 0.95f, 0.92f, 1.0f}, 41.5f);
+            build.standing(VisualShape::Cone, x + 40.0f, z + 8.0f, {34.0f, 22.0f, 34.0f},
+                           shaded(main, 0.8f));
             break;
         case Landmark::Obelisk:
             build.standing(VisualShape::Box, x, z, {3.5f, 40.0f, 3.5f}, main);
@@ -198,8 +211,10 @@ void addLandmark(Builder& build, float x, float z, const WorldLook& look) {
             build.shape(VisualShape::Sphere, {x, 12.0f, z}, glm::vec3(18.0f), main);
             for (const float dx : {-16.0f, 16.0f}) {
                 for (const float dz : {-16.0f, 16.0f}) {
-                    build.standing(VisualShape::Cylinder, x + dx, z + dz, {1.6f, 30.0f, 1.6f}, look.buildings[2]);
-                    build.standing(VisualShape::Cone, x + dx, z + dz, {2.0f, 5.0f, 2.0f}, trim, 30.0f);
+                    build.standing(VisualShape::Cylinder, x + dx, z + dz, {1.6f, 30.0f, 1.6f},
+                                   look.buildings[2]);
+                    build.standing(VisualShape::Cone, x + dx, z + dz, {2.0f, 5.0f, 2.0f}, trim,
+                                   30.0f);
                 }
             }
             break;
@@ -207,8 +222,10 @@ void addLandmark(Builder& build, float x, float z, const WorldLook& look) {
             for (int storey = 0; storey < 5; ++storey) {
                 const float side = 14.0f - 2.0f * static_cast<float>(storey);
                 const float base = 5.5f * static_cast<float>(storey);
-                build.standing(VisualShape::Box, x, z, {side * 0.7f, 4.0f, side * 0.7f}, main, base);
-                build.standing(VisualShape::Wedge, x, z, {side + 2.0f, 1.5f, side + 2.0f}, look.roofs, base + 4.0f);
+                build.standing(VisualShape::Box, x, z, {side * 0.7f, 4.0f, side * 0.7f}, main,
+                               base);
+                build.standing(VisualShape::Wedge, x, z, {side + 2.0f, 1.5f, side + 2.0f},
+                               look.roofs, base + 4.0f);
             }
             build.standing(VisualShape::Cone, x, z, {1.2f, 5.0f, 1.2f}, look.roofs, 27.5f);
             break;

@@ -44,14 +44,16 @@ glm::quat along(glm::vec3 direction) {
     const glm::vec3 to = glm::normalize(direction);
     const glm::vec3 axis = glm::cross(up, to);
     const float sine = glm::length(axis);
-    if (sine < 1e-5f) return glm::angleAxis(to.y > 0.0f ? 0.0f : std::numbers::pi_v<float>,
-                                            glm::vec3(1.0f, 0.0f, 0.0f));
+    if (sine < 1e-5f)
+        return glm::angleAxis(to.y > 0.0f ? 0.0f : std::numbers::pi_v<float>,
+                              glm::vec3(1.0f, 0.0f, 0.0f));
     return glm::angleAxis(std::atan2(sine, glm::dot(up, to)), axis / sine);
 }
 
 }  // namespace
 
-void addSniperGun(Engine& engine, GameObject& gun, const FigureContent& sniper, float muzzleHeight) {
+void addSniperGun(Engine& engine, GameObject& gun, const FigureContent& sniper,
+                  float muzzleHeight) {
     const float head = muzzleHeight - 0.1f;
     const glm::quat level{1.0f, 0.0f, 0.0f, 0.0f};
     const glm::quat lengthwise = along({0.0f, 0.0f, 1.0f});

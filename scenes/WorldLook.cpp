@@ -13,7 +13,8 @@ Texture pattern(TexturePattern kind, Colour primary, Colour secondary, int cell)
 // Istanbul's grey stone and blue domes, Beijing's red walls and gold roofs. The skies: a hot
 // summer's pale-blue haze, a cold grey-blue winter overcast, a dusty warm horizon under a washed
 // blue, a humid green-blue seaside, a soft lilac spring afternoon, an amber sunset under deep
-// blue over the strait, a thick yellow-grey smog.
+// blue over the strait, a thick yellow-grey smog. Laid out by hand, a few fields a line.
+// clang-format off
 const std::array<WorldLook, 7> kLooks{{
     {{pattern(TexturePattern::Tiles, rgb(0.78f, 0.76f, 0.7f), rgb(0.6f, 0.58f, 0.54f), 16),
       pattern(TexturePattern::Checker, rgb(0.74f, 0.72f, 0.66f), rgb(0.66f, 0.64f, 0.6f), 16),
@@ -79,9 +80,8 @@ const std::array<WorldLook, 7> kLooks{{
      {rgb(0.56f, 0.57f, 0.52f), rgb(0.84f, 0.81f, 0.64f), rgb(0.8f, 0.78f, 0.62f), 10.0f, 100.0f,
       0.85f, rgb(0.5f, 0.5f, 0.42f)}},
 }};
+// clang-format on
 
 }  // namespace
 
-const WorldLook& worldLook(std::size_t world) {
-    return kLooks[world < kLooks.size() ? world : 0];
-}
+const WorldLook& worldLook(std::size_t world) { return kLooks[world < kLooks.size() ? world : 0]; }

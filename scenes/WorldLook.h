@@ -11,7 +11,15 @@
 #include "core/Texture.h"
 #include "core/ui/Colour.h"
 
-enum class Landmark { DomeAndObelisk, OnionDomes, StepPyramid, MountainStatue, Obelisk, Mosque, Pagoda };
+enum class Landmark {
+    DomeAndObelisk,
+    OnionDomes,
+    StepPyramid,
+    MountainStatue,
+    Obelisk,
+    Mosque,
+    Pagoda
+};
 
 // What stands along the arena's edges outside it.
 enum class Greenery { Trees, Pines, Palms, Cacti, Cypresses, Bamboo };

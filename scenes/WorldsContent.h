@@ -5,10 +5,9 @@
 
 #include <glm/vec3.hpp>
 #include <string>
-
-#include "core/CharacterLook.h"
 #include <vector>
 
+#include "core/CharacterLook.h"
 #include "core/ui/Colour.h"
 #include "level_play/Obstacle.h"
 #include "scenes/CombatContent.h"

@@ -55,13 +55,20 @@ FigureContent figure(const Value& value, std::string name) {
 // The size an obstacle of a kind has when the content gives none: width, height, depth.
 glm::vec3 usualSize(ObstacleKind kind) {
     switch (kind) {
-    case ObstacleKind::Wall: return {4.0f, 3.0f, 0.6f};
-    case ObstacleKind::Barrier: return {3.0f, 1.4f, 0.6f};
-    case ObstacleKind::Pillar: return {0.9f, 4.0f, 0.9f};
-    case ObstacleKind::ParkedCar: return {4.2f, 1.5f, 1.9f};
-    case ObstacleKind::Crate: return {1.5f, 1.5f, 1.5f};
-    case ObstacleKind::LowWall: return {3.0f, 0.8f, 0.6f};
-    case ObstacleKind::Fence: return {4.0f, 2.2f, 0.5f};
+        case ObstacleKind::Wall:
+            return {4.0f, 3.0f, 0.6f};
+        case ObstacleKind::Barrier:
+            return {3.0f, 1.4f, 0.6f};
+        case ObstacleKind::Pillar:
+            return {0.9f, 4.0f, 0.9f};
+        case ObstacleKind::ParkedCar:
+            return {4.2f, 1.5f, 1.9f};
+        case ObstacleKind::Crate:
+            return {1.5f, 1.5f, 1.5f};
+        case ObstacleKind::LowWall:
+            return {3.0f, 0.8f, 0.6f};
+        case ObstacleKind::Fence:
+            return {4.0f, 2.2f, 0.5f};
     }
     return glm::vec3(1.0f);
 }
@@ -87,7 +94,8 @@ ObstacleContent obstacle(const Value& value) {
 ArenaContent arena(const Value& value) {
     ArenaContent result{{metres(value.field("minX")), metres(value.field("minZ"))},
                         {metres(value.field("maxX")), metres(value.field("maxZ"))}};
-    if (result.max.x - result.min.x < kSmallestArena || result.max.z - result.min.z < kSmallestArena)
+    if (result.max.x - result.min.x < kSmallestArena ||
+        result.max.z - result.min.z < kSmallestArena)
         value.fail("an arena at least 4 m across each way (minX < maxX, minZ < maxZ)");
     return result;
 }
@@ -128,7 +136,8 @@ WorldContent world(const Value& value, const ContentPlace& file, std::size_t ind
     place.read(log, [&] {
         const std::vector<Value> levels = value.field("levels").entries("levels");
         for (std::size_t i = 0; i < levels.size(); ++i)
-            result.levels.push_back(level(Fields(levels[i], place.within("level " + std::to_string(i)), log)));
+            result.levels.push_back(
+                level(Fields(levels[i], place.within("level " + std::to_string(i)), log)));
     });
     return result;
 }
@@ -161,7 +170,8 @@ WorldsContent parse(const Value& root, const ContentPlace& file, Log& log) {
         [](const Value& value) {
             const auto world = value.find("world");
             return figure(value, world ? world->text() : "");
-        }, file, log);
+        },
+        file, log);
     for (FigureContent* cast : {&content.guard, &content.sniper}) {
         file.within("field '" + cast->name + "'").read(log, [&] {
             if (const auto found = root.find(cast->name)) *cast = figure(*found, cast->name);

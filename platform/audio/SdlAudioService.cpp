@@ -80,7 +80,7 @@ bool SdlAudioService::openDevice() {
     silenceAlsa();
     if (startMixer()) return true;
     log_.notice(std::string("no sound device (") + SDL_GetError() +
-              "); sound plays on SDL's dummy audio driver");
+                "); sound plays on SDL's dummy audio driver");
     // Overrides SDL_AUDIODRIVER too: the driver it named is the one that just failed.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const bool started = startMixer();

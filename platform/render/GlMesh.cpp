@@ -35,7 +35,8 @@ void GlMesh::drawInstances(GLuint instances, std::size_t first, GLsizei count) c
                               reinterpret_cast<const void*>(base + offset));
     };
     for (GLuint column = 0; column < 4; ++column)
-        attribute(kModelColumns + column, offsetof(ShapeInstance, model) + column * sizeof(glm::vec4));
+        attribute(kModelColumns + column,
+                  offsetof(ShapeInstance, model) + column * sizeof(glm::vec4));
     attribute(kScale, offsetof(ShapeInstance, scale));
     attribute(kColour, offsetof(ShapeInstance, colour));
     glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr, count);

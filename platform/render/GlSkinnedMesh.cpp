@@ -1,10 +1,27 @@
 #include "platform/render/GlSkinnedMesh.h"
 
 #include <cstddef>
+#include <span>
 
-GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh)
-    : buffers_(std::span(mesh.vertices), std::span(mesh.indices)),
-      indexCount_(static_cast<GLsizei>(mesh.indices.size())) {
+#include "platform/render/ShadowIndices.h"
+
+namespace {
+
+std::vector<std::uint32_t> withShadowIndices(const SkinnedMesh& mesh) {
+    std::vector<std::uint32_t> indices = mesh.indices;
+    const std::vector<std::uint32_t> shadow = shadowIndices(mesh, kFigureShadowCell);
+    indices.insert(indices.end(), shadow.begin(), shadow.end());
+    return indices;
+}
+
+}  // namespace
+
+GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh) : GlSkinnedMesh(mesh, withShadowIndices(mesh)) {}
+
+GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh, const std::vector<std::uint32_t>& indices)
+    : buffers_(std::span(mesh.vertices), std::span(indices)),
+      indexCount_(static_cast<GLsizei>(mesh.indices.size())),
+      shadowIndexCount_(static_cast<GLsizei>(indices.size() - mesh.indices.size())) {
     const auto attribute = [](GLuint index, GLint count, std::size_t offset) {
         GlIndexedBuffers::floatAttribute(index, count, sizeof(SkinnedVertex), offset);
     };
@@ -19,4 +36,11 @@ GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh)
 void GlSkinnedMesh::draw() const {
     buffers_.bind();
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlSkinnedMesh::drawShadow() const {
+    buffers_.bind();
+    glDrawElements(GL_TRIANGLES, shadowIndexCount_, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(indexCount_) *
+                                                 sizeof(std::uint32_t)));
 }

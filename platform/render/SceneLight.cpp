@@ -88,8 +88,6 @@ void SceneLight::setUniforms(const SceneProgram& program, const SceneView& view)
         glUniform3fv(at.lightColours, count, glm::value_ptr(colours.front()));
     }
     glUniform1i(at.texture, 0);
-    glUniform1f(at.textured, 0.0f);
-    glUniform1f(at.emissive, 0.0f);
     // What is left of the ground's light without the sun's share.
     const glm::vec3 shade = skyLight / (skyLight + sun * towardsSun.y);
     glUniform3fv(at.shade, 1, glm::value_ptr(shade));

@@ -5,21 +5,30 @@
 
 #include <epoxy/gl.h>
 
-#include <string_view>
-
 #include "platform/render/GlProgram.h"
 
 class SceneProgram {
 public:
+    // What a variant draws, as bits of its number.
+    enum Variant : unsigned {
+        kShapes = 0,
+        kFigures = 1,
+        kTextured = 2,
+        kGlowing = 4,
+        kPointLights = 8,
+        kShadow = 16,
+    };
+    static constexpr unsigned kVariants = 32;
+
     struct Uniforms {
-        GLint viewProjection, flatten, model, bones, paints;
+        GLint viewProjection, flatten, bones, paints;
         GLint sunDirection, sunColour, skyLight, groundLight, cameraPosition, haze, hazeRange;
         GLint lightCount, lightPlaces, lightColours;
-        GLint texture, textured, emissive, shade;
+        GLint texture, shade;
     };
 
-    // `vertexSource`: the shape or the skinned vertex shader; `defines` pick the variant.
-    SceneProgram(std::string_view vertexSource, std::string_view defines);
+    // `variant`: the bits of Variant.
+    explicit SceneProgram(unsigned variant);
 
     void use() const { program_.use(); }
     [[nodiscard]] const Uniforms& at() const { return at_; }

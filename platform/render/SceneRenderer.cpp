@@ -6,6 +6,7 @@
 
 #include "platform/render/SceneShaders.h"
 #include "platform/render/TextureUpload.h"
+#include "platform/render/ViewFrustum.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ void setMatrix(GLint location, const glm::mat4& matrix) {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : lit_{{scene_shaders::kShapeVertex, ""}, {scene_shaders::kSkinnedVertex, ""}},
-      litWithLights_{{scene_shaders::kShapeVertex, "#define POINT_LIGHTS\n"},
-                     {scene_shaders::kSkinnedVertex, "#define POINT_LIGHTS\n"}},
-      shadow_{{scene_shaders::kShapeVertex, "#define SHADOW\n"},
-              {scene_shaders::kSkinnedVertex, "#define SHADOW\n"}},
-      sky_(scene_shaders::kSkyVertex, scene_shaders::kSkyFragment),
+    : sky_(scene_shaders::kSkyVertex, scene_shaders::kSkyFragment),
       skyInverseViewProjection_(sky_.uniform("uInverseViewProjection")),
       skyCameraPosition_(sky_.uniform("uCameraPosition")),
       skySunDirection_(sky_.uniform("uSunDirection")),
@@ -47,7 +43,10 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     view_ = SceneView::of(list.camera,
                           static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1)));
     light_ = SceneLight::of(list);
-    shapes_.fill(list);
+    primed_ = 0;
+    shapes_.fill(list, ViewFrustum(view_.viewProjection()),
+                 settings_.shadows ? std::optional(flattenOntoGround()) : std::nullopt);
+    placeFigures(list);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(shapes_.instances.size() * sizeof(ShapeInstance)),
@@ -56,28 +55,49 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    drawLit(list, view_);
-    if (settings_.shadows) drawShadows(list, view_);
+    drawLit(list);
+    if (settings_.shadows) drawShadows(list);
     drawSky(view_);
     // Meshes no figure draws any more are let go.
     std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
 }
 
-void SceneRenderer::drawRuns(const SceneProgram& program, const std::vector<ShapeRun>& runs) {
-    const SceneProgram::Uniforms& at = program.at();
-    bool textured = false;
-    bool emissive = false;
+const SceneProgram& SceneRenderer::use(unsigned variant) {
+    std::unique_ptr<SceneProgram>& made = programs_[variant];
+    if (!made) made = std::make_unique<SceneProgram>(variant);
+    if (!(primed_ & (1u << variant))) {
+        primed_ |= 1u << variant;
+        light_.setUniforms(*made, view_);
+    }
+    made->use();
+    return *made;
+}
+
+void SceneRenderer::placeFigures(const DrawList& list) {
+    palettes_.resize(list.figures.size());
+    for (std::size_t f = 0; f < list.figures.size(); ++f) {
+        const DrawFigure& figure = list.figures[f];
+        for (std::size_t bone = 0; bone < kBoneCount; ++bone)
+            palettes_[f][bone] = figure.world * figure.bones[bone];
+    }
+}
+
+void SceneRenderer::drawRuns(const std::vector<ShapeRun>& runs, unsigned pass) {
+    const bool lit = !(pass & SceneProgram::kShadow);
+    unsigned current = SceneProgram::kVariants;
     for (const ShapeRun& run : runs) {
-        const GLuint texture = run.texture ? textureFor(*run.texture) : 0;
-        if ((texture != 0) != textured) {
-            textured = texture != 0;
-            glUniform1f(at.textured, textured ? 1.0f : 0.0f);
+        const GLuint texture = lit && run.texture ? textureFor(*run.texture) : 0;
+        unsigned variant = pass;
+        if (lit && run.emissive) {
+            // Glowing shapes take no light.
+            variant = SceneProgram::kGlowing;
+        }
+        if (texture) variant |= SceneProgram::kTextured;
+        if (variant != current) {
+            current = variant;
+            use(variant);
         }
         if (texture) glBindTexture(GL_TEXTURE_2D, texture);
-        if (run.emissive != emissive) {
-            emissive = run.emissive;
-            glUniform1f(at.emissive, emissive ? 1.0f : 0.0f);
-        }
         const GlMesh& mesh = meshOf(run.mesh);
         mesh.drawInstances(instanceBuffer_, run.first, static_cast<GLsizei>(run.count));
         ++stats_.drawCalls;
@@ -85,24 +105,31 @@ void SceneRenderer::drawRuns(const SceneProgram& program, const std::vector<Shap
     }
 }
 
-void SceneRenderer::drawFigures(const SceneProgram& program, const DrawList& list, bool paint) {
-    const SceneProgram::Uniforms& at = program.at();
-    for (const DrawFigure& figure : list.figures) {
-        setMatrix(at.model, figure.world);
+void SceneRenderer::drawFigures(const DrawList& list, unsigned pass) {
+    if (list.figures.empty()) return;
+    const SceneProgram::Uniforms& at = use(pass | SceneProgram::kFigures).at();
+    const bool lit = !(pass & SceneProgram::kShadow);
+    for (std::size_t f = 0; f < list.figures.size(); ++f) {
+        const DrawFigure& figure = list.figures[f];
         glUniformMatrix4fv(at.bones, static_cast<GLsizei>(kBoneCount), GL_FALSE,
-                           glm::value_ptr(figure.bones.front()));
-        if (paint) {
+                           glm::value_ptr(palettes_[f].front()));
+        if (lit) {
             glUniform4fv(at.paints, static_cast<GLsizei>(kPaintCount),
                          glm::value_ptr(figure.paints.front()));
         }
         const GlSkinnedMesh& mesh = meshFor(figure.mesh);
-        mesh.draw();
+        if (lit) {
+            mesh.draw();
+            stats_.triangles += mesh.triangles();
+        } else {
+            mesh.drawShadow();
+            stats_.triangles += mesh.shadowTriangles();
+        }
         ++stats_.drawCalls;
-        stats_.triangles += mesh.triangles();
     }
 }
 
-void SceneRenderer::drawLit(const DrawList& list, const SceneView& view) {
+void SceneRenderer::drawLit(const DrawList& list) {
     // Each pass sets the depth test it needs: the sky and the camera canvases change it.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -111,18 +138,14 @@ void SceneRenderer::drawLit(const DrawList& list, const SceneView& view) {
     // The game's space is left-handed, which mirrors every triangle's winding.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    const ProgramPair& programs = light_.places.empty() ? lit_ : litWithLights_;
-    light_.setUniforms(programs.shapes, view);
-    drawRuns(programs.shapes, shapes_.runs);
-    if (!list.figures.empty()) {
-        light_.setUniforms(programs.figures, view);
-        drawFigures(programs.figures, list, true);
-    }
+    const unsigned pass = light_.places.empty() ? 0u : SceneProgram::kPointLights;
+    drawRuns(shapes_.runs, pass);
+    drawFigures(list, pass);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
 }
 
-void SceneRenderer::drawShadows(const DrawList& list, const SceneView& view) {
+void SceneRenderer::drawShadows(const DrawList& list) {
     // Over the ground already drawn, hidden where something stands in front of it; each pixel
     // is darkened by the first shadow to reach it only.
     glEnable(GL_DEPTH_TEST);
@@ -132,14 +155,15 @@ void SceneRenderer::drawShadows(const DrawList& list, const SceneView& view) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-    // Flattening turns some triangles over: both sides must be drawn.
+    // Seen from above, the flattened triangles of a closed shape that faced the sun cover all
+    // of its shadow, and those that faced away the same ground again: only the first are drawn.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    drawRuns(shapes_.shadowRuns, SceneProgram::kShadow);
+    drawFigures(list, SceneProgram::kShadow);
     glDisable(GL_CULL_FACE);
-    light_.setUniforms(shadow_.shapes, view);
-    drawRuns(shadow_.shapes, shapes_.shadowRuns);
-    if (!list.figures.empty()) {
-        light_.setUniforms(shadow_.figures, view);
-        drawFigures(shadow_.figures, list, false);
-    }
+    glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);

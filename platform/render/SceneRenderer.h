@@ -9,6 +9,8 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -51,28 +53,28 @@ public:
     [[nodiscard]] const SceneView& lastView() const { return view_; }
 
 private:
-    // One variant for shapes and one for figures.
-    struct ProgramPair {
-        SceneProgram shapes;
-        SceneProgram figures;
-    };
-
+    // Each figure's bones carried into the world, for both passes that draw it.
+    void placeFigures(const DrawList& list);
+    // Binds the lit shader's `variant`, made the first time it is asked for; its uniforms of
+    // the frame are set the first time a frame uses it.
+    const SceneProgram& use(unsigned variant);
     [[nodiscard]] GLuint textureFor(const Texture& texture);
     [[nodiscard]] const GlSkinnedMesh& meshFor(const std::shared_ptr<const SkinnedMesh>& mesh);
-    void drawRuns(const SceneProgram& program, const std::vector<ShapeRun>& runs);
-    void drawFigures(const SceneProgram& program, const DrawList& list, bool paint);
-    void drawLit(const DrawList& list, const SceneView& view);
-    void drawShadows(const DrawList& list, const SceneView& view);
+    // `pass`: the variant bits the pass draws with (point lights, or the shadow).
+    void drawRuns(const std::vector<ShapeRun>& runs, unsigned pass);
+    void drawFigures(const DrawList& list, unsigned pass);
+    void drawLit(const DrawList& list);
+    void drawShadows(const DrawList& list);
     void drawSky(const SceneView& view);
     [[nodiscard]] const GlMesh& meshOf(UnitMesh mesh) const;
 
     Settings settings_;
     Stats stats_;
     SceneView view_;
-    ProgramPair lit_;
-    // The same with the point lights, for the frames that have any.
-    ProgramPair litWithLights_;
-    ProgramPair shadow_;
+    std::array<std::unique_ptr<SceneProgram>, SceneProgram::kVariants> programs_;
+    // The variants whose uniforms of this frame are set, a bit each.
+    std::uint32_t primed_ = 0;
+    std::vector<std::array<glm::mat4, kBoneCount>> palettes_;
     GlProgram sky_;
     GLint skyInverseViewProjection_, skyCameraPosition_, skySunDirection_, skyZenith_, skyHorizon_;
     GlMesh cube_;

@@ -1,13 +1,42 @@
 #pragma once
 
 // The shaders of the 3D scene, in the GLSL that GL 3.3 core and GLES 3.0 share (GlProgram adds
-// the version line). Two vertex shaders feed one lighting fragment shader: shapes, drawn many at
-// a time from per-instance attributes, and skinned figures, each vertex moved by its two bones.
-// With SHADOW defined, a vertex shader flattens what it draws onto the ground along the sun.
+// the version line). Two vertex shaders, each after kPlaceVertex, feed one fragment shader:
+// shapes, drawn many at a time from per-instance attributes, and skinned figures, each vertex
+// moved by its two bones.
 
 #include <string_view>
 
 namespace scene_shaders {
+
+// What both vertex shaders end by calling, put before them: the vertex placed in the world
+// (flattened onto the ground along the sun with SHADOW defined) and lit. The light of the sun and the sky on a matte surface
+// changes little across one of the game's triangles (none at all on a flat face), so it is worked
+// out per vertex and blended: a software renderer pays for every fragment's arithmetic.
+inline constexpr std::string_view kPlaceVertex = R"(
+uniform mat4 uViewProjection;
+uniform mat4 uFlatten;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColour;
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vLight;
+flat out vec4 vColour;
+void place(vec4 world, vec3 normal, vec4 colour) {
+#ifdef SHADOW
+    world = uFlatten * world;
+#endif
+    vec3 n = normalize(normal);
+    vWorld = world.xyz;
+    vNormal = n;
+    vLight = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) +
+             uSunColour * max(dot(n, uSunDirection), 0.0);
+    vColour = colour;
+    gl_Position = uViewProjection * world;
+}
+)";
 
 // Shapes are unit meshes: scaled per axis, capsules stretched along y by `side`; the instance's
 // model matrix holds only the pose, so it turns normals as it is.
@@ -18,24 +47,14 @@ layout(location = 2) in float aSide;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aScale;
 layout(location = 8) in vec4 aColour;
-uniform mat4 uViewProjection;
-uniform mat4 uFlatten;
-out vec3 vWorld;
-out vec3 vNormal;
-flat out vec4 vColour;
 void main() {
-    vec4 world = aModel * vec4(aPosition * aScale.xyz + vec3(0.0, aSide * aScale.w, 0.0), 1.0);
-#ifdef SHADOW
-    world = uFlatten * world;
-#endif
-    vWorld = world.xyz;
-    vNormal = mat3(aModel) * aNormal;
-    vColour = aColour;
-    gl_Position = uViewProjection * world;
+    vec3 local = aPosition * aScale.xyz + vec3(0.0, aSide * aScale.w, 0.0);
+    place(aModel * vec4(local, 1.0), mat3(aModel) * aNormal, aColour);
 }
 )";
 
-// Each bone's matrix takes a vertex from its place at rest to its posed one; the paints are the
+// Each bone's matrix takes a vertex from its place at rest to its posed one in the world (the
+// figure's own placement is multiplied in once per frame, not per vertex); the paints are the
 // character's colours, picked by the vertex.
 inline constexpr std::string_view kSkinnedVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -43,46 +62,29 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aBones;
 layout(location = 3) in float aWeight;
 layout(location = 4) in float aPaint;
-uniform mat4 uViewProjection;
-uniform mat4 uFlatten;
-uniform mat4 uModel;
 uniform mat4 uBones[17];
 uniform vec4 uPaints[10];
-out vec3 vWorld;
-out vec3 vNormal;
-flat out vec4 vColour;
 void main() {
     mat4 skin = uBones[int(aBones.x + 0.5)] * aWeight +
                 uBones[int(aBones.y + 0.5)] * (1.0 - aWeight);
-    mat4 model = uModel * skin;
-    vec4 world = model * vec4(aPosition, 1.0);
-#ifdef SHADOW
-    world = uFlatten * world;
-#endif
-    vWorld = world.xyz;
-    vNormal = mat3(model) * aNormal;
-    vColour = uPaints[int(aPaint + 0.5)];
-    gl_Position = uViewProjection * world;
+    place(skin * vec4(aPosition, 1.0), mat3(skin) * aNormal, uPaints[int(aPaint + 0.5)]);
 }
 )";
 
-// Sky and ground light from above and below, the sun, and haze far away; with POINT_LIGHTS
-// defined, up to four point lights too (muzzle flashes). Lights are a variant of their own
-// because a software renderer runs the loop over them even when there are none. With SHADOW
-// defined it draws the colour that multiplies the ground where the sun does not reach it,
-// fading into the haze.
+// The vertex's light from the sky and the sun, and haze far away; with POINT_LIGHTS defined, up
+// to four point lights too (muzzle flashes), per fragment, as a flash lights a pool on a floor
+// that may be two triangles; with TEXTURED, the shape's texture laid
+// on it from the side it faces most; with GLOWING, the colour as it is, lit by nothing. Each is
+// a variant of its own because a software renderer runs every branch and loop of a shader
+// whatever a uniform says. With SHADOW defined it draws the colour that multiplies the ground
+// where the sun does not reach it, fading into the haze.
 inline constexpr std::string_view kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+in vec3 vLight;
 flat in vec4 vColour;
-uniform float uEmissive;
-uniform float uTextured;
 uniform sampler2D uTexture;
 uniform vec3 uShade;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColour;
-uniform vec3 uSkyLight;
-uniform vec3 uGroundLight;
 uniform vec3 uCameraPosition;
 uniform vec3 uHaze;
 uniform vec3 uHazeRange;
@@ -98,28 +100,29 @@ float haze() {
     return clamp((dot(away, away) - uHazeRange.x) * uHazeRange.y, 0.0, uHazeRange.z);
 }
 
-vec3 albedo(vec3 n) {
-    if (uTextured < 0.5) return vColour.rgb;
-    vec3 facing = abs(n);
+vec3 albedo() {
+#ifdef TEXTURED
+    vec3 facing = abs(normalize(vNormal));
     vec2 uv = facing.y > 0.5 ? vWorld.xz : (facing.x > 0.5 ? vWorld.zy : vWorld.xy);
     return vColour.rgb * texture(uTexture, uv * 0.25).rgb;
+#else
+    return vColour.rgb;
+#endif
 }
 
-#ifdef SHADOW
+#if defined(SHADOW)
 void main() {
     fragColour = vec4(mix(uShade, vec3(1.0), haze()), 1.0);
 }
+#elif defined(GLOWING)
+void main() {
+    fragColour = vec4(albedo(), vColour.a);
+}
 #else
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 base = albedo(n);
-    if (uEmissive > 0.5) {
-        fragColour = vec4(base, vColour.a);
-        return;
-    }
-    float sun = max(dot(n, uSunDirection), 0.0);
-    vec3 light = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) + uSunColour * sun;
+    vec3 light = vLight;
 #ifdef POINT_LIGHTS
+    vec3 n = normalize(vNormal);
     for (int i = 0; i < 4; ++i) {
         if (i >= uLightCount) break;
         vec3 towards = uLightPlaces[i].xyz - vWorld;
@@ -129,7 +132,7 @@ void main() {
                  max(dot(n, towards / max(distance, 0.0001)), 0.0);
     }
 #endif
-    fragColour = vec4(mix(base * light, uHaze, haze()), vColour.a);
+    fragColour = vec4(mix(albedo() * light, uHaze, haze()), vColour.a);
 }
 #endif
 )";

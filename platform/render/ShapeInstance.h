@@ -7,7 +7,7 @@
 #include <glm/vec4.hpp>
 
 struct ShapeInstance {
-    glm::mat4 model;   // the pose
-    glm::vec4 scale;   // per axis; w: a capsule's stretch
+    glm::mat4 model;  // the pose
+    glm::vec4 scale;  // per axis; w: a capsule's stretch
     glm::vec4 colour;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "platform/render/SceneLight.h"
+
 namespace {
 
 // Shapes reaching no higher than this lie on the ground and cast nothing: shadows are drawn at
@@ -61,36 +63,53 @@ ShapeInstance instanceOf(const DrawShape& shape) {
     return {shape.world, glm::vec4(size, 0.0f), shape.colour};
 }
 
-void ShapeInstances::fill(const DrawList& list) {
+float boundingRadius(UnitMesh mesh, const ShapeInstance& instance) {
+    const float across = glm::length(glm::vec3(instance.scale));
+    // The capsule is a ball of radius 1 before its scale; the others fit the cube of edge 1.
+    return mesh == UnitMesh::Capsule ? across + instance.scale.w : across / 2;
+}
+
+void ShapeInstances::fill(const DrawList& list) { fill(list, ViewFrustum(), flattenOntoGround()); }
+
+void ShapeInstances::fill(const DrawList& list, const ViewFrustum& seen,
+                          const std::optional<glm::mat4>& flatten) {
     instances.clear();
     runs.clear();
     shadowRuns.clear();
-    for (const DrawShape& shape : list.shapes) {
-        const ShapeInstance instance = instanceOf(shape);
-        add(unitMeshOf(shape.shape), instance, shape.texture, shape.emissive, runs);
-    }
+    const auto addSeen = [&](UnitMesh mesh, const ShapeInstance& instance,
+                             const std::optional<Texture>& texture, bool emissive) {
+        if (seen.sees(glm::vec3(instance.model[3]), boundingRadius(mesh, instance)))
+            add(mesh, instance, texture, emissive, runs);
+    };
+    for (const DrawShape& shape : list.shapes)
+        addSeen(unitMeshOf(shape.shape), instanceOf(shape), shape.texture, shape.emissive);
     for (const DrawLine& line : list.lines) {
         const float length = glm::length(line.to - line.from);
         if (length <= 0.0f) continue;
-        add(UnitMesh::Cube,
-            {segmentPose(line.from, line.to), {line.width, line.width, length, 0.0f}, line.colour},
-            std::nullopt, true, runs);
+        addSeen(UnitMesh::Cube,
+                {segmentPose(line.from, line.to), {line.width, line.width, length, 0.0f},
+                 line.colour},
+                std::nullopt, true);
     }
     for (const DrawParticle& particle : list.particles) {
         glm::mat4 place(1.0f);
         place[3] = glm::vec4(particle.position, 1.0f);
-        add(UnitMesh::Capsule, {place, glm::vec4(glm::vec3(particle.size / 2), 0.0f), particle.colour},
-            std::nullopt, true, runs);
+        addSeen(UnitMesh::Capsule,
+                {place, glm::vec4(glm::vec3(particle.size / 2), 0.0f), particle.colour},
+                std::nullopt, true);
     }
-    // The shadows' instances follow, copied from those that stand above the ground.
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-        const ShapeRun run = runs[r];
-        if (run.emissive) continue;
-        for (std::size_t i = run.first; i < run.first + run.count; ++i) {
-            const ShapeInstance instance = instances[i];
-            if (instance.model[3].y + instance.scale.y / 2 > kGroundLevel)
-                add(run.mesh, instance, std::nullopt, false, shadowRuns);
-        }
+    if (!flatten) return;
+    // The shadows' instances follow, copied from those that stand above the ground. Flattened,
+    // a ball's points move apart by at most the slope of the sun's rays times their height.
+    const float stretch = 1.0f + glm::length(glm::vec2((*flatten)[1].x, (*flatten)[1].z));
+    for (const DrawShape& shape : list.shapes) {
+        if (shape.emissive) continue;
+        const UnitMesh mesh = unitMeshOf(shape.shape);
+        const ShapeInstance instance = instanceOf(shape);
+        if (instance.model[3].y + instance.scale.y / 2 <= kGroundLevel) continue;
+        const glm::vec3 shadow(*flatten * instance.model[3]);
+        if (seen.sees(shadow, boundingRadius(mesh, instance) * stretch))
+            add(mesh, instance, std::nullopt, false, shadowRuns);
     }
 }
 

@@ -2,6 +2,7 @@
 
 // The draw list's shapes, lines and particles as instances of the unit meshes, in runs of
 // alike instances (one mesh, one texture, glowing or not) that are each drawn in one call.
+// Instances the view cannot see, and shadows that fall out of it, are left out.
 
 #include <cstddef>
 #include <optional>
@@ -10,7 +11,7 @@
 #include "core/DrawList.h"
 #include "platform/render/ShapeInstance.h"
 #include "platform/render/ShapeMesh.h"
-
+#include "platform/render/ViewFrustum.h"
 
 struct ShapeRun {
     UnitMesh mesh;
@@ -26,12 +27,19 @@ struct ShapeInstances {
     // Into the same instances: those that cast a shadow, by mesh.
     std::vector<ShapeRun> shadowRuns;
 
+    // With shadows, `flatten` moves each point along the sun's rays onto the ground.
+    void fill(const DrawList& list, const ViewFrustum& seen,
+              const std::optional<glm::mat4>& flatten);
+    // All of them, with the shadows the sun casts.
     void fill(const DrawList& list);
 
 private:
     void add(UnitMesh mesh, const ShapeInstance& instance, const std::optional<Texture>& texture,
              bool emissive, std::vector<ShapeRun>& into);
 };
+
+// The radius of a ball around the instance's place that holds all of it.
+[[nodiscard]] float boundingRadius(UnitMesh mesh, const ShapeInstance& instance);
 
 // The unit mesh, scale and stretch a shape is drawn with.
 [[nodiscard]] UnitMesh unitMeshOf(VisualShape shape);

@@ -89,7 +89,9 @@ void addRoundSide(ShapeMesh& mesh, int segments, float topRadius) {
         mesh.vertices.push_back({out * (topRadius / 0.5f) + glm::vec3(0.0f, 0.5f, 0.0f), normal});
     }
     for (int column = 0; column < segments; ++column) {
-        const auto at = [&](int c, int top) { return static_cast<std::uint16_t>(first + 2 * c + top); };
+        const auto at = [&](int c, int top) {
+            return static_cast<std::uint16_t>(first + 2 * c + top);
+        };
         for (const auto& [c, top] : {std::pair{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}})
             mesh.indices.push_back(at(column + c, top));
     }
@@ -100,7 +102,8 @@ void addCap(ShapeMesh& mesh, int segments, float y, bool up) {
     const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
     const glm::vec3 normal{0.0f, up ? 1.0f : -1.0f, 0.0f};
     mesh.vertices.push_back({{0.0f, y, 0.0f}, normal});
-    for (int column = 0; column <= segments; ++column) mesh.vertices.push_back({rim(column, segments, y), normal});
+    for (int column = 0; column <= segments; ++column)
+        mesh.vertices.push_back({rim(column, segments, y), normal});
     for (int column = 0; column < segments; ++column) {
         const auto a = static_cast<std::uint16_t>(first + 1 + column);
         const auto b = static_cast<std::uint16_t>(first + 2 + column);
@@ -141,11 +144,16 @@ ShapeMesh ShapeMesh::wedge() {
 
 ShapeMesh ShapeMesh::of(UnitMesh mesh) {
     switch (mesh) {
-        case UnitMesh::Cube: return cube();
-        case UnitMesh::Cylinder: return cylinder();
-        case UnitMesh::Cone: return cone();
-        case UnitMesh::Wedge: return wedge();
-        case UnitMesh::Capsule: break;
+        case UnitMesh::Cube:
+            return cube();
+        case UnitMesh::Cylinder:
+            return cylinder();
+        case UnitMesh::Cone:
+            return cone();
+        case UnitMesh::Wedge:
+            return wedge();
+        case UnitMesh::Capsule:
+            break;
     }
     return capsule();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The meshes every shape is drawn from, as vertex data. A cube of edge 1 serves boxes and
-// planes; a cylinder, a cone and a wedge of the same cube's size serve theirs; a sphere of radius 1 cut at its equator serves spheres and capsules: the vertex shader
-// moves each half apart along y by its `side` (+1 top, -1 bottom, 0 on neither), which stretches
-// the seam into the capsule's cylinder and keeps every normal exact.
+// planes; a cylinder, a cone and a wedge of the same cube's size serve theirs; a sphere of radius 1
+// cut at its equator serves spheres and capsules: the vertex shader moves each half apart along y
+// by its `side` (+1 top, -1 bottom, 0 on neither), which stretches the seam into the capsule's
+// cylinder and keeps every normal exact.
 
 #include <cstdint>
 #include <glm/vec3.hpp>

@@ -35,12 +35,14 @@ TEST(FrameInputTextTest, EveryInputReadsBackAsItWasWritten) {
 }
 
 TEST(FrameInputTextTest, LinesReadAsAPersonWouldWriteThem) {
-    EXPECT_EQ(formatFrameInput({.frameNanos = 16'667'000, .stick = {0.5f, -0.25f}, .roll = true, .actions = {}}),
+    EXPECT_EQ(formatFrameInput(
+                  {.frameNanos = 16'667'000, .stick = {0.5f, -0.25f}, .roll = true, .actions = {}}),
               "16667000 0.5 -0.25 roll");
     EXPECT_EQ(formatFrameInput({.frameNanos = 5, .actions = {{Kind::PressButton, "Play", ""}}}),
               "5 0 0 press Play");
     // Small stick values stay plain decimals, never exponents.
-    EXPECT_EQ(formatFrameInput({.frameNanos = 5, .stick = {1e-7f, 0.0f}, .actions = {}}), "5 0.0000001 0");
+    EXPECT_EQ(formatFrameInput({.frameNanos = 5, .stick = {1e-7f, 0.0f}, .actions = {}}),
+              "5 0.0000001 0");
 
     const FrameInputParse edited = parseFrameInput("  16667000\t0 1   back press \"A B\"\r");
     ASSERT_TRUE(edited.input) << edited.problem;
@@ -71,6 +73,7 @@ TEST(FrameInputTextTest, BrokenLinesAreRefusedWithWhatIsWrong) {
     for (const auto& [line, problem] : cases) {
         const FrameInputParse parsed = parseFrameInput(line);
         EXPECT_FALSE(parsed.input) << line;
-        EXPECT_NE(parsed.problem.find(problem), std::string::npos) << line << ": " << parsed.problem;
+        EXPECT_NE(parsed.problem.find(problem), std::string::npos)
+            << line << ": " << parsed.problem;
     }
 }
