@@ -90,8 +90,8 @@ std::vector<SamePictureBaseline::Range> Batches::into(WorldMesh& buffer) const {
 void SamePictureBaseline::upload(const Engine& engine) {
     const DrawList& list = engine.drawList();
     std::vector<ShapeMesh> meshes;
-    for (const UnitMesh mesh : {UnitMesh::Cube, UnitMesh::Capsule, UnitMesh::Cylinder,
-                                UnitMesh::Cone, UnitMesh::Wedge})
+    for (const UnitMesh mesh :
+         {UnitMesh::Cube, UnitMesh::Capsule, UnitMesh::Cylinder, UnitMesh::Cone, UnitMesh::Wedge})
         meshes.push_back(ShapeMesh::of(mesh));
     const auto meshOf = [&](UnitMesh mesh) -> const ShapeMesh& {
         return meshes[static_cast<std::size_t>(mesh)];
@@ -117,7 +117,8 @@ void SamePictureBaseline::upload(const Engine& engine) {
     litRanges_ = lit.into(buffer);
     shadowRanges_ = casters.into(buffer);
     for (Range& range : litRanges_) {
-        if (range.texture && range.texture->size > 0) range.textureName = uploadTexture(*range.texture);
+        if (range.texture && range.texture->size > 0)
+            range.textureName = uploadTexture(*range.texture);
         triangles_ += range.count / 3;
     }
     if (quality_.shadows) {
