@@ -66,7 +66,8 @@ void addShowcase(Engine& engine, GameObject& store) {
     view.transform().setEulerAngles({8.0f, 180.0f, 0.0f});
     view.add<Camera>().depth = 1;
     addLamp(engine, store, "keyLight", {1.6f, 2.6f, 2.6f}, 9.0f, {1.0f, 0.93f, 0.82f, 1.0f}, 1.4f);
-    addLamp(engine, store, "fillLight", {-2.4f, 1.2f, 2.0f}, 8.0f, {0.55f, 0.65f, 0.95f, 1.0f}, 0.6f);
+    addLamp(engine, store, "fillLight", {-2.4f, 1.2f, 2.0f}, 8.0f, {0.55f, 0.65f, 0.95f, 1.0f},
+            0.6f);
     addLamp(engine, store, "rimLight", {-1.4f, 2.6f, -2.0f}, 7.0f, {1.0f, 0.9f, 0.7f, 1.0f}, 5.0f);
 }
 
