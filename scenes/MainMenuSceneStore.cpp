@@ -37,10 +37,10 @@ GameObject& addCharacter(Engine& engine, GameObject& store, const FigureContent&
     figure.add<Turntable>();
     GameObject& stand = engine.createObject("stand", &figure);
     stand.transform().setLocalPosition({0.0f, -kStand.y / 2, 0.0f});
-    stand.add<Visual>(VisualShape::Cylinder, kStand, paint({0.26f, 0.28f, 0.36f, 1.0f}));
+    stand.add<Visual>(VisualShape::Cylinder, kStand, paint({0.15f, 0.16f, 0.21f, 1.0f}));
     GameObject& base = engine.createObject("standBase", &figure);
     base.transform().setLocalPosition({0.0f, -kStand.y - kStandBase.y / 2, 0.0f});
-    base.add<Visual>(VisualShape::Cylinder, kStandBase, paint({0.12f, 0.13f, 0.18f, 1.0f}));
+    base.add<Visual>(VisualShape::Cylinder, kStandBase, paint({0.08f, 0.08f, 0.11f, 1.0f}));
     addLabel(engine, figure, "name", centred({0.0f, -140.0f}, {400, 60}), character.name);
     return figure;
 }
@@ -58,17 +58,17 @@ void addLamp(Engine& engine, GameObject& store, std::string name, glm::vec3 plac
 // The store's own view and lights, shown and hidden with it. The camera comes close enough for the
 // character to stand tall between the title and its name, yet the tallest hat clears the title and
 // the stand clears the name on a squarer window too, where the screen's widgets sit closer. A warm
-// key light from the front right, a cool fill from the left, and a light from behind that draws
-// the outline of dark outfits against the sky.
+// key light from the front right, and a light from behind on each side that draws the outline of
+// dark outfits against the sky.
 void addShowcase(Engine& engine, GameObject& store) {
     GameObject& view = engine.createObject("storeCamera", &store);
     view.transform().setPosition({0.0f, 1.15f, 4.75f});
     view.transform().setEulerAngles({8.0f, 180.0f, 0.0f});
     view.add<Camera>().depth = 1;
     addLamp(engine, store, "keyLight", {1.6f, 2.6f, 2.6f}, 9.0f, {1.0f, 0.93f, 0.82f, 1.0f}, 1.4f);
-    addLamp(engine, store, "fillLight", {-2.4f, 1.2f, 2.0f}, 8.0f, {0.55f, 0.65f, 0.95f, 1.0f},
-            0.6f);
-    addLamp(engine, store, "rimLight", {-1.4f, 2.6f, -2.0f}, 7.0f, {1.0f, 0.9f, 0.7f, 1.0f}, 5.0f);
+    addLamp(engine, store, "rimLeft", {-1.8f, 2.4f, -1.6f}, 10.0f, {0.7f, 0.8f, 1.0f, 1.0f}, 4.0f);
+    addLamp(engine, store, "rimRight", {1.8f, 2.2f, -1.8f}, 10.0f, {1.0f, 0.85f, 0.65f, 1.0f},
+            4.0f);
 }
 
 }  // namespace
