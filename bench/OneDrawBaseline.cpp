@@ -11,7 +11,9 @@
 #include "core/Engine.h"
 #include "platform/render/SceneLight.h"
 #include "platform/render/SceneView.h"
+#include "platform/render/ShadowIndices.h"
 #include "platform/render/ShapeInstances.h"
+#include "platform/render/ViewFrustum.h"
 
 namespace {
 
@@ -70,14 +72,15 @@ struct PaletteMesh {
         for (const std::uint32_t index : world.indices) indices.push_back(first + index);
     }
 
-    void appendFigure(const DrawFigure& figure, std::size_t firstBone) {
+    void appendFigure(const DrawFigure& figure, std::size_t firstBone,
+                      const std::vector<std::uint32_t>& triangles) {
         const auto first = static_cast<std::uint32_t>(vertices.size());
         const auto offset = static_cast<float>(firstBone);
         for (const SkinnedVertex& v : figure.mesh->vertices) {
             vertices.push_back({v.position, v.normal, v.bones + offset, v.weight,
                                 figure.paints[static_cast<std::size_t>(v.paint + 0.5f)]});
         }
-        for (const std::uint32_t index : figure.mesh->indices) indices.push_back(first + index);
+        for (const std::uint32_t index : triangles) indices.push_back(first + index);
     }
 };
 
@@ -85,8 +88,11 @@ struct PaletteMesh {
 
 OneDrawBaseline::OneDrawBaseline(const Engine& engine, glm::ivec2 window) : window_(window) {
     const DrawList& list = engine.drawList();
+    const SceneView view =
+        SceneView::of(list.camera, static_cast<float>(window.x) / static_cast<float>(window.y));
+    // The triangles the game draws: shapes in view, their shadows, figures' coarser shadows.
     ShapeInstances shapes;
-    shapes.fill(list);
+    shapes.fill(list, ViewFrustum(view.viewProjection()), flattenOntoGround());
     WorldMesh lit;
     WorldMesh casters;
     const auto appendRuns = [&](const std::vector<ShapeRun>& runs, WorldMesh& to) {
@@ -105,10 +111,12 @@ OneDrawBaseline::OneDrawBaseline(const Engine& engine, glm::ivec2 window) : wind
     mesh.appendWorld(casters, kFlattened);
     for (const DrawFigure& figure : list.figures) {
         skinnedVertices_ += static_cast<int>(figure.mesh->vertices.size());
-        for (const glm::mat4& flatten : {glm::mat4(1.0f), flattenOntoGround()}) {
-            mesh.appendFigure(figure, palette.size());
+        const std::vector<std::uint32_t> shadow = shadowIndices(*figure.mesh, kFigureShadowCell);
+        for (const bool flattened : {false, true}) {
+            mesh.appendFigure(figure, palette.size(), flattened ? shadow : figure.mesh->indices);
+            const glm::mat4 place = flattened ? flattenOntoGround() : glm::mat4(1.0f);
             for (const glm::mat4& bone : figure.bones)
-                palette.push_back(flatten * figure.world * bone);
+                palette.push_back(place * figure.world * bone);
         }
     }
     indexCount_ = static_cast<GLsizei>(mesh.indices.size());
@@ -116,8 +124,6 @@ OneDrawBaseline::OneDrawBaseline(const Engine& engine, glm::ivec2 window) : wind
     const std::string defines = "#define PALETTE " + std::to_string(palette.size()) + "\n";
     program_ = std::make_unique<GlProgram>(kVertex, kFragment, defines);
     program_->use();
-    const SceneView view = SceneView::of(list.camera, static_cast<float>(window.x) /
-                                                          static_cast<float>(window.y));
     glUniformMatrix4fv(program_->uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view.viewProjection()));
     glUniformMatrix4fv(program_->uniform("uPalette"), static_cast<GLsizei>(palette.size()),

@@ -62,7 +62,6 @@ PlayingLevel& level() {
     return playing;
 }
 
-
 glm::ivec2 windowPixels() {
     glm::ivec2 size{0};
     SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &size.x, &size.y);
@@ -105,7 +104,10 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["triangles"] = window.scene().stats().triangles;
     playing.app->engine().quality().setLevel(GraphicsQuality::kDefaultLevel);
 }
-BENCHMARK(BM_RenderFrame)->DenseRange(0, kHighestLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrame)
+    ->DenseRange(0, kHighestLevel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same picture as BM_RenderFrame at the same level, drawn by hand.
 void BM_RenderBaseline(benchmark::State& state) {
@@ -139,7 +141,10 @@ void BM_RenderBaseline(benchmark::State& state) {
     state.counters["draw_calls"] = baseline.drawCalls();
     state.counters["triangles"] = baseline.triangles();
 }
-BENCHMARK(BM_RenderBaseline)->DenseRange(0, kHighestLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderBaseline)
+    ->DenseRange(0, kHighestLevel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The frame's triangles at the default level, its figures skinned on the GPU, in one draw.
 void BM_RenderOneDrawBaseline(benchmark::State& state) {

@@ -8,8 +8,10 @@
 #include "core/Engine.h"
 #include "platform/render/SceneLight.h"
 #include "platform/render/SceneShaders.h"
+#include "platform/render/ShadowIndices.h"
 #include "platform/render/ShapeInstances.h"
 #include "platform/render/TextureUpload.h"
+#include "platform/render/ViewFrustum.h"
 #include "platform/ui/CanvasPainter.h"
 
 namespace {
@@ -91,14 +93,17 @@ std::vector<SamePictureBaseline::Range> Batches::into(WorldMesh& buffer) const {
 void SamePictureBaseline::upload(const Engine& engine) {
     const DrawList& list = engine.drawList();
     std::vector<ShapeMesh> meshes;
-    for (const UnitMesh mesh : {UnitMesh::Cube, UnitMesh::Capsule, UnitMesh::Cylinder,
-                                UnitMesh::Cone, UnitMesh::Wedge})
+    for (const UnitMesh mesh :
+         {UnitMesh::Cube, UnitMesh::Capsule, UnitMesh::Cylinder, UnitMesh::Cone, UnitMesh::Wedge})
         meshes.push_back(ShapeMesh::of(mesh));
     const auto meshOf = [&](UnitMesh mesh) -> const ShapeMesh& {
         return meshes[static_cast<std::size_t>(mesh)];
     };
+    // What the game leaves out, the yardstick leaves out: shapes out of view, their shadows
+    // when the level has none, and the detail of figures' shadows.
     ShapeInstances shapes;
-    shapes.fill(list);
+    shapes.fill(list, ViewFrustum(view_.viewProjection()),
+                quality_.shadows ? std::optional(flattenOntoGround()) : std::nullopt);
     Batches lit;
     for (const ShapeRun& run : shapes.runs) {
         WorldMesh& into = lit.of(run.texture, run.emissive);
@@ -112,13 +117,15 @@ void SamePictureBaseline::upload(const Engine& engine) {
         for (std::size_t i = run.first; i < run.first + run.count; ++i)
             cast.appendShape(meshOf(run.mesh), shapes.instances[i]);
     }
-    for (const DrawFigure& figure : list.figures) cast.appendFigure(figure);
+    for (const DrawFigure& figure : list.figures)
+        cast.appendFigure(figure, shadowIndices(*figure.mesh, kFigureShadowCell));
 
     WorldMesh buffer;
     litRanges_ = lit.into(buffer);
     shadowRanges_ = casters.into(buffer);
     for (Range& range : litRanges_) {
-        if (range.texture && range.texture->size > 0) range.textureName = uploadTexture(*range.texture);
+        if (range.texture && range.texture->size > 0)
+            range.textureName = uploadTexture(*range.texture);
         triangles_ += range.count / 3;
     }
     if (quality_.shadows) {
@@ -188,7 +195,12 @@ void SamePictureBaseline::drawScene() {
         glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+        // Only the sun-facing triangles: the others would cover the same ground again.
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
         drawRanges(SceneProgram::kShadow, shadowRanges_);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
         glDisable(GL_BLEND);
         glDisable(GL_STENCIL_TEST);
     }

@@ -16,13 +16,18 @@ void WorldMesh::appendShape(const ShapeMesh& mesh, const ShapeInstance& instance
     for (const MeshVertex& v : mesh.vertices) {
         const glm::vec3 local =
             v.position * glm::vec3(instance.scale) + glm::vec3(0, v.side * instance.scale.w, 0);
-        vertices.push_back({glm::vec3(instance.model * glm::vec4(local, 1.0f)), turn * v.normal,
-                            instance.colour});
+        vertices.push_back(
+            {glm::vec3(instance.model * glm::vec4(local, 1.0f)), turn * v.normal, instance.colour});
     }
     for (const std::uint16_t index : mesh.indices) indices.push_back(first + index);
 }
 
 void WorldMesh::appendFigure(const DrawFigure& figure) {
+    appendFigure(figure, figure.mesh->indices);
+}
+
+void WorldMesh::appendFigure(const DrawFigure& figure,
+                             const std::vector<std::uint32_t>& triangles) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const SkinnedVertex& v : figure.mesh->vertices) {
         const glm::mat4 skin = figure.bones[rounded(v.bones.x)] * v.weight +
@@ -31,7 +36,7 @@ void WorldMesh::appendFigure(const DrawFigure& figure) {
         vertices.push_back({glm::vec3(model * glm::vec4(v.position, 1.0f)),
                             glm::mat3(model) * v.normal, figure.paints[rounded(v.paint)]});
     }
-    for (const std::uint32_t index : figure.mesh->indices) indices.push_back(first + index);
+    for (const std::uint32_t index : triangles) indices.push_back(first + index);
 }
 
 void WorldMesh::append(const WorldMesh& mesh) {

@@ -28,8 +28,9 @@ struct WorldMesh {
     std::vector<std::uint32_t> indices;
 
     void appendShape(const ShapeMesh& mesh, const ShapeInstance& instance);
-    // Coloured with the figure's paints.
+    // Coloured with the figure's paints; its triangles `indices` (its mesh's own by default).
     void appendFigure(const DrawFigure& figure);
+    void appendFigure(const DrawFigure& figure, const std::vector<std::uint32_t>& triangles);
     void append(const WorldMesh& mesh);
 
     // On the GPU, its vertex array left bound.

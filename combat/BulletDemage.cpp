@@ -58,8 +58,7 @@ void BulletDemage::hitPlayer(GameObject& player) {
     spawnBlood();
     gameObject().setActive(false);
     // Once the bullet is gone, so that the stagger does not see it behind the player.
-    if (auto* runner = player.get<RunnerController>())
-        runner->stagger(flight());
+    if (auto* runner = player.get<RunnerController>()) runner->stagger(flight());
     PlayerCollision* handler = PlayerCollision::pc(engine()).get();
     if (!(handler && handler->hitter)) decide(OutcomeReason::BlockedByPlayer);
     laserOff();

@@ -104,7 +104,8 @@ void RunnerController::stagger(glm::vec3 heading) {
     staggerEndsAt_ = now + (clip ? clip->duration : kStaggerCarrySeconds);
     // Slowing evenly, the body travels half its start speed times the carry.
     float room = kStaggerSpeed * kStaggerCarrySeconds / 2.0f;
-    const glm::vec3 chest = gameObject().transform().position() + glm::vec3(0, kStaggerLookHeight, 0);
+    const glm::vec3 chest =
+        gameObject().transform().position() + glm::vec3(0, kStaggerLookHeight, 0);
     if (const auto behind = physics().raycast(chest, staggerHeading_))
         room = std::clamp(behind->distance - kStaggerClearance, 0.0f, room);
     staggerStartSpeed_ = 2.0f * room / kStaggerCarrySeconds;

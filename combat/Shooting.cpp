@@ -22,9 +22,7 @@ constexpr float kShotShakeSeconds = 0.3f;
 
 }  // namespace
 
-Ref<Shooting>& Shooting::sh(const Engine& engine) {
-    return classWideReference<Shooting>(engine);
-}
+Ref<Shooting>& Shooting::sh(const Engine& engine) { return classWideReference<Shooting>(engine); }
 
 void Shooting::start() {
     const bool registered = registerInstance(sh(engine()), *this);

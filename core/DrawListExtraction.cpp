@@ -83,10 +83,9 @@ struct Extraction {
         if (visual->shape == VisualShape::Figure) {
             addFigure(object, *visual);
         } else {
-            list.shapes.push_back({visual->shape, visual->size,
-                                   drawnMatrix(drawnPose(object, stepFraction)),
-                                   toVec4(visual->material->colour), visual->material->mainTexture,
-                                   false});
+            list.shapes.push_back(
+                {visual->shape, visual->size, drawnMatrix(drawnPose(object, stepFraction)),
+                 toVec4(visual->material->colour), visual->material->mainTexture, false});
         }
     }
 
@@ -105,8 +104,8 @@ struct Extraction {
         if (list.camera && camera.depth <= cameraDepth) return;
         Transform::Pose pose = object.transform().pose();
         if (const GameObject* followed = camera.follows.get()) {
-            pose.position += drawnPose(*followed, stepFraction).position -
-                             followed->transform().position();
+            pose.position +=
+                drawnPose(*followed, stepFraction).position - followed->transform().position();
         }
         pose.position += shakeOf(camera, now);
         list.camera = DrawCamera{pose.position, pose.rotation, camera.fieldOfView};

@@ -124,7 +124,8 @@ float shift(float t, float from, float to) {
 // feet only step in place of it.
 AnimationClip stagger() {
     return keyed("Stagger", 1.0f, false, 30, [](float t) {
-        const float jolt = std::sin(std::numbers::pi_v<float> * std::sqrt(std::min(t / 0.5f, 1.0f)));
+        const float jolt =
+            std::sin(std::numbers::pi_v<float> * std::sqrt(std::min(t / 0.5f, 1.0f)));
         const float balance = arc(t, 0.05f, 0.8f);
         const float catchUp = arc(t, 0.3f, 0.85f);
         const float settle = arc(t, 0.6f, 1.0f);
@@ -270,8 +271,8 @@ AnimationClip spin() {
 
 const std::array<AnimationClip, 14>& clips() {
     static const std::array<AnimationClip, 14> all{
-        idle(),  makeRunClip(), roll(),   handsUp(),    pump(),   twist(), jacks(),
-        disco(), spin(),        death(),  salute(),     lookAround(), stagger(), aim()};
+        idle(),  makeRunClip(), roll(),  handsUp(), pump(),       twist(),   jacks(),
+        disco(), spin(),        death(), salute(),  lookAround(), stagger(), aim()};
     return all;
 }
 

@@ -37,7 +37,8 @@ glm::vec2 unit(glm::vec2 v, glm::vec2 otherwise) {
 }
 
 float degreesBetween(glm::vec2 a, glm::vec2 b) {
-    return glm::degrees(std::acos(std::clamp(glm::dot(unit(a, {0, 1}), unit(b, {0, 1})), -1.0f, 1.0f)));
+    return glm::degrees(
+        std::acos(std::clamp(glm::dot(unit(a, {0, 1}), unit(b, {0, 1})), -1.0f, 1.0f)));
 }
 
 // The target shown, or once it is shot and gone, any of the level's targets: they all stand on
@@ -89,8 +90,8 @@ CameraRig::Pose CameraRig::following(glm::vec3 player) const {
 CameraRig::Pose CameraRig::framing(glm::vec3 player, glm::vec3 target, glm::vec3 gun) const {
     // From high on the follow bearing, far enough back to hold all three.
     const glm::vec3 middle = (player + target + gun) / 3.0f + kChest;
-    const float spread = std::max({glm::length(player - middle), glm::length(target - middle),
-                                   glm::length(gun - middle)});
+    const float spread = std::max(
+        {glm::length(player - middle), glm::length(target - middle), glm::length(gun - middle)});
     const float reach = 1.6f * spread + 6.0f;
     const glm::vec3 back{bearing_->x, 0.0f, bearing_->y};
     return {middle - back * reach * 0.6f + kUp * reach * 0.8f, middle, middle};
@@ -98,8 +99,8 @@ CameraRig::Pose CameraRig::framing(glm::vec3 player, glm::vec3 target, glm::vec3
 
 CameraRig::Pose CameraRig::deadView(glm::vec3 focus, float gunSide) {
     // From the gun's side first; from the first way round with nothing solid in between.
-    const glm::vec2 ways[] = {{gunSide, 1.0f}, {gunSide, -1.0f}, {gunSide, 0.0f}, {0.0f, 1.0f},
-                              {0.0f, -1.0f},  {-gunSide, 1.0f}, {-gunSide, -1.0f}};
+    const glm::vec2 ways[] = {{gunSide, 1.0f}, {gunSide, -1.0f}, {gunSide, 0.0f},  {0.0f, 1.0f},
+                              {0.0f, -1.0f},   {-gunSide, 1.0f}, {-gunSide, -1.0f}};
     const auto pastBody = [focus](glm::vec3 from) {
         const glm::vec2 on = unit(ground(focus - from), {1.0f, 0.0f}) * kDeadLookPast;
         return focus + glm::vec3(on.x, 0.0f, on.y);

@@ -4,8 +4,9 @@
 // nothing. The player's camera frames the level (the player's character, the target and the gun)
 // until play starts, then settles behind the character and follows it at one bearing for the
 // whole level, chosen so that the target and the gun's side are in view; the dead camera looks
-// down on the shot target from the gun's side, the body in the lower half of its picture. Either pulls in in front of any solid body between it
-// and what it looks at, so it never sees through a wall.
+// down on the shot target from the gun's side, the body in the lower half of its picture. Either
+// pulls in in front of any solid body between it and what it looks at, so it never sees through a
+// wall.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>

@@ -118,5 +118,6 @@ void addTracer(GameObject& bullet) {
 }
 
 void addMuzzleFlash(GameObject& bullet, const EffectsContent& content) {
-    addFlash(bullet, "muzzleFlash", {content.flashIntensity, content.flashDelay, content.flashDown});
+    addFlash(bullet, "muzzleFlash",
+             {content.flashIntensity, content.flashDelay, content.flashDown});
 }

@@ -186,13 +186,20 @@ void addArena(Engine& engine, GameObject& root, const ArenaContent& arena, const
 
 Colour obstacleColour(ObstacleKind kind, const WorldLook& look) {
     switch (kind) {
-    case ObstacleKind::Wall: return look.walls;
-    case ObstacleKind::Barrier: return look.accent;
-    case ObstacleKind::Pillar: return look.landmarkColour;
-    case ObstacleKind::ParkedCar: return look.buildings[1];
-    case ObstacleKind::Crate: return {0.5f, 0.36f, 0.2f, 1.0f};
-    case ObstacleKind::LowWall: return {look.walls.r * 0.85f, look.walls.g * 0.85f, look.walls.b * 0.85f, 1.0f};
-    case ObstacleKind::Fence: return look.edge;
+        case ObstacleKind::Wall:
+            return look.walls;
+        case ObstacleKind::Barrier:
+            return look.accent;
+        case ObstacleKind::Pillar:
+            return look.landmarkColour;
+        case ObstacleKind::ParkedCar:
+            return look.buildings[1];
+        case ObstacleKind::Crate:
+            return {0.5f, 0.36f, 0.2f, 1.0f};
+        case ObstacleKind::LowWall:
+            return {look.walls.r * 0.85f, look.walls.g * 0.85f, look.walls.b * 0.85f, 1.0f};
+        case ObstacleKind::Fence:
+            return look.edge;
     }
     return Colour::white();
 }
@@ -224,9 +231,10 @@ void addObstacle(Engine& engine, GameObject& parent, const ObstacleContent& cont
         const bool alongX = content.size.x > content.size.z;
         GameObject& look = engine.createObject("railing", &object);
         if (alongX) look.transform().setLocalRotation(Transform::fromEuler({0.0f, 90.0f, 0.0f}));
-        addRailing(engine, look,
-                   alongX ? glm::vec3(content.size.z, content.size.y, content.size.x) : content.size,
-                   colour);
+        addRailing(
+            engine, look,
+            alongX ? glm::vec3(content.size.z, content.size.y, content.size.x) : content.size,
+            colour);
     } else {
         object.add<Visual>(VisualShape::Box, content.size, paint(colour));
     }
@@ -235,8 +243,7 @@ void addObstacle(Engine& engine, GameObject& parent, const ObstacleContent& cont
 }
 
 GameObject& addGun(Engine& engine, GameObject& root, const GunContent& content,
-                   const FigureContent& target,
-                   const WorldsContent& worlds) {
+                   const FigureContent& target, const WorldsContent& worlds) {
     const CombatContent& combat = worlds.combat;
     GameObject& gun = engine.createObject("gun", &root);
     gun.transform().setPosition(onGround(content.at));

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "core/Camera.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/Light.h"
 #include "core/Log.h"
 #include "core/Visual.h"
 #include "core/ui/TextLabel.h"
@@ -18,7 +20,15 @@ namespace {
 
 constexpr glm::vec2 kButton{260.0f, 64.0f};
 
-constexpr glm::vec3 kStand{0.7f, 0.04f, 0.7f};
+// A round stand, wider than the broadest build's stance so it shows around the feet.
+constexpr glm::vec3 kStand{0.8f, 0.04f, 0.8f};
+constexpr glm::vec3 kStandBase{0.9f, 0.03f, 0.9f};
+
+std::shared_ptr<Material> paint(Colour colour) {
+    auto material = std::make_shared<Material>();
+    material->colour = colour;
+    return material;
+}
 
 // One character as the store shows it: the figure in its colours turning on a stand, and its name
 // under it, in the screens' white (a dark suit's colour would not read against the sky).
@@ -27,11 +37,38 @@ GameObject& addCharacter(Engine& engine, GameObject& store, const FigureContent&
     figure.add<Turntable>();
     GameObject& stand = engine.createObject("stand", &figure);
     stand.transform().setLocalPosition({0.0f, -kStand.y / 2, 0.0f});
-    auto material = std::make_shared<Material>();
-    material->colour = {0.22f, 0.24f, 0.3f, 1.0f};
-    stand.add<Visual>(VisualShape::Box, kStand, std::move(material));
-    addLabel(engine, figure, "name", centred({0.0f, -130.0f}, {400, 60}), character.name);
+    stand.add<Visual>(VisualShape::Cylinder, kStand, paint({0.15f, 0.16f, 0.21f, 1.0f}));
+    GameObject& base = engine.createObject("standBase", &figure);
+    base.transform().setLocalPosition({0.0f, -kStand.y - kStandBase.y / 2, 0.0f});
+    base.add<Visual>(VisualShape::Cylinder, kStandBase, paint({0.08f, 0.08f, 0.11f, 1.0f}));
+    addLabel(engine, figure, "name", centred({0.0f, -140.0f}, {400, 60}), character.name);
     return figure;
+}
+
+void addLamp(Engine& engine, GameObject& store, std::string name, glm::vec3 place, float range,
+             Colour colour, float intensity) {
+    GameObject& lamp = engine.createObject(std::move(name), &store);
+    lamp.transform().setPosition(place);
+    Light& light = lamp.add<Light>();
+    light.range = range;
+    light.colour = colour;
+    light.intensity = intensity;
+}
+
+// The store's own view and lights, shown and hidden with it. The camera comes close enough for the
+// character to stand tall between the title and its name, yet the tallest hat clears the title and
+// the stand clears the name on a squarer window too, where the screen's widgets sit closer. A warm
+// key light from the front right, and a light from behind on each side that draws the outline of
+// dark outfits against the sky.
+void addShowcase(Engine& engine, GameObject& store) {
+    GameObject& view = engine.createObject("storeCamera", &store);
+    view.transform().setPosition({0.0f, 1.15f, 4.75f});
+    view.transform().setEulerAngles({8.0f, 180.0f, 0.0f});
+    view.add<Camera>().depth = 1;
+    addLamp(engine, store, "keyLight", {1.6f, 2.6f, 2.6f}, 9.0f, {1.0f, 0.93f, 0.82f, 1.0f}, 1.4f);
+    addLamp(engine, store, "rimLeft", {-1.8f, 2.4f, -1.6f}, 10.0f, {0.7f, 0.8f, 1.0f, 1.0f}, 4.0f);
+    addLamp(engine, store, "rimRight", {1.8f, 2.2f, -1.8f}, 10.0f, {1.0f, 0.85f, 0.65f, 1.0f},
+            4.0f);
 }
 
 }  // namespace
@@ -41,6 +78,7 @@ void buildCharacterStore(Engine& engine, GameObject& canvas, MainMenuScriptHandl
     GameObject& store = addMenuScreen(engine, canvas, "selectionScene", "Characters");
     menu.selectionScene = store;
     auto& shop = store.add<SelectionStoreHandler>();
+    addShowcase(engine, store);
 
     const std::vector<FigureContent>& characters = content.worlds.characters;
     const std::size_t prices = content.economy.costOfProduct.size();

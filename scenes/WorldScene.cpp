@@ -35,7 +35,6 @@ constexpr float kDialogButtonsY = -120.0f;
 
 UiRect at(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) { return {anchor, offset, size}; }
 
-
 // Hides `panel` and then does `operation`: the buttons of a dialog that closes when pressed.
 Button::Operation closing(GameObject& panel, Button::Operation operation) {
     return [&panel, operation = std::move(operation)] {

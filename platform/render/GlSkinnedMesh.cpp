@@ -16,7 +16,8 @@ std::vector<std::uint32_t> withShadowIndices(const SkinnedMesh& mesh) {
 
 }  // namespace
 
-GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh) : GlSkinnedMesh(mesh, withShadowIndices(mesh)) {}
+GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh)
+    : GlSkinnedMesh(mesh, withShadowIndices(mesh)) {}
 
 GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh, const std::vector<std::uint32_t>& indices)
     : buffers_(std::span(mesh.vertices), std::span(indices)),

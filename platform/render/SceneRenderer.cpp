@@ -181,11 +181,16 @@ void SceneRenderer::drawShadows(const DrawList& list) {
 
 const GlMesh& SceneRenderer::meshOf(UnitMesh mesh) const {
     switch (mesh) {
-        case UnitMesh::Cube: return cube_;
-        case UnitMesh::Cylinder: return cylinder_;
-        case UnitMesh::Cone: return cone_;
-        case UnitMesh::Wedge: return wedge_;
-        case UnitMesh::Capsule: break;
+        case UnitMesh::Cube:
+            return cube_;
+        case UnitMesh::Cylinder:
+            return cylinder_;
+        case UnitMesh::Cone:
+            return cone_;
+        case UnitMesh::Wedge:
+            return wedge_;
+        case UnitMesh::Capsule:
+            break;
     }
     return capsule_;
 }

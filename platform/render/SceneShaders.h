@@ -10,9 +10,10 @@
 namespace scene_shaders {
 
 // What both vertex shaders end by calling, put before them: the vertex placed in the world
-// (flattened onto the ground along the sun with SHADOW defined) and lit. The light of the sun and the sky on a matte surface
-// changes little across one of the game's triangles (none at all on a flat face), so it is worked
-// out per vertex and blended: a software renderer pays for every fragment's arithmetic.
+// (flattened onto the ground along the sun with SHADOW defined) and lit. The light of the sun and
+// the sky on a matte surface changes little across one of the game's triangles (none at all on a
+// flat face), so it is worked out per vertex and blended: a software renderer pays for every
+// fragment's arithmetic.
 inline constexpr std::string_view kPlaceVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uFlatten;

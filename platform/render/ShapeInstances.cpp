@@ -29,13 +29,18 @@ glm::mat4 segmentPose(glm::vec3 from, glm::vec3 to) {
 UnitMesh unitMeshOf(VisualShape shape) {
     switch (shape) {
         case VisualShape::Box:
-        case VisualShape::Plane: return UnitMesh::Cube;
-        case VisualShape::Cylinder: return UnitMesh::Cylinder;
-        case VisualShape::Cone: return UnitMesh::Cone;
-        case VisualShape::Wedge: return UnitMesh::Wedge;
+        case VisualShape::Plane:
+            return UnitMesh::Cube;
+        case VisualShape::Cylinder:
+            return UnitMesh::Cylinder;
+        case VisualShape::Cone:
+            return UnitMesh::Cone;
+        case VisualShape::Wedge:
+            return UnitMesh::Wedge;
         case VisualShape::Sphere:
         case VisualShape::Capsule:
-        case VisualShape::Figure: break;
+        case VisualShape::Figure:
+            break;
     }
     return UnitMesh::Capsule;
 }
@@ -50,8 +55,7 @@ ShapeInstance instanceOf(const DrawShape& shape) {
         case VisualShape::Capsule:
         case VisualShape::Figure: {
             const float radius = size.x / 2;
-            return {shape.world,
-                    glm::vec4(glm::vec3(radius), std::max(0.0f, size.y / 2 - radius)),
+            return {shape.world, glm::vec4(glm::vec3(radius), std::max(0.0f, size.y / 2 - radius)),
                     shape.colour};
         }
         case VisualShape::Box:
@@ -86,10 +90,10 @@ void ShapeInstances::fill(const DrawList& list, const ViewFrustum& seen,
     for (const DrawLine& line : list.lines) {
         const float length = glm::length(line.to - line.from);
         if (length <= 0.0f) continue;
-        addSeen(UnitMesh::Cube,
-                {segmentPose(line.from, line.to), {line.width, line.width, length, 0.0f},
-                 line.colour},
-                std::nullopt, true);
+        addSeen(
+            UnitMesh::Cube,
+            {segmentPose(line.from, line.to), {line.width, line.width, length, 0.0f}, line.colour},
+            std::nullopt, true);
     }
     for (const DrawParticle& particle : list.particles) {
         glm::mat4 place(1.0f);

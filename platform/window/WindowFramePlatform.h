@@ -9,9 +9,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
-#include <glm/vec2.hpp>
 
 #include "core/FramePlatform.h"
 #include "platform/render/SceneRenderer.h"

@@ -213,15 +213,17 @@ TEST_F(ScriptRunnerTest, EveryEchoOfTheScriptsInputIsEscapedAndCut) {
     } cases[] = {
         {"an escape sequence in a command", "\x1b[2Jwipe",
          "script line 1: unknown command '\\x1b[2Jwipe'\n", ""},
-        {"a bell and a C1 control in a name", "press a\x07\xc2\x9b" "b",
+        {"a bell and a C1 control in a name",
+         "press a\x07\xc2\x9b"
+         "b",
          "script line 1: no object named 'a\\x07\\xc2\\x9bb'\n", ""},
         {"bytes that are not UTF-8", "press \xff\xc3",
          "script line 1: no object named '\\xff\\xc3'\n", ""},
         {"a 65,000-character argument", "press " + longName,
          "script line 1: no object named '" + std::string(283, 'n') + "... (64718 more bytes)\n",
          ""},
-        {"an escape sequence printed back", "print \x1b]0;title\x07",
-         "", "\\x1b]0;title\\x07: missing\n"},
+        {"an escape sequence printed back", "print \x1b]0;title\x07", "",
+         "\\x1b]0;title\\x07: missing\n"},
         {"another script's letters", "print Türkiye東京", "", "Türkiye東京: missing\n"},
     };
     for (const auto& c : cases) {

@@ -101,13 +101,19 @@ TEST_F(CombatSoundsTest, EachEffectOfTheShotSoundsOnceAsItHappens) {
          },
          {"aud: oneshot bullet_whiz"}},
         {"it strikes a box",
-         [&] { touch(*bullet({3.0f, 1.2f, 0.0f}).get<BulletDemage>(), *find("box")); },
+         [&] {
+             touch(*bullet({3.0f, 1.2f, 0.0f}).get<BulletDemage>(), *find("box"));
+         },
          {"aud: oneshot bullet_hit_box", "bulletImpact: play bullet_sparks"}},
         {"it hits the player",
-         [&] { touch(*bullet({3.0f, 1.2f, 0.0f}).get<BulletDemage>(), player()); },
+         [&] {
+             touch(*bullet({3.0f, 1.2f, 0.0f}).get<BulletDemage>(), player());
+         },
          {"aud: oneshot player_hit", "aud: oneshot death", "bloodParticles: play blood_splatter"}},
         {"it hits the target",
-         [&] { touch(*bullet({3.0f, 1.2f, 0.0f}).get<BulletDemage>(), target()); },
+         [&] {
+             touch(*bullet({3.0f, 1.2f, 0.0f}).get<BulletDemage>(), target());
+         },
          {"aud: oneshot bullet_hit_body", "aud: oneshot death",
           "bloodParticles: play blood_splatter"}},
     };

@@ -205,8 +205,8 @@ TEST_F(ContactDamageTest, DeathStopsTheController) {
 
 TEST_F(ContactDamageTest, ADyingCharacterLeavesItsDeadBodyWhereItStood) {
     victim.transform().setPosition({2.0f, 0.0f, -1.0f});
-    victim.get<CharacterHealth>()->deadBody =
-        makeDeadBodyPrefab({"dead", Colour::white()}, testCombatTuning().ragdoll, DeadBodyKind::Fallen);
+    victim.get<CharacterHealth>()->deadBody = makeDeadBodyPrefab(
+        {"dead", Colour::white()}, testCombatTuning().ragdoll, DeadBodyKind::Fallen);
     damage.damage = 100.0f;
     touch();
     EXPECT_FALSE(victim.activeSelf());

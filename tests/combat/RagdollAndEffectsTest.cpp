@@ -105,7 +105,8 @@ TEST_F(RagdollAndEffectsTest, TheDeadBodyHoldsTogetherAndFallsToTheGround) {
     ground.add<BoxCollider>(glm::vec3(40.0f, 1.0f, 40.0f));
     RagdollContent content = testCombatTuning().ragdoll;
     GameObject& dead = engine->instantiate(
-        makeDeadBodyPrefab({"dead", Colour::white()}, content, DeadBodyKind::Shot), {0, 0, 0}, {1, 0, 0, 0});
+        makeDeadBodyPrefab({"dead", Colour::white()}, content, DeadBodyKind::Shot), {0, 0, 0},
+        {1, 0, 0, 0});
     EXPECT_EQ(dead.children().size(), 11u);
     runFor(1.9);
     const auto part = [&](const char* name) { return dead.child(name)->transform().position(); };
@@ -131,13 +132,14 @@ TEST_F(RagdollAndEffectsTest, TheDeadBodyIsTheCharactersOwnFigureAndStartsInItsP
         living.transform().rotation());
     EXPECT_FALSE(living.activeSelf());
     ASSERT_NE(dead.get<Visual>(), nullptr);
-    EXPECT_EQ(dead.get<Visual>()->character->mesh,
-              living.get<Visual>()->character->mesh) << "one body for the figure and its ragdoll";
+    EXPECT_EQ(dead.get<Visual>()->character->mesh, living.get<Visual>()->character->mesh)
+        << "one body for the figure and its ragdoll";
     // Every bone where it was: the arms up over the head, no jump to a rest pose.
     const auto after = figureBones(dead);
     for (const Bone bone : allBones()) {
-        EXPECT_LT(glm::distance(glm::vec3(after[index(bone)][3]), glm::vec3(before[index(bone)][3])),
-                  1e-3f)
+        EXPECT_LT(
+            glm::distance(glm::vec3(after[index(bone)][3]), glm::vec3(before[index(bone)][3])),
+            1e-3f)
             << boneName(bone);
     }
 }

@@ -1,11 +1,11 @@
-#include "core/CacheLinePool.h"
-
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
+
+#include "core/CacheLinePool.h"
 
 namespace {
 
@@ -57,8 +57,9 @@ TEST(CacheLinePoolTest, AFreedSlotIsTakenFirstAndEachSizeHasLinesOfItsOwn) {
 
     void* twoLines = CacheLinePool<SizePool>::allocate(65);
     void* alsoTwo = CacheLinePool<SizePool>::allocate(128);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(alsoTwo) - reinterpret_cast<std::uintptr_t>(twoLines),
-              128u);
+    EXPECT_EQ(
+        reinterpret_cast<std::uintptr_t>(alsoTwo) - reinterpret_cast<std::uintptr_t>(twoLines),
+        128u);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(twoLines) % 64, 0u);
 
     void* large = CacheLinePool<SizePool>::allocate(64 * 17);

@@ -1,9 +1,9 @@
-#include "core/HumanoidMesh.h"
-
 #include <gmock/gmock.h>
 
 #include <memory>
 #include <vector>
+
+#include "core/HumanoidMesh.h"
 
 namespace {
 

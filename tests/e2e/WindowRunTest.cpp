@@ -15,8 +15,8 @@
 class WindowRunTest : public ::testing::Test {
 protected:
     BinaryRun run(const std::string& arguments, const std::string& input = "") {
-        return runBinary("--data-dir " + (scratch.path() / "saves").string() + " " + arguments, input,
-                         scratch.path());
+        return runBinary("--data-dir " + (scratch.path() / "saves").string() + " " + arguments,
+                         input, scratch.path());
     }
 
     TempDirectory scratch;
@@ -38,7 +38,6 @@ TEST_F(WindowRunTest, ScreenshotIsWrittenAfterItsFrames) {
     for (int i = 3; i < width * height * 3; i += 3 * 101) differing += pixels[i] != pixels[0];
     stbi_image_free(pixels);
     EXPECT_GT(differing, 100) << "the picture is all one colour";
-
 }
 
 // A picture that does not reach its file to the last byte is one line and a failed run, whether
@@ -61,7 +60,8 @@ TEST_F(WindowRunTest, AScreenshotThatCannotBeWrittenIsOneLineAndAFailure) {
             << option.err;
         EXPECT_EQ(linesAbout(option.err), 1u) << option.err;
 
-        const BinaryRun script = run("--script -", "frames 1\nscreenshot " + std::string(file) + "\n");
+        const BinaryRun script =
+            run("--script -", "frames 1\nscreenshot " + std::string(file) + "\n");
         EXPECT_EQ(script.exitCode, 2);
         EXPECT_NE(script.err.find("script line 2: cannot write the screenshot '" +
                                   std::string(file) + "': "),
@@ -81,8 +81,8 @@ TEST_F(WindowRunTest, AWindowedRunKeepsItsDebugLinesInItsLogFile) {
     ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
     std::ifstream file(scratch.path() / "saves" / "bullet-guard.log");
     const std::string logged((std::istreambuf_iterator<char>(file)), {});
-    EXPECT_EQ(quiet.err, "info: preference store " + (scratch.path() / "saves").string() +
-                             "/prefs.sqlite3\n");
+    EXPECT_EQ(quiet.err,
+              "info: preference store " + (scratch.path() / "saves").string() + "/prefs.sqlite3\n");
     EXPECT_THAT(logged, testing::MatchesRegex("info: preference store [^\n]*\ninfo: [0-4]\n"));
 
     const BinaryRun verbose = run("--scene USA --frames 5 --verbose --screenshot " + shot);

@@ -227,7 +227,8 @@ TEST_F(MainMenuTest, TheBackKeyGivesOneResponsePerScreen) {
     const int toggle = AdsManagerHandler::crosspromotionToggle(*engine);
     back();
     EXPECT_TRUE(shown("mainMenu")) << "store back to the main menu";
-    EXPECT_NE(AdsManagerHandler::crosspromotionToggle(*engine), toggle) << "with its cross-promotion";
+    EXPECT_NE(AdsManagerHandler::crosspromotionToggle(*engine), toggle)
+        << "with its cross-promotion";
 
     menu().showLevelSelection();
     back();

@@ -192,8 +192,7 @@ TEST_F(WorldSelectionTest, StartingADescriptionEndsTheRunThatIsTyping) {
         const std::size_t clicksSoFar = audioEvents(audio, "AS").size();
         runSeconds(10.0);
         EXPECT_EQ(text("_text"), c.typed());
-        EXPECT_EQ(audioEvents(audio, "AS").size() - clicksSoFar,
-                  c.typed().size() - shownSoFar)
+        EXPECT_EQ(audioEvents(audio, "AS").size() - clicksSoFar, c.typed().size() - shownSoFar)
             << "one key click a letter, from the latest run alone";
         menu().backDescrption();
         menu().BackFromWorlSelection();

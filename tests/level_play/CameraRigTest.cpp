@@ -46,7 +46,8 @@ protected:
                 const auto* collider = part->get<BoxCollider>();
                 if (!collider || collider->layer() != CollisionLayer::Solid) continue;
                 const glm::vec3 middle = part->transform().position();
-                result.push_back({middle - collider->size() / 2.0f, middle + collider->size() / 2.0f});
+                result.push_back(
+                    {middle - collider->size() / 2.0f, middle + collider->size() / 2.0f});
             }
         }
         return result;
@@ -65,8 +66,8 @@ protected:
                 if (wall.holds(point))
                     return testing::AssertionFailure()
                            << "a wall at " << wall.min.x << " " << wall.min.z << " holds "
-                           << point.x << " " << point.y << " " << point.z << " (camera at "
-                           << eye.x << " " << eye.y << " " << eye.z << ")";
+                           << point.x << " " << point.y << " " << point.z << " (camera at " << eye.x
+                           << " " << eye.y << " " << eye.z << ")";
             }
         }
         return testing::AssertionSuccess();
@@ -126,8 +127,8 @@ TEST_P(CameraRigTest, TheDeadCameraSeesTheShotTargetOnTheGround) {
         // The outcome band covers the upper half: the body, and the ground up to 2 m beyond it
         // where the shot throws it, stay under the middle of the picture.
         const glm::vec3 up = find("deadCamera")->transform().up();
-        const glm::vec3 past = body + 2.0f * glm::normalize(glm::vec3(body.x - eye.x, 0.0f,
-                                                                     body.z - eye.z));
+        const glm::vec3 past =
+            body + 2.0f * glm::normalize(glm::vec3(body.x - eye.x, 0.0f, body.z - eye.z));
         for (const glm::vec3 spot : {body, past})
             EXPECT_LT(glm::dot(glm::normalize(spot - eye), up), 0.0f) << levelName(level);
     }

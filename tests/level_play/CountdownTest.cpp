@@ -292,7 +292,8 @@ struct Decision {
     bool offerUp;
 };
 
-class CountdownDecidedTest : public CountdownTest, public ::testing::WithParamInterface<Decision> {};
+class CountdownDecidedTest : public CountdownTest,
+                             public ::testing::WithParamInterface<Decision> {};
 
 TEST_P(CountdownDecidedTest, StopsTheClockAndOffersNothing) {
     const Decision& decision = GetParam();

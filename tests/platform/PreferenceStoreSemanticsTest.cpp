@@ -39,8 +39,8 @@ protected:
     // whose values the game itself wrote, says nothing.
     void forgiveFractionLines() {
         if constexpr (std::is_same_v<Store, SqlitePreferenceStore>) {
-            EXPECT_THAT(sink_.errors(), testing::ElementsAre(testing::HasSubstr(
-                                            "which is not a whole number")));
+            EXPECT_THAT(sink_.errors(),
+                        testing::ElementsAre(testing::HasSubstr("which is not a whole number")));
         }
         sink_.clear();
     }

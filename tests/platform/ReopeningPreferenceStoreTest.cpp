@@ -105,9 +105,8 @@ protected:
         }
         const std::string written = reached == Reached::AtTheNextWrite ? "2" : "1";
         ASSERT_EQ(sink_.lines().size(), 1u);
-        EXPECT_THAT(sink_.lines()[0].text,
-                    HasSubstr("saves reach the disk again; wrote the " + written +
-                              " change(s) kept in memory"));
+        EXPECT_THAT(sink_.lines()[0].text, HasSubstr("saves reach the disk again; wrote the " +
+                                                     written + " change(s) kept in memory"));
         EXPECT_THAT(sink_.errors(), IsEmpty());
         store.reset();
 

@@ -75,7 +75,8 @@ TEST_F(StoreScriptHandlerTest, TheFirstBankStaysAcrossMenuReloads) {
     for (const char* scene : {"World", "Menu", "Menu"}) {
         engine->scenes().loadScene(scene);
         frames(1);
-        EXPECT_EQ(StoreScriptHandler::storeScript(*engine).get(), first) << "after loading " << scene;
+        EXPECT_EQ(StoreScriptHandler::storeScript(*engine).get(), first)
+            << "after loading " << scene;
         EXPECT_EQ(engine->objects().size(), 1u) << "the copy is gone by the next frame";
     }
     EXPECT_EQ(first->getRewardOfLevel(0), 99);

@@ -29,9 +29,9 @@ protected:
                 at.x > arena.min.x + kBodyInside && at.x < arena.max.x - kBodyInside &&
                 at.z > arena.min.y + kBodyInside && at.z < arena.max.y - kBodyInside;
             if (!inside || at.y < -0.5f)
-                return testing::AssertionFailure() << "out at " << at.x << " " << at.y << " "
-                                                   << at.z << " after " << (roll + 1) * kRollEvery
-                                                   << " s";
+                return testing::AssertionFailure()
+                       << "out at " << at.x << " " << at.y << " " << at.z << " after "
+                       << (roll + 1) * kRollEvery << " s";
         }
         return testing::AssertionSuccess();
     }

@@ -1,5 +1,6 @@
 // Every screen a player meets, laid out in a desktop window, a phone's shape and an old
-// monitor's: no two controls a press can reach overlap, the stick and the Roll button included.
+// monitor's: no two controls a press can reach overlap, the stick and the Roll button included,
+// and the store's character stands clear of the store's words and arrows.
 
 #include <algorithm>
 #include <string>
@@ -8,6 +9,7 @@
 #include "combat/Shooting.h"
 #include "core/ui/Button.h"
 #include "core/ui/ButtonImage.h"
+#include "platform/render/SceneView.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/window/TouchControls.h"
 #include "tests/shipped/MenuFixture.h"
@@ -137,4 +139,55 @@ TEST_F(ScreenLayoutTest, NoTwoControlsOverlapOnAnyLevelScreen) {
     runSeconds(2.05);
     ASSERT_TRUE(shown("completeScreen"));
     check("complete");
+}
+
+namespace {
+
+// Above the tallest store character's hat; and the near edge of its stand, below its feet.
+constexpr glm::vec3 kHatTop{0.0f, 1.97f, 0.0f};
+constexpr glm::vec3 kStandFront{0.0f, -0.07f, 0.45f};
+// A hand held out to the side at chest height, turned towards the window's edge.
+constexpr glm::vec3 kReach{0.45f, 1.3f, 0.0f};
+
+PixelBox boxOf(const std::vector<UiItem>& items, const GameObject& object) {
+    const auto item = std::ranges::find_if(
+        items, [&object](const UiItem& it) { return &it.widget->gameObject() == &object; });
+    EXPECT_NE(item, items.end()) << object.path() << " is not laid out";
+    return item == items.end() ? PixelBox{} : item->box;
+}
+
+// The band of a label's box its letters cover: about the middle half of it.
+float lettersTop(const PixelBox& box) { return box.centre().y - box.size.y * 0.25f; }
+float lettersBottom(const PixelBox& box) { return box.centre().y + box.size.y * 0.25f; }
+
+}  // namespace
+
+TEST_F(ScreenLayoutTest, TheStoresCharacterStandsClearOfItsTitleNameAndArrows) {
+    launch();
+    tap("showSelectionScene");
+    const std::size_t count = store().objectSelected.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const GameObject& figure = *store().objectSelected[i].get();
+        ASSERT_TRUE(figure.activeInHierarchy());
+        for (const glm::vec2 window : kWindows) {
+            SCOPED_TRACE(figure.name() + " at " + std::to_string(int(window.x)) + "x" +
+                         std::to_string(int(window.y)));
+            const std::vector<UiItem> items = layOutCanvases(*engine, window);
+            const SceneView view = SceneView::of(*engine, window.x / window.y);
+            const glm::vec3 feet = figure.transform().position();
+            const auto at = [&](glm::vec3 offset) { return view.toPixel(feet + offset, window); };
+            EXPECT_GT(at(kHatTop).y, lettersBottom(boxOf(items, *find("selectionScene/title"))));
+            const auto name = std::ranges::find(figure.children(), "name", &GameObject::name);
+            ASSERT_NE(name, figure.children().end());
+            EXPECT_LT(at(kStandFront).y, lettersTop(boxOf(items, **name)));
+            for (const char* arrow : {"leftRightState(false)", "leftRightState(true)"}) {
+                if (!shown(arrow)) continue;
+                const PixelBox box = boxOf(items, *find(arrow));
+                EXPECT_FALSE(box.contains(at(kReach)) ||
+                             box.contains(at(kReach * glm::vec3(-1.0f, 1.0f, 1.0f))))
+                    << arrow;
+            }
+        }
+        if (i + 1 < count) tap("leftRightState(true)");
+    }
 }

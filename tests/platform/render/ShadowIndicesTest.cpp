@@ -1,11 +1,11 @@
-#include "platform/render/ShadowIndices.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <numbers>
+
+#include "platform/render/ShadowIndices.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ void addBall(SkinnedMesh& mesh, glm::vec3 centre, float radius) {
     for (int row = 0; row <= kRows; ++row) {
         const float polar = std::numbers::pi_v<float> * static_cast<float>(row) / kRows;
         for (int column = 0; column <= kAround; ++column) {
-            const float around = 2.0f * std::numbers::pi_v<float> * static_cast<float>(column) /
-                                 kAround;
+            const float around =
+                2.0f * std::numbers::pi_v<float> * static_cast<float>(column) / kAround;
             const glm::vec3 out{std::sin(polar) * std::cos(around), std::cos(polar),
                                 std::sin(polar) * std::sin(around)};
             mesh.vertices.push_back({centre + out * radius, out, {0.0f, 0.0f}, 1.0f, 0.0f});
@@ -31,9 +31,9 @@ void addBall(SkinnedMesh& mesh, glm::vec3 centre, float radius) {
     };
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kAround; ++column) {
-            mesh.indices.insert(mesh.indices.end(), {at(row, column), at(row, column + 1),
-                                                     at(row + 1, column + 1), at(row, column),
-                                                     at(row + 1, column + 1), at(row + 1, column)});
+            mesh.indices.insert(mesh.indices.end(),
+                                {at(row, column), at(row, column + 1), at(row + 1, column + 1),
+                                 at(row, column), at(row + 1, column + 1), at(row + 1, column)});
         }
     }
 }

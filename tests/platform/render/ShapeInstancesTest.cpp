@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/ShapeInstances.h"
 #include "platform/render/SceneView.h"
+#include "platform/render/ShapeInstances.h"
 
 namespace {
 
@@ -172,14 +172,30 @@ TEST(ShapeInstancesTest, LeavesOutWhatTheViewCannotSeeButKeepsShadowsThatFallInt
     };
     const std::vector<Case> cases{
         {"a box ahead", VisualShape::Box, glm::vec3(1.0f), {0.0f, 0.5f, 0.0f}, true, true},
-        {"a box behind the camera", VisualShape::Box, glm::vec3(1.0f), {0.0f, 0.5f, -20.0f},
-         false, false},
-        {"a wall from behind the camera into the view", VisualShape::Box, {1.0f, 1.0f, 40.0f},
-         {3.0f, 0.5f, -15.0f}, true, true},
-        {"a ball high above the view, its shadow ahead", VisualShape::Sphere, glm::vec3(1.0f),
-         {0.0f, 30.0f, 0.0f}, false, true},
-        {"a ball beyond the far plane", VisualShape::Sphere, glm::vec3(1.0f),
-         {0.0f, 1.0f, 400.0f}, false, false},
+        {"a box behind the camera",
+         VisualShape::Box,
+         glm::vec3(1.0f),
+         {0.0f, 0.5f, -20.0f},
+         false,
+         false},
+        {"a wall from behind the camera into the view",
+         VisualShape::Box,
+         {1.0f, 1.0f, 40.0f},
+         {3.0f, 0.5f, -15.0f},
+         true,
+         true},
+        {"a ball high above the view, its shadow ahead",
+         VisualShape::Sphere,
+         glm::vec3(1.0f),
+         {0.0f, 30.0f, 0.0f},
+         false,
+         true},
+        {"a ball beyond the far plane",
+         VisualShape::Sphere,
+         glm::vec3(1.0f),
+         {0.0f, 1.0f, 400.0f},
+         false,
+         false},
     };
     DrawList list;
     for (std::size_t i = 0; i < cases.size(); ++i) {
