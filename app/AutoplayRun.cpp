@@ -1,11 +1,13 @@
 #include "app/AutoplayRun.h"
 
-#include <charconv>
+#include <optional>
 #include <ostream>
 
 #include "app/AutoplayPlayer.h"
 #include "app/GameApp.h"
 #include "app/Options.h"
+#include "app/RequestedScreenshot.h"
+#include "core/WholeNumber.h"
 #include "scenes/GameContent.h"
 
 namespace {
@@ -19,15 +21,10 @@ std::optional<std::vector<AutoplayPlayer::World>> worldsToPlay(
     const GameContent& content, const std::optional<std::string>& wanted) {
     std::vector<AutoplayPlayer::World> worlds;
     const auto& all = content.worlds.worlds;
+    const std::optional<int> number = wanted ? wholeNumber<int>(*wanted) : std::nullopt;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const int index = static_cast<int>(i);
-        int number = -1;
-        if (wanted) {
-            const auto [rest, error] =
-                std::from_chars(wanted->data(), wanted->data() + wanted->size(), number);
-            const bool byNumber = error == std::errc() && rest == wanted->data() + wanted->size();
-            if (!(byNumber ? number == index : all[i].name == *wanted)) continue;
-        }
+        if (wanted && !(number ? *number == index : all[i].name == *wanted)) continue;
         worlds.push_back({index, all[i].name, static_cast<int>(all[i].levels.size())});
     }
     if (worlds.empty()) return std::nullopt;
@@ -64,7 +61,7 @@ int runAutoplay(GameApp& app, const Options& options, std::ostream& out, std::os
     }
     out << player.summary() << "\n";
     app.setPlayer(nullptr);
-    const bool pictured = !options.screenshot || app.screenshot(*options.screenshot);
+    const bool pictured = writeRequestedScreenshot(app, options, errors);
     app.quit();
     // Stopped before the end (--frames, a signal, the window closed), it has lost nothing yet.
     const bool lost = stuck || (player.finished() && player.levelsWon() < player.levelCount());

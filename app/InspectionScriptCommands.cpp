@@ -93,7 +93,7 @@ Problem printBone(GameApp& app, std::ostream& out, const std::string& name,
     std::snprintf(text, sizeof text, "%.3f %.3f %.3f lowest %.3f", static_cast<double>(joint.x),
                   static_cast<double>(joint.y), static_cast<double>(joint.z),
                   static_cast<double>(lowest));
-    out << name << " " << boneText << ": " << text << "\n";
+    out << echoed(name) << " " << boneText << ": " << text << "\n";
     return std::nullopt;
 }
 

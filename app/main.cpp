@@ -18,6 +18,7 @@
 #include "app/MonetisationScriptCommands.h"
 #include "app/QuietConsoleLogSink.h"
 #include "app/Recording.h"
+#include "app/RequestedScreenshot.h"
 #include "app/RunSummary.h"
 #include "app/ScriptRunner.h"
 #include "app/SoundScriptCommands.h"
@@ -74,13 +75,9 @@ int runLoop(GameApp& app, const Options& options) {
          !app.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
         app.runFrame();
     }
-    std::optional<std::string> failed;
-    if (options.screenshot) failed = app.screenshot(*options.screenshot);
+    const bool pictured = writeRequestedScreenshot(app, options, std::cerr);
     app.quit();
-    if (!failed) return 0;
-    std::cerr << "bullet-guard: cannot write the screenshot " << *options.screenshot << ": "
-              << *failed << "\n";
-    return 1;
+    return pictured ? 0 : 1;
 }
 
 // The recording's frames, until they run out or the state differs from what it recorded.

@@ -27,6 +27,10 @@ TEST_F(WindowRunTest, ScreenshotIsWrittenAfterItsFrames) {
     const auto file = scratch.path() / "ads test.png";
     const BinaryRun result = run("--scene AdsTest --frames 3 --screenshot '" + file.string() + "'");
     ASSERT_EQ(result.exitCode, 0) << result.err;
+    const BinaryRun autoplay =
+        run("--autoplay --frames 3 --screenshot " + (scratch.path() / "autoplay.png").string());
+    ASSERT_EQ(autoplay.exitCode, 0) << "the game playing itself writes its picture too\n"
+                                    << autoplay.err;
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -52,13 +56,17 @@ TEST_F(WindowRunTest, AScreenshotThatCannotBeWrittenIsOneLineAndAFailure) {
     };
     for (const char* file : {"/no/such/dir/shot.png", "/dev/full"}) {
         SCOPED_TRACE(file);
-        const BinaryRun option = run("--frames 1 --screenshot " + std::string(file));
-        EXPECT_EQ(option.exitCode, 1);
-        EXPECT_NE(option.err.find("bullet-guard: cannot write the screenshot " + std::string(file) +
-                                  ": "),
-                  std::string::npos)
-            << option.err;
-        EXPECT_EQ(linesAbout(option.err), 1u) << option.err;
+        for (const char* mode : {"", "--autoplay "}) {
+            SCOPED_TRACE(mode);
+            const BinaryRun option =
+                run(std::string(mode) + "--frames 1 --screenshot " + std::string(file));
+            EXPECT_EQ(option.exitCode, 1);
+            EXPECT_NE(option.err.find("bullet-guard: cannot write the screenshot " +
+                                      std::string(file) + ": "),
+                      std::string::npos)
+                << option.err;
+            EXPECT_EQ(linesAbout(option.err), 1u) << option.err;
+        }
 
         const BinaryRun script =
             run("--script -", "frames 1\nscreenshot " + std::string(file) + "\n");
