@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::string_view kMagic = "bullet-guard recording";
 
-std::optional<std::uint64_t> parseUnsigned(std::string_view text, int base) {
-    return wholeNumber<std::uint64_t>(text, base);
-}
-
 struct Reader {
     std::uint64_t contentHash;
     Recording recording;
@@ -31,10 +27,10 @@ struct Reader {
         Recording::Start& start = recording.start;
         if (key == "frames" && words.size() == 1) {
             inFrames = true;
-        } else if (key == "seed" && value() && parseUnsigned(*value(), 10)) {
-            start.seed = *parseUnsigned(*value(), 10);
-        } else if (key == "content" && value() && parseUnsigned(*value(), 16)) {
-            start.contentHash = *parseUnsigned(*value(), 16);
+        } else if (key == "seed" && value() && wholeNumber<std::uint64_t>(*value(), 10)) {
+            start.seed = *wholeNumber<std::uint64_t>(*value(), 10);
+        } else if (key == "content" && value() && wholeNumber<std::uint64_t>(*value(), 16)) {
+            start.contentHash = *wholeNumber<std::uint64_t>(*value(), 16);
             if (start.contentHash != contentHash)
                 return "was recorded with other content files (content " + *value() +
                        ", these are " + formatHash(contentHash) + ")";
@@ -51,8 +47,10 @@ struct Reader {
     }
 
     std::optional<std::string> takeHash(const std::vector<std::string>& words) {
-        const auto frame = words.size() == 3 ? parseUnsigned(words[1], 10) : std::nullopt;
-        const auto hash = words.size() == 3 ? parseUnsigned(words[2], 16) : std::nullopt;
+        const auto frame =
+            words.size() == 3 ? wholeNumber<std::uint64_t>(words[1], 10) : std::nullopt;
+        const auto hash =
+            words.size() == 3 ? wholeNumber<std::uint64_t>(words[2], 16) : std::nullopt;
         if (!frame || !hash) return "a hash line is 'hash FRAME HEX'";
         recording.hashes[static_cast<std::int64_t>(*frame)] = *hash;
         return std::nullopt;

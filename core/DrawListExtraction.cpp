@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <tuple>
 
@@ -61,6 +60,7 @@ struct Extraction {
     double now;
     int cameraDepth = 0;
 
+    // Each kind read here is one isDrawn lets through: a new kind goes into both.
     void visit(const GameObject& object) {
         const Visual* visual = nullptr;
         for (const auto& component : object.components()) {

@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "core/ui/Colour.h"
+
 namespace {
 
 constexpr std::size_t kMaxPointLights = 4;
@@ -18,8 +20,6 @@ constexpr float kShadowHeight = 0.02f;
 const glm::vec3 kBackdropTop{0.05f, 0.08f, 0.22f};
 const glm::vec3 kBackdropBottom{0.2f, 0.3f, 0.55f};
 const glm::vec3 kGroundLight{0.25f, 0.22f, 0.2f};
-
-glm::vec3 toVec3(Colour colour) { return {colour.r, colour.g, colour.b}; }
 
 // What the lit shader's haze term needs: the clear distance squared, one over the span of
 // squares to full haze, the most haze.
@@ -75,11 +75,11 @@ void SceneLight::setUniforms(const SceneProgram& program, const SceneView& view)
     setMatrix(at.flatten, flattenOntoGround());
     glUniform3fv(at.sunDirection, 1, glm::value_ptr(towardsSun));
     glUniform3fv(at.sunColour, 1, glm::value_ptr(sun));
-    const glm::vec3 skyLight = toVec3(air.skyLight);
+    const glm::vec3 skyLight = glm::vec3(toVec4(air.skyLight));
     glUniform3fv(at.skyLight, 1, glm::value_ptr(skyLight));
     glUniform3fv(at.groundLight, 1, glm::value_ptr(kGroundLight));
     glUniform3fv(at.cameraPosition, 1, glm::value_ptr(view.position));
-    glUniform3fv(at.haze, 1, glm::value_ptr(toVec3(air.haze)));
+    glUniform3fv(at.haze, 1, glm::value_ptr(glm::vec3(toVec4(air.haze))));
     glUniform3fv(at.hazeRange, 1, glm::value_ptr(hazeRange(air)));
     const auto count = static_cast<GLsizei>(places.size());
     glUniform1i(at.lightCount, count);
@@ -95,5 +95,5 @@ void SceneLight::setUniforms(const SceneProgram& program, const SceneView& view)
 
 SceneLight::SkyColours SceneLight::skyColours(const SceneView& view) const {
     if (!view.fromCamera) return {kBackdropTop, kBackdropBottom};
-    return {toVec3(air.zenith), toVec3(air.horizon)};
+    return {glm::vec3(toVec4(air.zenith)), glm::vec3(toVec4(air.horizon))};
 }

@@ -1,20 +1,12 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "platform/render/SceneShaders.h"
 #include "platform/render/TextureUpload.h"
 #include "platform/render/ViewFrustum.h"
-
-namespace {
-
-void setMatrix(GLint location, const glm::mat4& matrix) {
-    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
-}
-
-}  // namespace
 
 SceneRenderer::SceneRenderer()
     : sky_(scene_shaders::kSkyVertex, scene_shaders::kSkyFragment),
@@ -202,7 +194,8 @@ void SceneRenderer::drawSky(const SceneView& view) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     sky_.use();
-    setMatrix(skyInverseViewProjection_, glm::inverse(view.viewProjection()));
+    glUniformMatrix4fv(skyInverseViewProjection_, 1, GL_FALSE,
+                       glm::value_ptr(glm::inverse(view.viewProjection())));
     glUniform3fv(skyCameraPosition_, 1, glm::value_ptr(view.position));
     const glm::vec3 towardsSun = sunDirection();
     glUniform3fv(skySunDirection_, 1, glm::value_ptr(towardsSun));
