@@ -38,10 +38,13 @@ Sequence Ragdoll::settle(float seconds) {
 void Ragdoll::takePoseOf(const GameObject& living) {
     const auto* bodies = gameObject().get<BoneBodies>();
     if (!bodies) return;
+    // The living figure's skeleton, posed once for every part.
+    const glm::mat4 world = living.transform().pose().matrix();
+    const auto bones = figureBones(living);
     for (const Bone bone : allBones()) {
         GameObject* part = bodies->parts[index(bone)].get();
         if (!part) continue;
-        const glm::mat4 place = boneInWorld(living, bone);
+        const glm::mat4 place = world * bones[index(bone)];
         part->transform().setPose({glm::vec3(place[3]), glm::quat_cast(glm::mat3(place))});
     }
 }

@@ -43,6 +43,12 @@ const std::string kRun = "Run";
 const std::string kIdle = "Idle";
 const std::string kStagger = "Stagger";
 
+// The states the controller plays itself (or none yet); any other is a dance or a pose of the
+// level's, which the stick does not override.
+bool isOwnState(const std::string& state) {
+    return state.empty() || state == kIdle || state == kRun || state == kRoll || state == kStagger;
+}
+
 }  // namespace
 
 void RunnerController::start() {
@@ -113,9 +119,7 @@ void RunnerController::stagger(glm::vec3 heading) {
         return;
     // A dance the hit cut into comes back after it; the controller's own states follow the stick.
     const std::string& was = animator_->currentState();
-    interrupted_ = was.empty() || was == kIdle || was == kRun || was == kRoll || was == kStagger
-                       ? std::string()
-                       : was;
+    interrupted_ = isOwnState(was) ? std::string() : was;
     animator_->play(kStagger);
 }
 
@@ -190,9 +194,7 @@ void RunnerController::playLocomotion(bool moving) {
         animator->play(std::exchange(interrupted_, {}));
         return;
     }
-    if (!current.empty() && current != kIdle && current != kRun && current != kRoll &&
-        current != kStagger)
-        return;
+    if (!isOwnState(current)) return;
     const std::string& wanted = moving ? kRun : kIdle;
     if (current != wanted) animator->play(wanted);
 }

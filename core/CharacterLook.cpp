@@ -1,13 +1,5 @@
 #include "core/CharacterLook.h"
 
-namespace {
-
-Colour shaded(Colour colour, float by) {
-    return {colour.r * by, colour.g * by, colour.b * by, colour.a};
-}
-
-}  // namespace
-
 CharacterLook plainLook(Colour suit) {
     CharacterLook look;
     look[Paint::Skin] = {0.94f, 0.76f, 0.62f, 1.0f};

@@ -27,8 +27,7 @@ constexpr float kFigureWidth = 0.8f;
 }  // namespace
 
 Visual& addCharacterVisual(GameObject& figure, const FigureContent& character) {
-    auto material = std::make_shared<Material>();
-    material->colour = character.colour;
+    auto material = paint(character.colour);
     const float height = character.look.shape.build.height;
     auto& visual = figure.add<Visual>(VisualShape::Figure,
                                       glm::vec3(kFigureWidth, height, kFigureWidth), material);

@@ -56,12 +56,6 @@ constexpr float kBulletRadius = 0.15f;
 // Turned so that the object's forward axis points along the world's negative x.
 const glm::quat kFacingNegativeX = Transform::fromEuler({0.0f, -90.0f, 0.0f});
 
-std::shared_ptr<Material> paint(Colour colour) {
-    auto material = std::make_shared<Material>();
-    material->colour = colour;
-    return material;
-}
-
 glm::vec3 onGround(GroundSpot spot, float height = 0.0f) { return {spot.x, height, spot.z}; }
 
 // A standing figure, its feet at the object's origin, on a capsule collider.
@@ -197,7 +191,7 @@ Colour obstacleColour(ObstacleKind kind, const WorldLook& look) {
         case ObstacleKind::Crate:
             return {0.5f, 0.36f, 0.2f, 1.0f};
         case ObstacleKind::LowWall:
-            return {look.walls.r * 0.85f, look.walls.g * 0.85f, look.walls.b * 0.85f, 1.0f};
+            return shaded(look.walls, 0.85f);
         case ObstacleKind::Fence:
             return look.edge;
     }
@@ -229,10 +223,10 @@ void addObstacle(Engine& engine, GameObject& parent, const ObstacleContent& cont
         collider.setLayer(CollisionLayer::SeeThrough);
         // Drawn as what it is, turned to run the long way; the collider stays as it is.
         const bool alongX = content.size.x > content.size.z;
-        GameObject& look = engine.createObject("railing", &object);
-        if (alongX) look.transform().setLocalRotation(Transform::fromEuler({0.0f, 90.0f, 0.0f}));
+        GameObject& railing = engine.createObject("railing", &object);
+        if (alongX) railing.transform().setLocalRotation(Transform::fromEuler({0.0f, 90.0f, 0.0f}));
         addRailing(
-            engine, look,
+            engine, railing,
             alongX ? glm::vec3(content.size.z, content.size.y, content.size.x) : content.size,
             colour);
     } else {

@@ -24,12 +24,6 @@ constexpr glm::vec2 kButton{260.0f, 64.0f};
 constexpr glm::vec3 kStand{0.8f, 0.04f, 0.8f};
 constexpr glm::vec3 kStandBase{0.9f, 0.03f, 0.9f};
 
-std::shared_ptr<Material> paint(Colour colour) {
-    auto material = std::make_shared<Material>();
-    material->colour = colour;
-    return material;
-}
-
 // One character as the store shows it: the figure in its colours turning on a stand, and its name
 // under it, in the screens' white (a dark suit's colour would not read against the sky).
 GameObject& addCharacter(Engine& engine, GameObject& store, const FigureContent& character) {

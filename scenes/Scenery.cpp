@@ -24,9 +24,7 @@ public:
     void shape(VisualShape kind, glm::vec3 middle, glm::vec3 size, Colour colour) {
         GameObject& object = engine_.createObject("scenery", &parent_);
         object.transform().setLocalPosition(middle);
-        auto material = std::make_shared<Material>();
-        material->colour = colour;
-        object.add<Visual>(kind, size, std::move(material));
+        object.add<Visual>(kind, size, paint(colour));
     }
     // Standing on the ground at (x, z): its middle half its height up, plus `lift`.
     void standing(VisualShape kind, float x, float z, glm::vec3 size, Colour colour,
@@ -38,10 +36,6 @@ private:
     Engine& engine_;
     GameObject& parent_;
 };
-
-Colour shaded(Colour colour, float by) {
-    return {colour.r * by, colour.g * by, colour.b * by, colour.a};
-}
 
 // A number from 0 to 1 that looks random but is the same for the same seed every run.
 float scatter(int seed) {

@@ -24,12 +24,6 @@ constexpr float kLegWidth = 0.035f;
 // Where the sniper kneels, behind the rifle's stock.
 constexpr float kSniperBehind = 0.85f;
 
-std::shared_ptr<Material> paint(Colour colour) {
-    auto material = std::make_shared<Material>();
-    material->colour = colour;
-    return material;
-}
-
 void addPart(Engine& engine, GameObject& gun, std::string name, VisualShape shape, glm::vec3 size,
              glm::vec3 at, glm::quat turn, Colour colour) {
     GameObject& part = engine.createObject(std::move(name), &gun);

@@ -47,7 +47,6 @@ void readSpot(const Fields& fields, GroundSpot& into) {
 // has one.
 FigureContent figure(const Value& value, std::string name) {
     FigureContent result{std::move(name), readColour(value.field("colour"))};
-    result.look = plainLook(result.colour);
     if (const auto look = value.find("look")) result.look = readCharacterLook(*look, result.colour);
     return result;
 }

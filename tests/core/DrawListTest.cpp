@@ -12,16 +12,7 @@
 #include "core/Visual.h"
 #include "tests/headless/EngineFixture.h"
 
-namespace {
-
-std::shared_ptr<Material> paint(Colour colour, std::optional<Texture> texture = std::nullopt) {
-    auto material = std::make_shared<Material>();
-    material->colour = colour;
-    material->mainTexture = texture;
-    return material;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class DrawListTest : public EngineFixture {
 protected:
