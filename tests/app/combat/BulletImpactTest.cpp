@@ -120,6 +120,20 @@ TEST_F(BulletImpactTest, TheTargetShotAfterThePlayerReachedItStaysAComplete) {
     EXPECT_FALSE(shown("failedScreen"));
 }
 
+TEST_F(BulletImpactTest, ALateShotLeavesTheWinnerDancingWhereTheyStand) {
+    handler().ind = 0;
+    touch(handler(), target());
+    runSeconds(4.0);
+    ASSERT_EQ(playing(player()), "dance");
+    const glm::vec3 stood = player().transform().position();
+    touch(fire(), player());
+    EXPECT_TRUE(deathSoundPlayed()) << "the hit is still heard";
+    runSeconds(0.5);
+    EXPECT_EQ(playing(player()), "dance");
+    EXPECT_LT(glm::distance(player().transform().position(), stood), 0.01f);
+    EXPECT_TRUE(shown("completeScreen"));
+}
+
 TEST_F(BulletImpactTest, ASecondBulletOnThePlayerAfterTheTargetWasShotAsksForNothing) {
     touch(fire(), target());
     BulletDemage& second = fire();
