@@ -7,6 +7,7 @@
 #include "core/Camera.h"
 #include "core/GameObject.h"
 #include "core/PhysicsWorld.h"
+#include "core/RayBoxEntry.h"
 #include "core/Rigidbody.h"
 #include "core/Time.h"
 #include "core/Visual.h"
@@ -65,27 +66,6 @@ GameObject* targetOf(const std::vector<Ref<GameObject>>& figures) {
     return any;
 }
 
-// Where the segment from `from` to `to` enters the box (min, max), as a share of its length;
-// none where it passes by.
-std::optional<float> entering(glm::vec3 from, glm::vec3 to, glm::vec3 min, glm::vec3 max) {
-    const glm::vec3 along = to - from;
-    float enter = 0.0f;
-    float leave = 1.0f;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(along[axis]) < 1e-6f) {
-            if (from[axis] < min[axis] || from[axis] > max[axis]) return std::nullopt;
-            continue;
-        }
-        float near = (min[axis] - from[axis]) / along[axis];
-        float far = (max[axis] - from[axis]) / along[axis];
-        if (near > far) std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave) return std::nullopt;
-    }
-    return enter;
-}
-
 }  // namespace
 
 glm::vec3 CameraRig::unblocked(glm::vec3 focus, glm::vec3 position) {
@@ -103,7 +83,7 @@ float CameraRig::clearReach(glm::vec3 from, glm::vec3 to) {
     float clear = reach;
     if (const auto hit = physics().raycast(from, away)) clear = std::min(clear, hit->distance);
     for (const Box& box : scenery_) {
-        if (const auto enters = entering(from, to, box.min, box.max))
+        if (const auto enters = rayBoxEntry(from, away, box.min, box.max, 1.0f))
             clear = std::min(clear, *enters * reach);
     }
     return clear;
