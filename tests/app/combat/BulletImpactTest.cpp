@@ -5,7 +5,7 @@
 #include "combat/Shooting.h"
 #include "combat/forceAddition.h"
 #include "core/Light.h"
-#include "tests/headless/AudioEvents.h"
+#include "tests/doubles/AudioEvents.h"
 #include "tests/shipped/CombatLevelFixture.h"
 
 using testing::Contains;
