@@ -6,7 +6,7 @@
 
 #include "app/GameApp.h"
 #include "app/ScriptRunner.h"
-#include "platform/audio/RecordingAudioService.h"
+#include "core/RecordingAudioService.h"
 
 namespace {
 

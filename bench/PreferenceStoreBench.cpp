@@ -13,7 +13,7 @@
 
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
-#include "platform/MemoryPreferenceStore.h"
+#include "core/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
 
 namespace {

@@ -57,8 +57,12 @@ void BulletDemage::hitPlayer(GameObject& player) {
     playDeathSound();
     spawnBlood();
     gameObject().setActive(false);
-    // Once the bullet is gone, so that the stagger does not see it behind the player.
-    if (auto* runner = player.get<RunnerController>()) runner->stagger(flight());
+    // A winner already dancing keeps dancing: a late shot does not throw them about. Once the
+    // bullet is gone, so that the stagger does not see it behind the player.
+    const GameplayScript_Handler* controller = GameplayScript_Handler::gsh(engine()).get();
+    const bool wonAlready = controller && controller->phase() == LevelPhase::Won;
+    if (auto* runner = player.get<RunnerController>(); runner && !wonAlready)
+        runner->stagger(flight());
     PlayerCollision* handler = PlayerCollision::pc(engine()).get();
     if (!(handler && handler->hitter)) decide(OutcomeReason::BlockedByPlayer);
     laserOff();

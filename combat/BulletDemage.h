@@ -2,7 +2,8 @@
 
 // On every fired bullet: decides the level by what the bullet hits first. The target
 // ("president") is replaced by a dead body and the level fails; the player character ("Player")
-// or a box ("box") stops the bullet and the level is complete; a player hit staggers back.
+// or a box ("box") stops the bullet and the level is complete; a player hit staggers back
+// unless the level is already won.
 // Anything else is passed over.
 // A decisive hit takes the bullet and the laser sight away; the outcome is asked for only while
 // none is under way.

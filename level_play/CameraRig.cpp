@@ -98,6 +98,14 @@ CameraRig::Pose CameraRig::framing(glm::vec3 player, glm::vec3 target, glm::vec3
 }
 
 CameraRig::Pose CameraRig::deadView(glm::vec3 focus, float gunSide) {
+    // The body lies still and the walls stand where they stood: the view found stays right.
+    if (deadShot_ && deadShot_->focus == focus && deadShot_->gunSide == gunSide)
+        return deadShot_->pose;
+    deadShot_ = DeadShot{focus, gunSide, findDeadView(focus, gunSide)};
+    return deadShot_->pose;
+}
+
+CameraRig::Pose CameraRig::findDeadView(glm::vec3 focus, float gunSide) {
     // From the gun's side first; from the first way round with nothing solid in between.
     const glm::vec2 ways[] = {{gunSide, 1.0f}, {gunSide, -1.0f}, {gunSide, 0.0f},  {0.0f, 1.0f},
                               {0.0f, -1.0f},   {-gunSide, 1.0f}, {-gunSide, -1.0f}};
@@ -112,7 +120,9 @@ CameraRig::Pose CameraRig::deadView(glm::vec3 focus, float gunSide) {
         if (!first) first = position;
         if (unblocked(focus, position) == position) return {position, pastBody(position), focus};
     }
-    return {*first, pastBody(*first), focus};
+    // Walled off all round: pulled in front of the wall on the gun's side.
+    const glm::vec3 pulledIn = unblocked(focus, *first);
+    return {pulledIn, pastBody(*first), focus};
 }
 
 std::optional<CameraRig::Pose> CameraRig::wanted() {
@@ -143,14 +153,16 @@ void CameraRig::lateUpdate() {
     Transform& transform = gameObject().transform();
     glm::vec3 position = pose->position;
     glm::vec3 lookAt = pose->lookAt;
-    if (lookAt_ && mode == Mode::Follow) {
-        // Unscaled, so the slow motion of a finish does not drag the camera behind.
-        const float seconds = time().unscaledDeltaTime();
-        const float follow = 1.0f - std::exp(-seconds / std::max(settleSeconds, 1e-3f));
-        position = glm::mix(transform.position(), position, follow);
-        lookAt = glm::mix(*lookAt_, lookAt, follow);
+    if (mode == Mode::Follow) {
+        if (lookAt_) {
+            // Unscaled, so the slow motion of a finish does not drag the camera behind.
+            const float seconds = time().unscaledDeltaTime();
+            const float follow = 1.0f - std::exp(-seconds / std::max(settleSeconds, 1e-3f));
+            position = glm::mix(transform.position(), position, follow);
+            lookAt = glm::mix(*lookAt_, lookAt, follow);
+        }
+        position = unblocked(pose->subject, position);
     }
-    position = unblocked(pose->subject, position);
     lookAt_ = lookAt;
     transform.setPosition(position);
     const glm::vec3 ahead = lookAt - position;

@@ -48,8 +48,9 @@ private:
     [[nodiscard]] Pose framing(glm::vec3 player, glm::vec3 target, glm::vec3 gun) const;
     [[nodiscard]] Pose following(glm::vec3 player) const;
     // Looking at `focus` from the side of the gun (`gunSide` along x: +1 or -1), or from another
-    // side where that one is walled off.
+    // side where that one is walled off; found once for the same focus and side.
     [[nodiscard]] Pose deadView(glm::vec3 focus, float gunSide);
+    [[nodiscard]] Pose findDeadView(glm::vec3 focus, float gunSide);
     // The follow bearing (on the ground, x and z) and distance that keep both in view.
     void chooseBearing(glm::vec3 player, glm::vec3 target, glm::vec3 gun);
 
@@ -57,4 +58,11 @@ private:
     float distance_ = 0.0f;
     // Where the camera looks, eased along with where it stands.
     std::optional<glm::vec3> lookAt_;
+    // The dead camera's view and what it was found for.
+    struct DeadShot {
+        glm::vec3 focus;
+        float gunSide;
+        Pose pose;
+    };
+    std::optional<DeadShot> deadShot_;
 };

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <variant>
 
-#include "platform/MemoryPreferenceStore.h"
+#include "core/MemoryPreferenceStore.h"
 #include "platform/ReopeningPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
 

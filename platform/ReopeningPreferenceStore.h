@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/Log.h"
+#include "core/MemoryPreferenceStore.h"
 #include "core/PreferenceStore.h"
-#include "platform/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
 
 class ReopeningPreferenceStore final : public PreferenceStore {

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "core/StoredNumber.h"
 #include "platform/SqlitePreferenceFile.h"
-#include "platform/StoredNumber.h"
 
 namespace {
 

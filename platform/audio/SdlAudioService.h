@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioService.h"
+#include "core/AudioDevice.h"
 #include "platform/audio/MasterLimiter.h"
 #include "platform/audio/Pcm.h"
 
@@ -24,7 +24,7 @@ class Log;
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
-class SdlAudioService final : public AudioService {
+class SdlAudioService final : public AudioDevice {
 public:
     static constexpr int kVoiceChannels = 16;
     static constexpr int kOneShotChannels = 16;
@@ -47,7 +47,7 @@ public:
 
     // Sample frames the mixer has handed to the device since it opened: where a sound played now
     // begins in what the device outputs (SDL's disk driver writes exactly that to its file).
-    [[nodiscard]] std::int64_t mixedFrames() const { return mixedFrames_.load(); }
+    [[nodiscard]] std::int64_t mixedFrames() const override { return mixedFrames_.load(); }
     static constexpr int kSampleRate = 44100;
 
     [[nodiscard]] Voice openVoice(std::string_view label) override;

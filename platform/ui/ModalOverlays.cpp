@@ -36,13 +36,6 @@ const char* networkName(AdNetworkId network) {
 
 }  // namespace
 
-int DialogLayout::buttonAt(glm::vec2 point) const {
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].contains(point)) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 DialogLayout layOutDialog(const Dialog& dialog, glm::vec2 window) {
     const float scale = scaleFor(window);
     DialogLayout layout;

@@ -5,23 +5,13 @@
 // Each is laid out once per use, so drawing and pressing agree on where things are.
 
 #include <glm/vec2.hpp>
-#include <vector>
 
 #include "core/NativeDialogs.h"
 #include "platform/ads/AdStage.h"
+#include "platform/ui/DialogLayout.h"
 #include "platform/ui/UiLayout.h"
 
 class UiPainter;
-
-struct DialogLayout {
-    PixelBox panel;
-    PixelBox title;
-    PixelBox message;
-    std::vector<PixelBox> buttons;  // one per button of the dialog, in order
-
-    // The index of the button under `point`, or -1.
-    [[nodiscard]] int buttonAt(glm::vec2 point) const;
-};
 
 struct AdLayout {
     PixelBox screen;

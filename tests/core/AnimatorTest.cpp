@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/Animator.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
-class AnimatorTest : public EngineFixture {
+class AnimatorTest : public DoublesEngineFixture {
 protected:
     Animator& figure = object("target").add<Animator>(std::vector<std::string>{"idle", "death"});
 };

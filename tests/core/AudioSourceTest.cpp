@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/AudioSource.h"
-#include "tests/headless/AudioEvents.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/AudioEvents.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class AudioSourceTest : public EngineFixture {
+class AudioSourceTest : public DoublesEngineFixture {
 protected:
     // A source set up before its creation step, as a scene builder does it.
     AudioSource& speaker(bool playOnAwake, std::string clip = "hum") {

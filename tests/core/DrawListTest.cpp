@@ -10,11 +10,11 @@
 #include "core/Light.h"
 #include "core/LineRenderer.h"
 #include "core/Visual.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
 namespace {}  // namespace
 
-class DrawListTest : public EngineFixture {
+class DrawListTest : public DoublesEngineFixture {
 protected:
     GameObject& shape(const std::string& name, VisualShape kind, std::optional<Texture> texture,
                       glm::vec3 at) {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/Event.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
 using ::testing::ElementsAre;
 
-class EventTest : public EngineFixture {};
+class EventTest : public DoublesEngineFixture {};
 
 TEST_F(EventTest, AnObjectsSubscriptionEndsWithTheObject) {
     Event<int> event;

@@ -12,7 +12,7 @@
 #include "core/ObjectLookup.h"
 #include "core/Rigidbody.h"
 #include "tests/core/Probe.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -149,7 +149,8 @@ using GuardCase = std::tuple<Moment, Request>;
 
 }  // namespace
 
-class GuardedTreeTest : public EngineFixture, public ::testing::WithParamInterface<GuardCase> {
+class GuardedTreeTest : public DoublesEngineFixture,
+                        public ::testing::WithParamInterface<GuardCase> {
 protected:
     GuardedTreeTest() {
         const auto [hook, request] = GetParam();
@@ -159,9 +160,8 @@ protected:
             ground.add<BoxCollider>(glm::vec3(20.0f, 1.0f, 20.0f));
             e.createObject("holder");
             e.createObject("victim").add<Probe>(journal, "victim");
-            // Falls onto the ground within a few frames, for the contact hook.
+            // A body the test makes touch the ground, for the contact hook.
             GameObject& requester = e.createObject("requester");
-            requester.transform().setPosition({0.0f, 1.05f, 0.0f});
             requester.add<BoxCollider>();
             requester.add<Rigidbody>();
             this->requester = &requester.add<Requester>(hook, requestCase(request).act);
@@ -185,6 +185,9 @@ protected:
                 frames(1);
                 engine->quit();
                 break;
+            case Moment::Contact:
+                physics.touchAtNextStep(*find(*engine, "requester"), *find(*engine, "ground"));
+                break;
             default:
                 break;
         }
@@ -199,7 +202,7 @@ TEST_P(GuardedTreeTest, RequestFromInsideAHookWaitsForASafePoint) {
     engine->loadSceneNow(0);
     trigger(hook);
     // A frame for the request's safe point, and one more for a load asked for after the last.
-    frames(hook == Moment::Contact ? 60 : 2);
+    frames(2);
     requestCase(request).check(*engine, journal);
     EXPECT_THAT(logSink.errors(), ::testing::IsEmpty());
 }
@@ -217,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                requestCase(std::get<1>(info.param)).name;
     });
 
-class ReparentGuardTest : public EngineFixture {
+class ReparentGuardTest : public DoublesEngineFixture {
 protected:
     GameObject& parent = object("parent");
     GameObject& child = engine->createObject("child", &parent);
@@ -259,31 +262,4 @@ TEST_F(ReparentGuardTest, AnObjectCannotGoUnderItsOwnChild) {
     EXPECT_EQ(parent.parent(), nullptr);
     EXPECT_EQ(child.parent(), &parent);
     EXPECT_THAT(logSink.errors(), ElementsAre(HasSubstr("that is inside it")));
-}
-
-using ComponentRemovalTest = EngineFixture;
-
-TEST_F(ComponentRemovalTest, RemovedComponentIsOffAtOnceAndGoneAtTheEndOfTheFrame) {
-    Journal journal;
-    GameObject& crate = object("crate");
-    crate.transform().setPosition({0.0f, 5.0f, 0.0f});
-    crate.add<BoxCollider>();
-    auto& body = crate.add<Rigidbody>();
-    auto& probe = crate.add<Probe>(journal, "probe");
-    frames(1);
-    journal.clear();
-
-    engine->destroy(probe);
-    engine->destroy(body);
-    EXPECT_THAT(journal, ElementsAre("probe.disable"));
-    ASSERT_NE(crate.get<Probe>(), nullptr);
-    frames(1);
-    EXPECT_THAT(journal, ElementsAre("probe.disable", "probe.destroy"));
-    EXPECT_EQ(crate.get<Probe>(), nullptr);
-    EXPECT_EQ(crate.get<Rigidbody>(), nullptr);
-
-    // Without its rigid body the crate is a static box: it stays where it is.
-    const float height = crate.transform().position().y;
-    frames(30);
-    EXPECT_FLOAT_EQ(crate.transform().position().y, height);
 }

@@ -8,7 +8,7 @@
 #include "core/Animator.h"
 #include "core/HumanoidClips.h"
 #include "core/Skeleton.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(HumanoidClipsTest, TheRollAndTheFallKeepTheBodyOnTheGroundNotInIt) {
     }
 }
 
-class AnimatorBlendTest : public EngineFixture {};
+class AnimatorBlendTest : public DoublesEngineFixture {};
 
 TEST_F(AnimatorBlendTest, ANewStateBlendsInFromThePoseBefore) {
     GameObject& figure = object("figure");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "tests/core/Probe.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -28,7 +28,7 @@ private:
 
 }  // namespace
 
-class LifecycleTest : public EngineFixture {
+class LifecycleTest : public DoublesEngineFixture {
 protected:
     Journal journal;
 };

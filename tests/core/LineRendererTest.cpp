@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/LineRenderer.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
-class LineRendererTest : public EngineFixture {};
+class LineRendererTest : public DoublesEngineFixture {};
 
 TEST_F(LineRendererTest, LocalPointsTurnAndMoveWithTheObject) {
     GameObject& sight = object("sight");

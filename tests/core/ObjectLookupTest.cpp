@@ -1,7 +1,7 @@
 #include "core/ObjectLookup.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
-class ObjectLookupTest : public EngineFixture {};
+class ObjectLookupTest : public DoublesEngineFixture {};
 
 TEST_F(ObjectLookupTest, ActiveWinsThenInactiveThenAmbiguityNamesThePaths) {
     GameObject& pauseScreen = object("pauseScreen");

@@ -6,9 +6,9 @@
 #include "core/DrawList.h"
 #include "core/ObjectLookup.h"
 #include "core/ParticleBurst.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
-class ParticleBurstTest : public EngineFixture {
+class ParticleBurstTest : public DoublesEngineFixture {
 protected:
     const std::vector<DrawParticle>& particles() const { return engine->drawList().particles; }
     float highest() const {

@@ -3,7 +3,7 @@
 #include "core/Prefab.h"
 #include "core/RegisteredInstance.h"
 #include "tests/core/Probe.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
 using ::testing::ElementsAre;
 
@@ -28,7 +28,7 @@ std::vector<std::string> objectNames(const Engine& engine) {
 
 }  // namespace
 
-class SceneTest : public EngineFixture {
+class SceneTest : public DoublesEngineFixture {
 protected:
     SceneTest() {
         BuildList scenes;

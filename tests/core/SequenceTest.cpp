@@ -4,7 +4,7 @@
 #include <coroutine>
 #include <limits>
 
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -68,7 +68,7 @@ public:
 
 }  // namespace
 
-class SequenceTest : public EngineFixture {
+class SequenceTest : public DoublesEngineFixture {
 protected:
     Waiter& waiter() { return object("waiter").add<Waiter>(); }
 };

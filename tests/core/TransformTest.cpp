@@ -1,4 +1,4 @@
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ void expectNear(glm::vec3 actual, glm::vec3 expected) {
 
 }  // namespace
 
-class TransformTest : public EngineFixture {};
+class TransformTest : public DoublesEngineFixture {};
 
 TEST_F(TransformTest, EulerAnglesRoundTripAndTurnTheAxes) {
     Transform& t = object().transform();

@@ -2,11 +2,11 @@
 
 #include "core/ui/Button.h"
 #include "core/ui/FillImage.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
 using ::testing::ElementsAre;
 
-class UiTest : public EngineFixture {};
+class UiTest : public DoublesEngineFixture {};
 
 TEST_F(UiTest, FillAmountStaysWithinZeroAndOne) {
     auto& fill = object().add<FillImage>();

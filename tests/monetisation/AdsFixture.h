@@ -1,19 +1,16 @@
 #pragma once
 
-// An engine whose dialog, system and ad services are the fakes (usage events are the headless
-// platform's, kept in memory), with a helper that creates an ad manager set like a real build, and
-// a count of raised rewards.
+// An engine on the test doubles with fake ad networks that share the doubles' journal, with a
+// helper that creates an ad manager set like a real build, and a count of raised rewards.
 
 #include <functional>
 
 #include "monetisation/AdsManagerHandler.h"
 #include "services/GameServices.h"
-#include "tests/headless/EngineFixture.h"
-#include "tests/monetisation/CallJournal.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 #include "tests/monetisation/FakeAdNetworks.h"
-#include "tests/monetisation/FakePlatform.h"
 
-class AdsFixture : public EngineFixture {
+class AdsFixture : public DoublesEngineFixture {
 protected:
     using AdPriority = AdsHandler_Complete_Fail::AdPriority;
 
@@ -29,10 +26,7 @@ protected:
         AdsManagerHandler::onRewardedAdShown(*engine).subscribe(this, [this] { ++rewards; });
     }
 
-    Services services() override {
-        const GameServices game{ads.networks()};
-        return {prefs, log, random, audio, physics, dialogs, analytics, system, game};
-    }
+    Services services() override { return platform.services(GameServices{ads.networks()}); }
 
     // A fresh launch: a new engine, and fakes with nothing ready and nothing recorded.
     void relaunch() {
@@ -79,9 +73,6 @@ protected:
         return lines;
     }
 
-    CallJournal journal;
     FakeAdNetworks ads{journal};
-    FakeDialogs dialogs{journal};
-    FakeSystem system;
     int rewards = 0;
 };

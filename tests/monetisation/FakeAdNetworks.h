@@ -17,7 +17,7 @@
 #include "services/ads/ChartboostSdk.h"
 #include "services/ads/FacebookSdk.h"
 #include "services/ads/PlexaSdk.h"
-#include "tests/monetisation/CallJournal.h"
+#include "tests/doubles/CallJournal.h"
 
 class FakeAdmobInterstitial final : public AdmobInterstitial {
 public:

@@ -11,7 +11,7 @@
 
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
-#include "platform/MemoryPreferenceStore.h"
+#include "core/MemoryPreferenceStore.h"
 #include "platform/PreferenceStoreOpener.h"
 #include "platform/ReopeningPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"

@@ -10,7 +10,7 @@
 
 #include "core/CaptureLogSink.h"
 #include "core/Log.h"
-#include "platform/MemoryPreferenceStore.h"
+#include "core/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "tests/support/TempDirectory.h"
 

@@ -4,11 +4,11 @@
 
 #include "saved_state/PreferenceKeys.h"
 #include "saved_state/StoreScriptHandler.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/DoublesEngineFixture.h"
 
 using ::testing::ElementsAre;
 
-class StoreScriptHandlerTest : public EngineFixture {
+class StoreScriptHandlerTest : public DoublesEngineFixture {
 protected:
     StoreScriptHandler& bank() {
         auto& bank = object("storeScript").add<StoreScriptHandler>();

@@ -5,9 +5,11 @@
 
 #include "saved_state/PreferenceKeys.h"
 #include "scenes/MainMenuScene.h"
+#include "services/GameServices.h"
 #include "sound/SoundManager.h"
-#include "tests/headless/AudioEvents.h"
-#include "tests/headless/EngineFixture.h"
+#include "tests/doubles/AudioEvents.h"
+#include "tests/doubles/DoublesEngineFixture.h"
+#include "tests/monetisation/FakeAdNetworks.h"
 
 using ::testing::ElementsAre;
 
@@ -27,7 +29,7 @@ public:
 
 }  // namespace
 
-class SoundManagerTest : public EngineFixture {
+class SoundManagerTest : public DoublesEngineFixture {
 protected:
     SoundManagerTest() {
         BuildList scenes;
@@ -37,6 +39,11 @@ protected:
         engine->loadSceneNow(0);
         frames(1);
     }
+    // The objects go before the fakes they were given.
+    ~SoundManagerTest() override { engine.reset(); }
+
+    // The menu's ad manager asks for ad networks.
+    Services services() override { return platform.services(GameServices{ads.networks()}); }
 
     void load(std::string_view scene) {
         engine->scenes().loadScene(scene);
@@ -51,6 +58,7 @@ protected:
     }
 
     GameContent content;
+    FakeAdNetworks ads{journal};
 };
 
 TEST_F(SoundManagerTest, TheFirstManagerStaysRegisteredAndAReloadedMenusCopyRemovesItself) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/RecordingAudioService.h"
+#include "core/RecordingAudioService.h"
 
 inline std::vector<std::string> audioEvents(const RecordingAudioService& audio,
                                             std::string_view source) {

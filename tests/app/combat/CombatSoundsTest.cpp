@@ -8,7 +8,7 @@
 #include "combat/BulletDemage.h"
 #include "combat/RunnerController.h"
 #include "combat/Shooting.h"
-#include "tests/headless/AudioEvents.h"
+#include "tests/doubles/AudioEvents.h"
 #include "tests/shipped/CombatLevelFixture.h"
 
 using testing::Contains;

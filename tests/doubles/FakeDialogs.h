@@ -1,18 +1,15 @@
 #pragma once
 
-// Doubles of the native dialogs and the system services. Dialogs are
-// kept so a test can read them and press their buttons; the network is reachable until a test
-// says otherwise.
+// The native dialogs as a double: every dialog shown is kept, so a test can read them and press
+// their buttons, and each show goes into the journal.
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/NativeDialogs.h"
-#include "core/SystemServices.h"
-#include "tests/monetisation/CallJournal.h"
+#include "tests/doubles/CallJournal.h"
 
 class FakeDialogs final : public NativeDialogs {
 public:
@@ -40,19 +37,4 @@ public:
 
 private:
     CallJournal& journal_;
-};
-
-class FakeSystem final : public SystemServices {
-public:
-    [[nodiscard]] bool networkReachable() const override { return reachable; }
-    void openAddress(const std::string& address) override { opened.push_back(address); }
-    void quit() override { ++quits; }
-    [[nodiscard]] std::string productName() const override { return "Bullet Guard"; }
-    [[nodiscard]] std::string appIdentifier() const override { return "com.example.guard"; }
-    void keepScreenAwake() override { ++keepAwakeCalls; }
-
-    bool reachable = true;
-    std::vector<std::string> opened;
-    int quits = 0;
-    int keepAwakeCalls = 0;
 };

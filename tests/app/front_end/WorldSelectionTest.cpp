@@ -6,7 +6,7 @@
 
 #include "front_end/MainMenuActivator.h"
 #include "saved_state/WorldTable.h"
-#include "tests/headless/AudioEvents.h"
+#include "tests/doubles/AudioEvents.h"
 #include "tests/shipped/MenuFixture.h"
 #include "tests/support/TempDirectory.h"
 

@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioService.h"
-#include "platform/audio/SdlAudioService.h"
+#include "core/AudioDevice.h"
 
 class Time;
 
@@ -50,7 +49,7 @@ public:
 
     RecordingAudioService() = default;
     // Also plays everything on `heard`, which it keeps.
-    explicit RecordingAudioService(std::unique_ptr<SdlAudioService> heard);
+    explicit RecordingAudioService(std::unique_ptr<AudioDevice> heard);
     RecordingAudioService(const RecordingAudioService&) = delete;
     RecordingAudioService& operator=(const RecordingAudioService&) = delete;
 
@@ -85,6 +84,6 @@ private:
     std::vector<std::optional<VoiceState>> voices_;
     std::deque<Event> events_;
     float listenerVolume_ = 1.0f;
-    std::unique_ptr<SdlAudioService> heard_;
+    std::unique_ptr<AudioDevice> heard_;
     const Time* clock_ = nullptr;
 };

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "saved_state/PreferenceKeys.h"
-#include "tests/headless/AudioEvents.h"
+#include "tests/doubles/AudioEvents.h"
 #include "tests/shipped/PlayPhaseFixture.h"
 
 class OutcomeSoundsTest : public PlayPhaseFixture {

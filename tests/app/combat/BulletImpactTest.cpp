@@ -5,7 +5,7 @@
 #include "combat/Shooting.h"
 #include "combat/forceAddition.h"
 #include "core/Light.h"
-#include "tests/headless/AudioEvents.h"
+#include "tests/doubles/AudioEvents.h"
 #include "tests/shipped/CombatLevelFixture.h"
 
 using testing::Contains;
@@ -118,6 +118,20 @@ TEST_F(BulletImpactTest, TheTargetShotAfterThePlayerReachedItStaysAComplete) {
     runSeconds(6.0);
     EXPECT_TRUE(shown("completeScreen"));
     EXPECT_FALSE(shown("failedScreen"));
+}
+
+TEST_F(BulletImpactTest, ALateShotLeavesTheWinnerDancingWhereTheyStand) {
+    handler().ind = 0;
+    touch(handler(), target());
+    runSeconds(4.0);
+    ASSERT_EQ(playing(player()), "dance");
+    const glm::vec3 stood = player().transform().position();
+    touch(fire(), player());
+    EXPECT_TRUE(deathSoundPlayed()) << "the hit is still heard";
+    runSeconds(0.5);
+    EXPECT_EQ(playing(player()), "dance");
+    EXPECT_LT(glm::distance(player().transform().position(), stood), 0.01f);
+    EXPECT_TRUE(shown("completeScreen"));
 }
 
 TEST_F(BulletImpactTest, ASecondBulletOnThePlayerAfterTheTargetWasShotAsksForNothing) {

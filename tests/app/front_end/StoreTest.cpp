@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/headless/AudioEvents.h"
+#include "tests/doubles/AudioEvents.h"
 #include "tests/shipped/MenuFixture.h"
 
 class StoreTest : public MenuFixture {

@@ -118,10 +118,12 @@ TEST_P(CameraRigTest, NeverStandsInAWallNorLooksThroughOne) {
 TEST_P(CameraRigTest, TheDeadCameraSeesTheShotTargetOnTheGround) {
     for (std::size_t level = 0; level < levels; ++level) {
         playLevel(level);
+        // As a shot leaves it: the target gone, the dead camera shown.
+        const glm::vec3 body = target().transform().position() + glm::vec3(0.0f, 0.3f, 0.0f);
+        target().setActive(false);
         model().cameraChange();
         frames(1);
         const glm::vec3 eye = find("deadCamera")->transform().position();
-        const glm::vec3 body = target().transform().position() + glm::vec3(0.0f, 0.3f, 0.0f);
         EXPECT_GT(glm::distance(eye, body), 2.0f) << levelName(level);
         EXPECT_TRUE(clearOfWalls(walls(), eye, body)) << levelName(level);
         // The outcome band covers the upper half: the body, and the ground up to 2 m beyond it
@@ -131,6 +133,11 @@ TEST_P(CameraRigTest, TheDeadCameraSeesTheShotTargetOnTheGround) {
             body + 2.0f * glm::normalize(glm::vec3(body.x - eye.x, 0.0f, body.z - eye.z));
         for (const glm::vec3 spot : {body, past})
             EXPECT_LT(glm::dot(glm::normalize(spot - eye), up), 0.0f) << levelName(level);
+        // Nothing it looks at moves: the picture holds while it is shown.
+        frames(30);
+        const Transform& later = find("deadCamera")->transform();
+        EXPECT_EQ(later.position(), eye) << levelName(level);
+        EXPECT_EQ(later.up(), up) << levelName(level);
     }
 }
 

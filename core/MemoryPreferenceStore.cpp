@@ -1,8 +1,8 @@
-#include "platform/MemoryPreferenceStore.h"
+#include "core/MemoryPreferenceStore.h"
 
 #include <cmath>
 
-#include "platform/StoredNumber.h"
+#include "core/StoredNumber.h"
 
 std::int32_t MemoryPreferenceStore::getInt(std::string_view key, std::int32_t fallback) {
     const auto found = values_.find(key);

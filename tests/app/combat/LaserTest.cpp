@@ -1,44 +1,14 @@
+// The laser sight on the real physics world: its ray stops at what stands in the way.
+
 #include <gmock/gmock.h>
 
-#include <set>
-
-#include "combat/Guards.h"
 #include "combat/laser.h"
-#include "core/Animator.h"
 #include "core/BoxCollider.h"
 #include "core/LineRenderer.h"
 #include "tests/headless/EngineFixture.h"
 
 using ::testing::Each;
 using ::testing::Eq;
-
-class GuardsTest : public EngineFixture {
-protected:
-    GameObject& guard(std::vector<std::string> states) {
-        Engine::BuildScope scope(*engine);
-        GameObject& figure = object("guard");
-        figure.add<Animator>(states);
-        figure.add<Guards>().animations = std::move(states);
-        return figure;
-    }
-};
-
-TEST_F(GuardsTest, EveryActivationPlaysAStateButNeverTheLastOfSeveral) {
-    GameObject& two = guard({"Idle", "Salute"});
-    GameObject& one = guard({"Salute"});
-    GameObject& three = guard({"Idle", "LookAround", "Salute"});
-    std::set<std::string> playedByThree;
-    for (int i = 0; i < 30; ++i) {
-        EXPECT_EQ(two.get<Animator>()->currentState(), "Idle");
-        EXPECT_EQ(one.get<Animator>()->currentState(), "Salute");
-        playedByThree.insert(three.get<Animator>()->currentState());
-        for (GameObject* g : {&two, &one, &three}) {
-            g->setActive(false);
-            g->setActive(true);
-        }
-    }
-    EXPECT_EQ(playedByThree, (std::set<std::string>{"Idle", "LookAround"}));
-}
 
 class LaserTest : public EngineFixture {
 protected:

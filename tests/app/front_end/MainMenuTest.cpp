@@ -8,7 +8,7 @@
 #include "core/ui/TextLabel.h"
 #include "services/GameClips.h"
 #include "sound/SoundManager.h"
-#include "tests/headless/AudioEvents.h"
+#include "tests/doubles/AudioEvents.h"
 #include "tests/shipped/MenuFixture.h"
 
 using ::testing::ElementsAre;

@@ -1,11 +1,11 @@
-#include "platform/audio/RecordingAudioService.h"
+#include "core/RecordingAudioService.h"
 
 #include <algorithm>
 
 #include "core/Require.h"
 #include "core/Time.h"
 
-RecordingAudioService::RecordingAudioService(std::unique_ptr<SdlAudioService> heard)
+RecordingAudioService::RecordingAudioService(std::unique_ptr<AudioDevice> heard)
     : heard_(std::move(heard)) {}
 
 AudioService::Voice RecordingAudioService::openVoice(std::string_view label) {

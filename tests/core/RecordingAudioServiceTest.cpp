@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/audio/RecordingAudioService.h"
+#include "core/RecordingAudioService.h"
 
 TEST(RecordingAudioServiceTest, KeepsOnlyTheLatestEventsAndReusesClosedVoices) {
     RecordingAudioService audio;

@@ -1,0 +1,20 @@
+#pragma once
+
+// A real engine on test doubles of every service, for the tests of a folder that must not reach
+// the platform.
+
+#include "tests/doubles/EngineOn.h"
+#include "tests/doubles/TestDoubles.h"
+
+class DoublesEngineFixture : public EngineOn<TestDoubles> {
+protected:
+    MemoryPreferenceStore& prefs = platform.prefs;
+    ScriptedInput& input = platform.input;
+    Random& random = platform.random;
+    RecordingAudioService& audio = platform.audio;
+    ScriptedPhysicsWorld& physics = platform.physics;
+    CallJournal& journal = platform.journal;
+    FakeDialogs& dialogs = platform.dialogs;
+    MemoryAnalytics& analytics = platform.analytics;
+    FakeSystem& system = platform.system;
+};
