@@ -10,7 +10,6 @@
 // Calling such a function only creates the sequence; Behaviour::startSequence runs it at once up
 // to its first wait and hands it to the engine, which resumes it after the frame steps.
 
-#include <algorithm>
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -18,20 +17,13 @@
 
 #include "core/CacheLinePool.h"
 
-// Waits `nanos` of scaled game time, and at least until the next frame. A wait lasts at most
-// kLongestNanos (about 31 years), so that the clock it is added to never overflows.
-class SequenceWait {
-public:
-    static constexpr std::int64_t kLongestNanos = 1'000'000'000'000'000'000;
+// Waits this many nanoseconds of scaled game time, and at least until the next frame; made by
+// seconds() and nextFrame(). A plain number rather than a class, so that a co_await keeps no copy
+// of it in the coroutine's frame: each resume of a sequence is then a store and a return.
+enum class SequenceWait : std::int64_t {};
 
-    explicit SequenceWait(std::int64_t nanos)
-        : nanos_(std::clamp<std::int64_t>(nanos, 0, kLongestNanos)) {}
-
-    [[nodiscard]] std::int64_t nanos() const { return nanos_; }
-
-private:
-    std::int64_t nanos_;
-};
+// The longest wait (about 31 years), so that the clock it is added to never overflows.
+inline constexpr std::int64_t kLongestWaitNanos = 1'000'000'000'000'000'000;
 
 class Sequence {
 public:
@@ -58,7 +50,7 @@ public:
         // A wait hands its length to the promise and suspends, keeping nothing of its own in the
         // frame.
         std::suspend_always await_transform(SequenceWait wait) noexcept {
-            waitNanos = wait.nanos();
+            waitNanos = static_cast<std::int64_t>(wait);
             return {};
         }
         template <class Awaitable>
@@ -88,9 +80,9 @@ private:
 // and a duration beyond the longest wait saturates, rather than converting out of range.
 [[nodiscard]] inline SequenceWait seconds(float duration) {
     const double micros = static_cast<double>(duration) * 1e6;
-    constexpr double kLongestMicros = SequenceWait::kLongestNanos / 1000;
-    if (!(micros > 0.0)) return SequenceWait(0);
-    if (micros >= kLongestMicros) return SequenceWait(SequenceWait::kLongestNanos);
-    return SequenceWait(static_cast<std::int64_t>(micros + 0.5) * 1000);
+    constexpr double kLongestMicros = kLongestWaitNanos / 1000;
+    if (!(micros > 0.0)) return SequenceWait{0};
+    if (micros >= kLongestMicros) return SequenceWait{kLongestWaitNanos};
+    return SequenceWait{static_cast<std::int64_t>(micros + 0.5) * 1000};
 }
-[[nodiscard]] inline SequenceWait nextFrame() { return SequenceWait(0); }
+[[nodiscard]] inline SequenceWait nextFrame() { return SequenceWait{0}; }

@@ -11,7 +11,7 @@ void SequenceScheduler::start(Sequence sequence, const Behaviour& owner) {
     waiting_.push_back({0, sequence.release()});
     owners_.push_back(&owner);
     ++resuming_;
-    resume(waiting_.size() - 1);
+    resume(waiting_.size() - 1, nowNanos_);
     --resuming_;
     collectStopped();
 }
@@ -23,25 +23,25 @@ void SequenceScheduler::resumeDue() {
     ++resuming_;
     for (std::size_t i = 0; i < count; ++i) {
         // A stopped sequence's time never comes.
-        if (now >= waiting_[i].resumeAtNanos) resume(i);
+        if (now >= waiting_[i].resumeAtNanos) resume(i, now);
     }
     --resuming_;
     collectStopped();
 }
 
-void SequenceScheduler::resume(std::size_t index) {
+void SequenceScheduler::resume(std::size_t index, std::int64_t nowNanos) {
     // Copy the handle: resuming may start sequences and move the entries.
     const Sequence::Handle handle = waiting_[index].handle;
     handle.resume();
+    const std::int64_t wait = handle.promise().waitNanos;
     Waiting& waiting = waiting_[index];
     if (waiting.stopped()) return;
-    const std::int64_t wait = handle.promise().waitNanos;
-    if (wait == Sequence::promise_type::kFinished) {
+    if (wait == Sequence::promise_type::kFinished) [[unlikely]] {
         stop(waiting);
         return;
     }
     // A wait counts from the start of the frame it began in.
-    waiting.resumeAtNanos = nowNanos_ + wait;
+    waiting.resumeAtNanos = nowNanos + wait;
 }
 
 void SequenceScheduler::stop(Waiting& waiting) {

@@ -47,7 +47,7 @@ private:
     };
     static constexpr std::int64_t kStopped = std::numeric_limits<std::int64_t>::max();
 
-    void resume(std::size_t index);
+    void resume(std::size_t index, std::int64_t nowNanos);
     void stop(Waiting& waiting);
     void collectStopped();
 
