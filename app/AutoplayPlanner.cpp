@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/NavigationGrid.h"
+#include "core/RayBoxEntry.h"
 
 namespace {
 
@@ -44,23 +45,8 @@ struct Line {
 // Where the ray first enters the footprint grown by `grow`, when it does.
 std::optional<float> entryAlong(const LevelView::Footprint& box, glm::vec2 origin,
                                 glm::vec2 direction, float grow) {
-    const glm::vec2 low = box.middle - box.halfExtents - grow;
-    const glm::vec2 high = box.middle + box.halfExtents + grow;
-    float near = 0.0f;
-    float far = kNever;
-    for (int axis = 0; axis < 2; ++axis) {
-        if (std::abs(direction[axis]) < 1e-6f) {
-            if (origin[axis] < low[axis] || origin[axis] > high[axis]) return std::nullopt;
-            continue;
-        }
-        float a = (low[axis] - origin[axis]) / direction[axis];
-        float b = (high[axis] - origin[axis]) / direction[axis];
-        if (a > b) std::swap(a, b);
-        near = std::max(near, a);
-        far = std::min(far, b);
-    }
-    if (near > far) return std::nullopt;
-    return near;
+    return rayBoxEntry(origin, direction, box.middle - box.halfExtents - grow,
+                       box.middle + box.halfExtents + grow, kNever);
 }
 
 std::optional<Line> lineOfFire(const LevelView& view) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "app/RunSummary.h"
@@ -17,6 +18,7 @@
 #include "core/PreferenceFormat.h"
 #include "core/Time.h"
 #include "core/Visual.h"
+#include "core/WholeNumber.h"
 #include "core/ui/TextLabel.h"
 
 namespace {
@@ -97,13 +99,30 @@ Problem printBone(GameApp& app, std::ostream& out, const std::string& name,
     return std::nullopt;
 }
 
+// What a quality level draws from coarser meshes, in words: "every mesh whole" when nothing.
+std::string coarseMeshes(const QualityLevel& settings) {
+    std::vector<std::string> coarse;
+    if (!settings.detailedFigures) coarse.emplace_back("figures");
+    if (!settings.detailedScenery) coarse.emplace_back("round shapes");
+    if (settings.shadows && !settings.detailedFigureShadows)
+        coarse.emplace_back("figures' shadows");
+    if (coarse.empty()) return "every mesh whole";
+    std::string words;
+    for (std::size_t i = 0; i < coarse.size(); ++i) {
+        words += i == 0 ? "" : i + 1 == coarse.size() ? " and " : ", ";
+        words += coarse[i];
+    }
+    return words + " from coarser meshes";
+}
+
 // The quality level and what it does to the picture, in words.
 std::string qualityLine(const GraphicsQuality& quality) {
     const QualityLevel& settings = quality.settings();
-    char text[320];
+    const std::string meshes = coarseMeshes(settings);
+    char text[400];
     std::snprintf(text, sizeof text,
                   "quality: %d %.*s (resolution scale %.2f, shadows %s, anti-aliasing %dx, sky %s: "
-                  "the scene drawn %s, %s, %s, %s; screens at the window's size)",
+                  "the scene drawn %s, %s, %s, %s, %s; screens at the window's size)",
                   quality.level(), static_cast<int>(settings.name.size()), settings.name.data(),
                   static_cast<double>(settings.resolutionScale), settings.shadows ? "on" : "off",
                   settings.antiAliasing, settings.sky ? "on" : "off",
@@ -111,7 +130,8 @@ std::string qualityLine(const GraphicsQuality& quality) {
                                                   : "at the window's size",
                   settings.shadows ? "with the sun's shadows" : "without shadows",
                   settings.antiAliasing > 1 ? "anti-aliased" : "not anti-aliased",
-                  settings.sky ? "under the sky's gradient" : "against the horizon's colour");
+                  settings.sky ? "under the sky's gradient" : "against the horizon's colour",
+                  meshes.c_str());
     return text;
 }
 
@@ -152,6 +172,16 @@ void addInspectionScriptCommands(ScriptRunner& runner, GameApp& app, std::ostrea
     });
     runner.addCommand("print-quality", 0, [&app, &out](const ScriptRunner::Args&) -> Problem {
         out << qualityLine(app.engine().quality()) << "\n";
+        return std::nullopt;
+    });
+    // Any level, where the settings dialog offers three: to look at each, or to time it.
+    runner.addCommand("set-quality", 1, [&app](const ScriptRunner::Args& args) -> Problem {
+        const auto level = wholeNumber<int>(args[0]);
+        const int highest = static_cast<int>(kQualityLevels.size()) - 1;
+        if (!level || *level < 0 || *level > highest)
+            return "set-quality takes a level from 0 to " + std::to_string(highest) + ", not '" +
+                   args[0] + "'";
+        app.engine().quality().setLevel(*level);
         return std::nullopt;
     });
 }

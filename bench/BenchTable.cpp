@@ -13,11 +13,15 @@ struct Row {
     std::string figure;
     // Empty: a figure of its own, with no yardstick.
     std::string baseline;
-    // The most the ratio may be; 0: no goal.
+    // The most the ratio may be (or the counter, in its unit); 0: no goal.
     double goal = 0.0;
     // Where the figure is a counter of the run (its peak memory) instead of its time.
     std::string counter;
+    std::string counterUnit = "MiB";
 };
+
+// A frame in a 60th of a second.
+constexpr double kSixtyFramesASecondMs = 1000.0 / 60.0;
 
 std::vector<Row> rows() {
     std::vector<Row> table = {
@@ -53,6 +57,11 @@ std::vector<Row> rows() {
                              frameAt(level), frameAt(level + 1), 1.0, ""});
         }
         table.push_back({"quality 0 against 4" + threads, frameAt(0), frameAt(4), 0.5, ""});
+        const std::string play = "BM_RenderPlayFrame/iterations:300/real_time" + threads;
+        table.push_back({"play frame at 1280×720, its 99th percentile" + threads, play, "",
+                         kSixtyFramesASecondMs, "p99_frame_ms", "ms"});
+        table.push_back({"play frame at 1280×720, its slowest" + threads, play, "",
+                         kSixtyFramesASecondMs, "slowest_frame_ms", "ms"});
     }
     table.push_back({"scene load, USA's first level", "BM_SceneLoad/0/0", "", 0.0, ""});
     table.push_back({"scene load, the busiest level", "BM_SceneLoad/2/3", "", 0.0, ""});
@@ -104,8 +113,13 @@ void printBenchTable(const std::map<std::string, RunFigure>& figures, std::ostre
         if (!row.counter.empty()) {
             const auto counter = figure->counters.find(row.counter);
             if (counter == figure->counters.end()) continue;
-            out << "| " << row.workload << " | " << formatted("%.1f MiB", counter->second)
-                << " | | | |\n";
+            const bool met = row.goal <= 0.0 || counter->second <= row.goal;
+            out << "| " << row.workload << " | "
+                << formatted("%.1f ", counter->second, row.counterUnit) << " | | | "
+                << (row.goal > 0.0
+                        ? formatted("≤ %.1f ", row.goal, row.counterUnit) + (met ? "" : " (missed)")
+                        : "")
+                << " |\n";
             continue;
         }
         const RunFigure* baseline = row.baseline.empty() ? nullptr : find(row.baseline);
@@ -122,5 +136,6 @@ void printBenchTable(const std::map<std::string, RunFigure>& figures, std::ostre
             out << " | | |\n";
         }
     }
-    out << "\nFigures are each run's fastest repetition (real time); peak memory is the largest.\n";
+    out << "\nFigures are each run's fastest repetition (real time); counters (peak memory, the "
+           "slowest frames) are the largest seen.\n";
 }

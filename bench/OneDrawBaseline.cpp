@@ -9,6 +9,7 @@
 
 #include "bench/WorldVertices.h"
 #include "core/Engine.h"
+#include "core/GraphicsQuality.h"
 #include "platform/render/SceneLight.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/ShadowIndices.h"
@@ -90,9 +91,12 @@ OneDrawBaseline::OneDrawBaseline(const Engine& engine, glm::ivec2 window) : wind
     const DrawList& list = engine.drawList();
     const SceneView view =
         SceneView::of(list.camera, static_cast<float>(window.x) / static_cast<float>(window.y));
-    // The triangles the game draws: shapes in view, their shadows, figures' coarser shadows.
+    // The triangles the game draws: shapes in view, their shadows, figures and their shadows in
+    // the detail the level draws them with.
+    const QualityLevel& quality = kQualityLevels[GraphicsQuality::kDefaultLevel];
     ShapeInstances shapes;
-    shapes.fill(list, ViewFrustum(view.viewProjection()), flattenOntoGround());
+    shapes.fill(list, ViewFrustum(view.viewProjection()), flattenOntoGround(),
+                quality.detailedScenery);
     WorldMesh lit;
     WorldMesh casters;
     const auto appendRuns = [&](const std::vector<ShapeRun>& runs, WorldMesh& to) {
@@ -111,9 +115,12 @@ OneDrawBaseline::OneDrawBaseline(const Engine& engine, glm::ivec2 window) : wind
     mesh.appendWorld(casters, kFlattened);
     for (const DrawFigure& figure : list.figures) {
         skinnedVertices_ += static_cast<int>(figure.mesh->vertices.size());
-        const std::vector<std::uint32_t> shadow = shadowIndices(*figure.mesh, kFigureShadowCell);
+        const std::vector<std::uint32_t> seen =
+            figureIndices(*figure.mesh, quality.detailedFigures);
+        const std::vector<std::uint32_t> shadow =
+            figureIndices(*figure.mesh, quality.detailedFigureShadows);
         for (const bool flattened : {false, true}) {
-            mesh.appendFigure(figure, palette.size(), flattened ? shadow : figure.mesh->indices);
+            mesh.appendFigure(figure, palette.size(), flattened ? shadow : seen);
             const glm::mat4 place = flattened ? flattenOntoGround() : glm::mat4(1.0f);
             for (const glm::mat4& bone : figure.bones)
                 palette.push_back(place * figure.world * bone);

@@ -2,12 +2,16 @@
 // scene with its shadows and sky, the canvases) at each quality level, beside two yardsticks in
 // the same context: the same picture drawn by hand with the fewest GL calls (SamePictureBaseline,
 // checked against the game's frame pixel by pixel before it is timed), and the frame's triangles
-// in one draw of one plain shader (OneDrawBaseline).
+// in one draw of one plain shader (OneDrawBaseline); and the whole frame as a player gets it,
+// frame after frame, with its slowest ones.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -160,5 +164,35 @@ void BM_RenderOneDrawBaseline(benchmark::State& state) {
     state.counters["skinned_vertices"] = baseline.skinnedVertices();
 }
 BENCHMARK(BM_RenderOneDrawBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The app's whole frame at the default level as the player runs round in circles: update,
+// the draw list, the render and the swap, waited for. 300 frames a repetition; the counters are
+// its slowest frame and the one 99% of frames are no slower than, in milliseconds.
+void BM_RenderPlayFrame(benchmark::State& state) {
+    PlayingLevel& playing = level();
+    GameApp& app = *playing.app;
+    app.engine().quality().setLevel(GraphicsQuality::kDefaultLevel);
+    std::vector<double> frames;
+    frames.reserve(static_cast<std::size_t>(state.max_iterations));
+    int frame = 0;
+    for (auto _ : state) {
+        // Once round in four seconds: the figures run, the camera follows, the view changes.
+        const float turn = static_cast<float>(frame++) * 0.026f;
+        app.input().setMove({std::sin(turn), std::cos(turn)});
+        const auto start = std::chrono::steady_clock::now();
+        app.runFrame();
+        glFinish();
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    app.input().setMove(glm::vec2(0.0f));
+    std::ranges::sort(frames);
+    state.counters["slowest_frame_ms"] = frames.back();
+    state.counters["p99_frame_ms"] =
+        frames[static_cast<std::size_t>(std::floor(0.99 * static_cast<double>(frames.size() - 1)))];
+    state.counters["figures"] = static_cast<double>(app.engine().drawList().figures.size());
+}
+BENCHMARK(BM_RenderPlayFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -93,24 +93,26 @@ std::vector<SamePictureBaseline::Range> Batches::into(WorldMesh& buffer) const {
 void SamePictureBaseline::upload(const Engine& engine) {
     const DrawList& list = engine.drawList();
     std::vector<ShapeMesh> meshes;
-    for (const UnitMesh mesh :
-         {UnitMesh::Cube, UnitMesh::Capsule, UnitMesh::Cylinder, UnitMesh::Cone, UnitMesh::Wedge})
-        meshes.push_back(ShapeMesh::of(mesh));
+    for (const UnitMesh mesh : kUnitMeshes) meshes.push_back(ShapeMesh::of(mesh));
     const auto meshOf = [&](UnitMesh mesh) -> const ShapeMesh& {
         return meshes[static_cast<std::size_t>(mesh)];
     };
     // What the game leaves out, the yardstick leaves out: shapes out of view, their shadows
-    // when the level has none, and the detail of figures' shadows.
+    // when the level has none, and the detail the level does without.
     ShapeInstances shapes;
     shapes.fill(list, ViewFrustum(view_.viewProjection()),
-                quality_.shadows ? std::optional(flattenOntoGround()) : std::nullopt);
+                quality_.shadows ? std::optional(flattenOntoGround()) : std::nullopt,
+                quality_.detailedScenery);
     Batches lit;
     for (const ShapeRun& run : shapes.runs) {
         WorldMesh& into = lit.of(run.texture, run.emissive);
         for (std::size_t i = run.first; i < run.first + run.count; ++i)
             into.appendShape(meshOf(run.mesh), shapes.instances[i]);
     }
-    for (const DrawFigure& figure : list.figures) lit.of(std::nullopt, false).appendFigure(figure);
+    for (const DrawFigure& figure : list.figures) {
+        lit.of(std::nullopt, false)
+            .appendFigure(figure, figureIndices(*figure.mesh, quality_.detailedFigures));
+    }
     Batches casters;
     WorldMesh& cast = casters.of(std::nullopt, false);
     for (const ShapeRun& run : shapes.shadowRuns) {
@@ -118,7 +120,7 @@ void SamePictureBaseline::upload(const Engine& engine) {
             cast.appendShape(meshOf(run.mesh), shapes.instances[i]);
     }
     for (const DrawFigure& figure : list.figures)
-        cast.appendFigure(figure, shadowIndices(*figure.mesh, kFigureShadowCell));
+        cast.appendFigure(figure, figureIndices(*figure.mesh, quality_.detailedFigureShadows));
 
     WorldMesh buffer;
     litRanges_ = lit.into(buffer);

@@ -22,10 +22,6 @@ void WorldMesh::appendShape(const ShapeMesh& mesh, const ShapeInstance& instance
     for (const std::uint16_t index : mesh.indices) indices.push_back(first + index);
 }
 
-void WorldMesh::appendFigure(const DrawFigure& figure) {
-    appendFigure(figure, figure.mesh->indices);
-}
-
 void WorldMesh::appendFigure(const DrawFigure& figure,
                              const std::vector<std::uint32_t>& triangles) {
     const auto first = static_cast<std::uint32_t>(vertices.size());

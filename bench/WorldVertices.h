@@ -28,8 +28,7 @@ struct WorldMesh {
     std::vector<std::uint32_t> indices;
 
     void appendShape(const ShapeMesh& mesh, const ShapeInstance& instance);
-    // Coloured with the figure's paints; its triangles `indices` (its mesh's own by default).
-    void appendFigure(const DrawFigure& figure);
+    // Coloured with the figure's paints; its triangles `triangles`.
     void appendFigure(const DrawFigure& figure, const std::vector<std::uint32_t>& triangles);
     void append(const WorldMesh& mesh);
 

@@ -12,28 +12,39 @@ struct QualityLevel {
     float resolutionScale;
     // Whether the sun casts shadows on the ground.
     bool shadows;
-    // Samples per pixel; 1 is no anti-aliasing.
+    // Samples per pixel asked for; 1 is no anti-aliasing.
     int antiAliasing;
     // Whether the sky is drawn as its gradient with the sun's glow; without, the picture starts
     // as the horizon's colour.
     bool sky;
+    // Whether figures are drawn from their whole mesh; without, from the coarser copy their
+    // shadows are drawn from: the outline and the paints, without the face's detail.
+    bool detailedFigures;
+    // Whether round shapes (balls, capsules, cylinders, cones) and their shadows have all their
+    // segments; without, about a third of them.
+    bool detailedScenery;
+    // Whether figures' shadows are drawn from their whole mesh instead of the coarser copy.
+    bool detailedFigureShadows;
 
     bool operator==(const QualityLevel&) const = default;
 };
 
-// From cheapest (0) to finest (6), each costing no more than the one above it. On a software
-// renderer a scene drawn smaller pays a pass over the whole window to be stretched onto it,
-// which costs about what the pixels it leaves out would: only the lowest level is drawn
-// smaller, at half the size. The others save by what they leave out: the sky's gradient (a pass
-// over every pixel the scene leaves empty), then the shadows (every caster drawn again).
-// Anti-aliasing is left to the finest levels: a software renderer pays for every sample.
+// From cheapest (0) to finest (6), each drawing all that the one below it draws and more, so
+// that each costs more than the one below on any renderer. Triangles cost a software renderer
+// about as much as pixels, and it sets them up on one thread: the lowest level draws the
+// coarse meshes at half the size (stretching it onto the window costs a pass over the window);
+// the next ones add the figures' whole meshes at full size, the sky's gradient (a pass over
+// every pixel the scene leaves empty), the shadows (every caster drawn again), the round
+// shapes' whole meshes, then anti-aliasing. A software renderer may give 4 samples where 2 are
+// asked for: the finest level also draws the figures' shadows from their whole meshes.
 // Screens (canvases) are drawn at the window's size at every level.
 inline constexpr std::array<QualityLevel, 7> kQualityLevels{{
-    {"Lowest", 0.5f, false, 1, false},
-    {"Low", 1.0f, false, 1, false},
-    {"Reduced", 1.0f, false, 1, true},
-    {"Standard", 1.0f, true, 1, false},
-    {"Medium", 1.0f, true, 1, true},
-    {"Fine", 1.0f, true, 2, true},
-    {"High", 1.0f, true, 4, true},
+    // name, scale, shadows, samples, sky, detailed figures, scenery, figures' shadows
+    {"Lowest", 0.5f, false, 1, false, false, false, false},
+    {"Low", 1.0f, false, 1, false, true, false, false},
+    {"Reduced", 1.0f, false, 1, true, true, false, false},
+    {"Standard", 1.0f, true, 1, true, true, false, false},
+    {"Medium", 1.0f, true, 1, true, true, true, false},
+    {"Fine", 1.0f, true, 2, true, true, true, false},
+    {"High", 1.0f, true, 4, true, true, true, true},
 }};

@@ -7,7 +7,10 @@
 #include "core/Camera.h"
 #include "core/GameObject.h"
 #include "core/PhysicsWorld.h"
+#include "core/RayBoxEntry.h"
+#include "core/Rigidbody.h"
 #include "core/Time.h"
+#include "core/Visual.h"
 #include "level_play/GameplayScript_Handler.h"
 #include "level_play/LevelModel_Handler.h"
 
@@ -16,6 +19,17 @@ namespace {
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 // Where the camera looks on a character: its chest.
 constexpr glm::vec3 kChest{0.0f, 1.2f, 0.0f};
+// The lowest point of a character that must stay in sight: just above its feet.
+constexpr glm::vec3 kFeet{0.0f, 0.3f, 0.0f};
+// The follow camera looks this far ahead along the run for what would hide the legs, about
+// the time it takes to climb; a body keeps this far from what it runs into.
+constexpr float kFeetLeadSeconds = 0.35f;
+constexpr float kBodyRadius = 0.4f;
+// The follow camera climbs in this many steps, up to this steep a look down at the character.
+constexpr int kClimbSteps = 10;
+constexpr float kSteepestDegrees = 82.0f;
+// How far past the character the follow camera looks while level behind it.
+constexpr float kLookAhead = 4.0f;
 // Where the dead camera looks on the shot target: its body on the ground.
 constexpr glm::vec3 kLying{0.0f, 0.3f, 0.0f};
 // Kept between the camera and a wall it pulled in against.
@@ -57,10 +71,22 @@ GameObject* targetOf(const std::vector<Ref<GameObject>>& figures) {
 glm::vec3 CameraRig::unblocked(glm::vec3 focus, glm::vec3 position) {
     const glm::vec3 away = position - focus;
     const float reach = glm::length(away);
-    if (reach < 1e-3f) return position;
-    const auto hit = physics().raycast(focus, away);
-    if (!hit || hit->distance >= reach) return position;
-    return focus + away / reach * std::max(0.0f, hit->distance - kWallGap);
+    const float clear = clearReach(focus, position);
+    if (clear >= reach) return position;
+    return focus + away / reach * std::max(0.0f, clear - kWallGap);
+}
+
+float CameraRig::clearReach(glm::vec3 from, glm::vec3 to) {
+    const glm::vec3 away = to - from;
+    const float reach = glm::length(away);
+    if (reach < 1e-3f) return reach;
+    float clear = reach;
+    if (const auto hit = physics().raycast(from, away)) clear = std::min(clear, hit->distance);
+    for (const Box& box : scenery_) {
+        if (const auto enters = rayBoxEntry(from, away, box.min, box.max, 1.0f))
+            clear = std::min(clear, *enters * reach);
+    }
+    return clear;
 }
 
 void CameraRig::chooseBearing(glm::vec3 player, glm::vec3 target, glm::vec3 gun) {
@@ -80,11 +106,52 @@ void CameraRig::chooseBearing(glm::vec3 player, glm::vec3 target, glm::vec3 gun)
     }
 }
 
-CameraRig::Pose CameraRig::following(glm::vec3 player) const {
+void CameraRig::gatherScenery() {
+    LevelModel_Handler* level = LevelModel_Handler::lvl(engine()).get();
+    GameObject* scenery = level ? level->gameObject().child("scenery") : nullptr;
+    if (!scenery) return;
+    for (const GameObject* piece : scenery->children()) {
+        const auto* visual = piece->get<Visual>();
+        // The ground around the arena lies flat: nothing stands in the way there.
+        if (!visual || visual->shape == VisualShape::Plane) continue;
+        const glm::vec3 middle = piece->transform().position();
+        scenery_.push_back({middle - visual->size / 2.0f, middle + visual->size / 2.0f});
+    }
+}
+
+bool CameraRig::seesWhole(glm::vec3 player, glm::vec3 eye) {
+    for (const glm::vec3 part : {player + kFeet, player + kChest}) {
+        if (clearReach(part, eye) < glm::distance(part, eye)) return false;
+    }
+    return true;
+}
+
+CameraRig::Pose CameraRig::following(glm::vec3 player, glm::vec3 ahead) {
     const glm::vec3 back{bearing_->x, 0.0f, bearing_->y};
     const glm::vec3 focus = player + kChest;
     const float height = followHeight * distance_ / followDistance;
-    return {focus - back * distance_ + kUp * height, focus + back * 4.0f, focus};
+    const float reach = std::hypot(distance_, height);
+    const float level = std::atan2(height, distance_);
+    const float steepest = glm::radians(kSteepestDegrees);
+    // Climbing round the chest, looking less far ahead the steeper it looks down, so the
+    // character stays in the middle of the picture.
+    const auto climbed = [&](int step) {
+        const float share = static_cast<float>(step) / kClimbSteps;
+        const float pitch = glm::mix(level, steepest, share);
+        const glm::vec3 eye =
+            focus - back * (reach * std::cos(pitch)) + kUp * (reach * std::sin(pitch));
+        return Pose{eye, focus + back * (kLookAhead * (1.0f - share)), focus};
+    };
+    // The lowest that sees the character whole where it is and where it runs; else where it is.
+    std::optional<Pose> seesNow;
+    for (int step = 0; step <= kClimbSteps; ++step) {
+        const Pose pose = climbed(step);
+        if (!seesWhole(player, pose.position)) continue;
+        if (seesWhole(ahead, pose.position)) return pose;
+        if (!seesNow) seesNow = pose;
+    }
+    // Hidden however high: as low as it stands, pulled in front of the wall below.
+    return seesNow.value_or(climbed(0));
 }
 
 CameraRig::Pose CameraRig::framing(glm::vec3 player, glm::vec3 target, glm::vec3 gun) const {
@@ -137,14 +204,30 @@ std::optional<CameraRig::Pose> CameraRig::wanted() {
     // The shot target lies on the ground.
     if (mode == Mode::Dead) return deadView(targetAt + kLying, gun.x > targetAt.x ? 1.0f : -1.0f);
     const glm::vec3 playerAt = player->transform().position();
-    if (!bearing_) chooseBearing(playerAt, targetAt, gun);
+    if (!bearing_) {
+        chooseBearing(playerAt, targetAt, gun);
+        gatherScenery();
+    }
     // Drawn, the camera keeps to the character as the character is drawn, between physics steps.
     if (auto* camera = gameObject().get<Camera>()) camera->follows = *player;
     const LevelPhase phase = controller->phase();
     if (phase == LevelPhase::Loading || phase == LevelPhase::CutScene ||
         phase == LevelPhase::Objective)
         return framing(playerAt, targetAt, gun);
-    return following(playerAt);
+    return following(playerAt, runningTo(*player));
+}
+
+glm::vec3 CameraRig::runningTo(const GameObject& player) {
+    const glm::vec3 at = player.transform().position();
+    const auto* body = player.get<Rigidbody>();
+    if (!body) return at;
+    const glm::vec3 run{body->velocity().x, 0.0f, body->velocity().z};
+    const glm::vec3 feet = at + kFeet;
+    const float reach = glm::length(run) * kFeetLeadSeconds;
+    if (reach < 1e-3f) return at;
+    const float clear =
+        std::max(0.0f, clearReach(feet, feet + run * kFeetLeadSeconds) - kBodyRadius);
+    return at + run * (kFeetLeadSeconds * std::min(clear, reach) / reach);
 }
 
 void CameraRig::lateUpdate() {

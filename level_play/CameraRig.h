@@ -6,12 +6,15 @@
 // whole level, chosen so that the target and the gun's side are in view; the dead camera looks
 // down on the shot target from the gun's side, the body in the lower half of its picture. Either
 // pulls in in front of any solid body between it and what it looks at, so it never sees through a
-// wall.
+// wall. Where a wall or the scenery outside the arena (a cactus, a lamp) would hide the
+// character's legs or body, the follow camera climbs toward looking straight down until it sees
+// the whole character, so the player always reads where they stand.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <optional>
+#include <vector>
 
 #include "core/Behaviour.h"
 
@@ -34,7 +37,7 @@ public:
     void lateUpdate() override;
 
     // Where a camera at `position` looking at `focus` stands, pulled in front of whatever solid
-    // body is between them.
+    // body or piece of scenery is between them.
     [[nodiscard]] glm::vec3 unblocked(glm::vec3 focus, glm::vec3 position);
 
 private:
@@ -46,7 +49,19 @@ private:
     };
     [[nodiscard]] std::optional<Pose> wanted();
     [[nodiscard]] Pose framing(glm::vec3 player, glm::vec3 target, glm::vec3 gun) const;
-    [[nodiscard]] Pose following(glm::vec3 player) const;
+    // Behind the character at `player`, seeing it whole there and at `ahead`, where it runs.
+    [[nodiscard]] Pose following(glm::vec3 player, glm::vec3 ahead);
+    // Where the run takes the character a moment from now, short of what it runs into: the
+    // camera climbs in time instead of lagging behind a wall the legs are about to vanish behind.
+    [[nodiscard]] glm::vec3 runningTo(const GameObject& player);
+    // Whether nothing solid and no piece of scenery stands between `eye` and the character's
+    // feet and chest.
+    [[nodiscard]] bool seesWhole(glm::vec3 player, glm::vec3 eye);
+    // How far from `from` toward `to` the way is clear of solid bodies and scenery (the whole
+    // way: their distance).
+    [[nodiscard]] float clearReach(glm::vec3 from, glm::vec3 to);
+    // The level's scenery that can stand in the way, as boxes (it has no bodies for rays).
+    void gatherScenery();
     // Looking at `focus` from the side of the gun (`gunSide` along x: +1 or -1), or from another
     // side where that one is walled off; found once for the same focus and side.
     [[nodiscard]] Pose deadView(glm::vec3 focus, float gunSide);
@@ -54,6 +69,11 @@ private:
     // The follow bearing (on the ground, x and z) and distance that keep both in view.
     void chooseBearing(glm::vec3 player, glm::vec3 target, glm::vec3 gun);
 
+    struct Box {
+        glm::vec3 min;
+        glm::vec3 max;
+    };
+    std::vector<Box> scenery_;
     std::optional<glm::vec2> bearing_;
     float distance_ = 0.0f;
     // Where the camera looks, eased along with where it stands.

@@ -9,7 +9,7 @@ namespace {
 
 std::vector<std::uint32_t> withShadowIndices(const SkinnedMesh& mesh) {
     std::vector<std::uint32_t> indices = mesh.indices;
-    const std::vector<std::uint32_t> shadow = shadowIndices(mesh, kFigureShadowCell);
+    const std::vector<std::uint32_t> shadow = figureIndices(mesh, false);
     indices.insert(indices.end(), shadow.begin(), shadow.end());
     return indices;
 }
@@ -22,7 +22,7 @@ GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh)
 GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh, const std::vector<std::uint32_t>& indices)
     : buffers_(std::span(mesh.vertices), std::span(indices)),
       indexCount_(static_cast<GLsizei>(mesh.indices.size())),
-      shadowIndexCount_(static_cast<GLsizei>(indices.size() - mesh.indices.size())) {
+      coarseIndexCount_(static_cast<GLsizei>(indices.size() - mesh.indices.size())) {
     const auto attribute = [](GLuint index, GLint count, std::size_t offset) {
         GlIndexedBuffers::floatAttribute(index, count, sizeof(SkinnedVertex), offset);
     };
@@ -34,14 +34,9 @@ GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh, const std::vector<std::uin
     glBindVertexArray(0);
 }
 
-void GlSkinnedMesh::draw() const {
+void GlSkinnedMesh::draw(bool whole) const {
     buffers_.bind();
-    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
-}
-
-void GlSkinnedMesh::drawShadow() const {
-    buffers_.bind();
-    glDrawElements(GL_TRIANGLES, shadowIndexCount_, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(indexCount_) *
-                                                 sizeof(std::uint32_t)));
+    const std::size_t first = whole ? 0 : static_cast<std::size_t>(indexCount_);
+    glDrawElements(GL_TRIANGLES, whole ? indexCount_ : coarseIndexCount_, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
 }

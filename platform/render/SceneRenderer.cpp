@@ -14,12 +14,7 @@ SceneRenderer::SceneRenderer()
       skyCameraPosition_(sky_.uniform("uCameraPosition")),
       skySunDirection_(sky_.uniform("uSunDirection")),
       skyZenith_(sky_.uniform("uZenith")),
-      skyHorizon_(sky_.uniform("uHorizon")),
-      cube_(ShapeMesh::of(UnitMesh::Cube)),
-      capsule_(ShapeMesh::of(UnitMesh::Capsule)),
-      cylinder_(ShapeMesh::of(UnitMesh::Cylinder)),
-      cone_(ShapeMesh::of(UnitMesh::Cone)),
-      wedge_(ShapeMesh::of(UnitMesh::Wedge)) {
+      skyHorizon_(sky_.uniform("uHorizon")) {
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVertexArray_);
 }
@@ -37,7 +32,8 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     light_ = SceneLight::of(list);
     primed_ = 0;
     shapes_.fill(list, ViewFrustum(view_.viewProjection()),
-                 settings_.shadows ? std::optional(flattenOntoGround()) : std::nullopt);
+                 quality_.shadows ? std::optional(flattenOntoGround()) : std::nullopt,
+                 quality_.detailedScenery);
     placeFigures(list);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
@@ -50,7 +46,7 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     // Without the sky's gradient, the empty pixels are the horizon's colour: a clear costs the
     // software renderer next to nothing, a pass over the pixels much more. A screen with no
     // camera keeps its backdrop: it is all there is behind the screen.
-    const bool sky = settings_.sky || !view_.fromCamera;
+    const bool sky = quality_.sky || !view_.fromCamera;
     if (!sky) {
         const glm::vec3 horizon = light_.skyColours(view_).horizon;
         glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
@@ -58,7 +54,7 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     }
     glClear(clear);
     drawLit(list);
-    if (settings_.shadows) drawShadows(list);
+    if (quality_.shadows) drawShadows(list);
     if (sky) drawSky(view_);
     // Meshes no figure draws any more are let go.
     std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
@@ -100,7 +96,7 @@ void SceneRenderer::drawRuns(const std::vector<ShapeRun>& runs, unsigned pass) {
             use(variant);
         }
         if (texture) glBindTexture(GL_TEXTURE_2D, texture);
-        const GlMesh& mesh = meshOf(run.mesh);
+        const GlMesh& mesh = unitMeshes_[run.mesh];
         mesh.drawInstances(instanceBuffer_, run.first, static_cast<GLsizei>(run.count));
         ++stats_.drawCalls;
         stats_.triangles += mesh.triangles() * static_cast<int>(run.count);
@@ -111,6 +107,7 @@ void SceneRenderer::drawFigures(const DrawList& list, unsigned pass) {
     if (list.figures.empty()) return;
     const SceneProgram::Uniforms& at = use(pass | SceneProgram::kFigures).at();
     const bool lit = !(pass & SceneProgram::kShadow);
+    const bool whole = lit ? quality_.detailedFigures : quality_.detailedFigureShadows;
     for (std::size_t f = 0; f < list.figures.size(); ++f) {
         const DrawFigure& figure = list.figures[f];
         glUniformMatrix4fv(at.bones, static_cast<GLsizei>(kBoneCount), GL_FALSE,
@@ -120,13 +117,8 @@ void SceneRenderer::drawFigures(const DrawList& list, unsigned pass) {
                          glm::value_ptr(figure.paints.front()));
         }
         const GlSkinnedMesh& mesh = meshFor(figure.mesh);
-        if (lit) {
-            mesh.draw();
-            stats_.triangles += mesh.triangles();
-        } else {
-            mesh.drawShadow();
-            stats_.triangles += mesh.shadowTriangles();
-        }
+        mesh.draw(whole);
+        stats_.triangles += mesh.triangles(whole);
         ++stats_.drawCalls;
     }
 }
@@ -169,22 +161,6 @@ void SceneRenderer::drawShadows(const DrawList& list) {
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
-}
-
-const GlMesh& SceneRenderer::meshOf(UnitMesh mesh) const {
-    switch (mesh) {
-        case UnitMesh::Cube:
-            return cube_;
-        case UnitMesh::Cylinder:
-            return cylinder_;
-        case UnitMesh::Cone:
-            return cone_;
-        case UnitMesh::Wedge:
-            return wedge_;
-        case UnitMesh::Capsule:
-            break;
-    }
-    return capsule_;
 }
 
 void SceneRenderer::drawSky(const SceneView& view) {

@@ -18,10 +18,11 @@
 #include <vector>
 
 #include "core/DrawList.h"
+#include "core/GraphicsQuality.h"
 #include "core/Texture.h"
-#include "platform/render/GlMesh.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlSkinnedMesh.h"
+#include "platform/render/GlUnitMeshes.h"
 #include "platform/render/SceneLight.h"
 #include "platform/render/SceneProgram.h"
 #include "platform/render/SceneView.h"
@@ -29,11 +30,6 @@
 
 class SceneRenderer {
 public:
-    // What the graphics quality level turns on.
-    struct Settings {
-        bool shadows = true;
-        bool sky = true;
-    };
     // Of the last frame drawn.
     struct Stats {
         int drawCalls = 0;
@@ -47,7 +43,9 @@ public:
 
     // Draws `list` into the bound framebuffer, `size` pixels.
     void draw(const DrawList& list, glm::ivec2 size);
-    void setSettings(Settings settings) { settings_ = settings; }
+    // What the scene is drawn with from the next frame on; its size and samples are the
+    // framebuffer's (SceneTarget).
+    void setQuality(const QualityLevel& quality) { quality_ = quality; }
     [[nodiscard]] Stats stats() const { return stats_; }
     // Where the last drawn frame was seen from (before the first, the default view).
     [[nodiscard]] const SceneView& lastView() const { return view_; }
@@ -66,9 +64,8 @@ private:
     void drawLit(const DrawList& list);
     void drawShadows(const DrawList& list);
     void drawSky(const SceneView& view);
-    [[nodiscard]] const GlMesh& meshOf(UnitMesh mesh) const;
 
-    Settings settings_;
+    QualityLevel quality_ = kQualityLevels[GraphicsQuality::kDefaultLevel];
     Stats stats_;
     SceneView view_;
     std::array<std::unique_ptr<SceneProgram>, SceneProgram::kVariants> programs_;
@@ -77,11 +74,7 @@ private:
     std::vector<std::array<glm::mat4, kBoneCount>> palettes_;
     GlProgram sky_;
     GLint skyInverseViewProjection_, skyCameraPosition_, skySunDirection_, skyZenith_, skyHorizon_;
-    GlMesh cube_;
-    GlMesh capsule_;
-    GlMesh cylinder_;
-    GlMesh cone_;
-    GlMesh wedge_;
+    GlUnitMeshes unitMeshes_;
     GLuint instanceBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;
     ShapeInstances shapes_;

@@ -2,7 +2,9 @@
 
 // Where the 3D scene is drawn at a quality level's resolution scale and anti-aliasing: the
 // window's own framebuffer when the level asks for neither, else a framebuffer of its own,
-// multisampled and smaller as asked, that finish() resolves and stretches onto the window.
+// multisampled and smaller as asked, that finish() resolves and stretches onto the window. The
+// stretch is one textured triangle over the window: a software renderer draws that several
+// times faster than it blits with scaling.
 // Canvases are drawn at the window's size whatever the scene's: those seen through the camera
 // go into the scene's picture before finish() when it has the window's size, and onto the window
 // after it, against the scene's depth stretched with the picture, when it is smaller; overlay
@@ -11,6 +13,9 @@
 #include <epoxy/gl.h>
 
 #include <glm/vec2.hpp>
+#include <memory>
+
+#include "platform/render/GlProgram.h"
 
 class SceneTarget {
 public:
@@ -30,12 +35,15 @@ public:
 private:
     struct Framebuffer {
         GLuint framebuffer = 0;
-        GLuint colour = 0;
-        GLuint depth = 0;  // with the stencil
+        GLuint colour = 0;  // a renderbuffer when multisampled, else a texture to stretch
+        GLuint depth = 0;   // with the stencil
+        bool colourIsTexture = false;
     };
 
     void make(Framebuffer& target, int samples, bool withDepth);
     void release(Framebuffer& target);
+    // Draws the single-sampled `picture` over the whole window's framebuffer.
+    void stretch(GLuint picture);
 
     Framebuffer drawn_;     // what the scene is drawn into (multisampled when asked)
     Framebuffer resolved_;  // single-sampled copy of a multisampled one, to stretch from
@@ -43,4 +51,7 @@ private:
     glm::ivec2 window_{0};
     int samples_ = 1;
     bool own_ = false;
+    // Made the first time a picture is stretched.
+    std::unique_ptr<GlProgram> stretch_;
+    GLuint emptyVertexArray_ = 0;
 };

@@ -43,3 +43,7 @@ std::vector<std::uint32_t> shadowIndices(const SkinnedMesh& mesh, float cell) {
     }
     return indices;
 }
+
+std::vector<std::uint32_t> figureIndices(const SkinnedMesh& mesh, bool whole) {
+    return whole ? mesh.indices : shadowIndices(mesh, kFigureShadowCell);
+}

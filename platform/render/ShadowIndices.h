@@ -16,3 +16,5 @@
 inline constexpr float kFigureShadowCell = 0.05f;
 
 [[nodiscard]] std::vector<std::uint32_t> shadowIndices(const SkinnedMesh& mesh, float cell);
+// A figure's triangles: its mesh's own when `whole`, else its coarser copy's (kFigureShadowCell).
+[[nodiscard]] std::vector<std::uint32_t> figureIndices(const SkinnedMesh& mesh, bool whole);

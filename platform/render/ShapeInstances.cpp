@@ -70,13 +70,19 @@ ShapeInstance instanceOf(const DrawShape& shape) {
 float boundingRadius(UnitMesh mesh, const ShapeInstance& instance) {
     const float across = glm::length(glm::vec3(instance.scale));
     // The capsule is a ball of radius 1 before its scale; the others fit the cube of edge 1.
-    return mesh == UnitMesh::Capsule ? across + instance.scale.w : across / 2;
+    return isBall(mesh) ? across + instance.scale.w : across / 2;
 }
 
-void ShapeInstances::fill(const DrawList& list) { fill(list, ViewFrustum(), flattenOntoGround()); }
+void ShapeInstances::fill(const DrawList& list) {
+    fill(list, ViewFrustum(), flattenOntoGround(), true);
+}
 
 void ShapeInstances::fill(const DrawList& list, const ViewFrustum& seen,
-                          const std::optional<glm::mat4>& flatten) {
+                          const std::optional<glm::mat4>& flatten, bool detailed) {
+    const auto meshOf = [detailed](VisualShape shape) {
+        const UnitMesh mesh = unitMeshOf(shape);
+        return detailed ? mesh : coarser(mesh);
+    };
     instances.clear();
     runs.clear();
     shadowRuns.clear();
@@ -86,7 +92,7 @@ void ShapeInstances::fill(const DrawList& list, const ViewFrustum& seen,
             add(mesh, instance, texture, emissive, runs);
     };
     for (const DrawShape& shape : list.shapes)
-        addSeen(unitMeshOf(shape.shape), instanceOf(shape), shape.texture, shape.emissive);
+        addSeen(meshOf(shape.shape), instanceOf(shape), shape.texture, shape.emissive);
     for (const DrawLine& line : list.lines) {
         const float length = glm::length(line.to - line.from);
         if (length <= 0.0f) continue;
@@ -98,7 +104,8 @@ void ShapeInstances::fill(const DrawList& list, const ViewFrustum& seen,
     for (const DrawParticle& particle : list.particles) {
         glm::mat4 place(1.0f);
         place[3] = glm::vec4(particle.position, 1.0f);
-        addSeen(UnitMesh::Capsule,
+        // A spark is a few pixels across: the coarse ball is round enough at every level.
+        addSeen(UnitMesh::CoarseCapsule,
                 {place, glm::vec4(glm::vec3(particle.size / 2), 0.0f), particle.colour},
                 std::nullopt, true);
     }
@@ -108,7 +115,7 @@ void ShapeInstances::fill(const DrawList& list, const ViewFrustum& seen,
     const float stretch = 1.0f + glm::length(glm::vec2((*flatten)[1].x, (*flatten)[1].z));
     for (const DrawShape& shape : list.shapes) {
         if (shape.emissive) continue;
-        const UnitMesh mesh = unitMeshOf(shape.shape);
+        const UnitMesh mesh = meshOf(shape.shape);
         const ShapeInstance instance = instanceOf(shape);
         if (instance.model[3].y + instance.scale.y / 2 <= kGroundLevel) continue;
         const glm::vec3 shadow(*flatten * instance.model[3]);

@@ -27,9 +27,10 @@ struct ShapeInstances {
     // Into the same instances: those that cast a shadow, by mesh.
     std::vector<ShapeRun> shadowRuns;
 
-    // With shadows, `flatten` moves each point along the sun's rays onto the ground.
+    // With shadows, `flatten` moves each point along the sun's rays onto the ground. Without
+    // `detailed`, round shapes and their shadows are drawn from the coarser meshes.
     void fill(const DrawList& list, const ViewFrustum& seen,
-              const std::optional<glm::mat4>& flatten);
+              const std::optional<glm::mat4>& flatten, bool detailed);
     // All of them, with the shadows the sun casts.
     void fill(const DrawList& list);
 
@@ -41,6 +42,6 @@ private:
 // The radius of a ball around the instance's place that holds all of it.
 [[nodiscard]] float boundingRadius(UnitMesh mesh, const ShapeInstance& instance);
 
-// The unit mesh, scale and stretch a shape is drawn with.
+// The unit mesh, scale and stretch a shape is drawn with (its round ones in full detail).
 [[nodiscard]] UnitMesh unitMeshOf(VisualShape shape);
 [[nodiscard]] ShapeInstance instanceOf(const DrawShape& shape);

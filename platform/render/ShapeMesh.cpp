@@ -143,6 +143,8 @@ ShapeMesh ShapeMesh::wedge() {
 }
 
 ShapeMesh ShapeMesh::of(UnitMesh mesh) {
+    // A ball of 12 segments by 3 rings a half still reads as round at a few hundred pixels
+    // across, at a quarter of the triangles.
     switch (mesh) {
         case UnitMesh::Cube:
             return cube();
@@ -152,8 +154,29 @@ ShapeMesh ShapeMesh::of(UnitMesh mesh) {
             return cone();
         case UnitMesh::Wedge:
             return wedge();
+        case UnitMesh::CoarseCapsule:
+            return capsule(12, 3);
+        case UnitMesh::CoarseCylinder:
+            return cylinder(8);
+        case UnitMesh::CoarseCone:
+            return cone(8);
         case UnitMesh::Capsule:
             break;
     }
     return capsule();
 }
+
+UnitMesh coarser(UnitMesh mesh) {
+    switch (mesh) {
+        case UnitMesh::Capsule:
+            return UnitMesh::CoarseCapsule;
+        case UnitMesh::Cylinder:
+            return UnitMesh::CoarseCylinder;
+        case UnitMesh::Cone:
+            return UnitMesh::CoarseCone;
+        default:
+            return mesh;
+    }
+}
+
+bool isBall(UnitMesh mesh) { return mesh == UnitMesh::Capsule || mesh == UnitMesh::CoarseCapsule; }

@@ -153,7 +153,7 @@ void WindowFramePlatform::render() {
     const glm::vec2 window(size);
     // The quality level may change any frame (the settings dialog); all of it applies at once.
     const QualityLevel& quality = engine_.quality().settings();
-    scene_.setSettings({quality.shadows, quality.sky});
+    scene_.setQuality(quality);
     const glm::ivec2 drawn =
         sceneTarget_.begin(size, quality.resolutionScale, quality.antiAliasing);
     scene_.draw(engine_.drawList(), drawn);

@@ -146,6 +146,12 @@ TEST_F(ScriptRunnerTest, TheAppQuitStepWritesWhatTheDiskRefused) {
         sink.contains("preference store " + file.string() + ": saves reach the disk again"));
 }
 
+TEST_F(ScriptRunnerTest, SetQualityPicksAnyLevelTheDialogDoesNotOffer) {
+    EXPECT_EQ(run("set-quality 3\nprint-quality\n"), 0) << errors.str();
+    EXPECT_EQ(app->engine().quality().level(), 3);
+    EXPECT_THAT(out.str(), ::testing::StartsWith("quality: 3 Standard (resolution scale 1.00"));
+}
+
 // Just within the limit, a line is read like any other.
 TEST_F(ScriptRunnerTest, ALineOfTheLongestLengthIsRead) {
     EXPECT_EQ(run("#" + std::string(ScriptRunner::kLongestLine - 1, 'x') + "\nprint-scene\n"), 0)
@@ -191,6 +197,8 @@ TEST_F(ScriptRunnerTest, BadLinesEndTheRunNamingTheLine) {
         {"load Moon", "script line 2: no scene 'Moon'"},
         {"print-anim pauseScreen", "script line 2: 'pauseScreen' has no animation states"},
         {"print-anim nobody", "script line 2: no object named 'nobody'"},
+        {"set-quality 7", "script line 2: set-quality takes a level from 0 to 6, not '7'"},
+        {"set-quality -1", "script line 2: set-quality takes a level from 0 to 6, not '-1'"},
     };
     for (const auto& [line, message] : cases) {
         errors.str("");

@@ -101,7 +101,8 @@ TEST(GameFlowScenarioTest, TheSoundAndQualitySettingsApplyAndTheMuteOutlastsTheR
         first.out,
         "quality: 0 Lowest (resolution scale 0.50, shadows off, anti-aliasing 1x, sky off: the "
         "scene drawn smaller and stretched onto the window, without shadows, not anti-aliased, "
-        "against the horizon's colour; screens at the window's size)\n");
+        "against the horizon's colour, figures and round shapes from coarser meshes; screens at "
+        "the window's size)\n");
     const BinaryRun second = runHeadless(scratch, "--script -",
                                          "frames 1\n"
                                          "print-quality\n"

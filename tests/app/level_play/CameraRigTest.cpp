@@ -6,6 +6,7 @@
 
 #include "core/BoxCollider.h"
 #include "core/Camera.h"
+#include "core/Visual.h"
 #include "level_play/Obstacle.h"
 #include "tests/shipped/ShippedLevelFixture.h"
 
@@ -73,6 +74,18 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    // The scenery outside the arena that stands up from the ground, as boxes.
+    std::vector<Box> scenery() {
+        std::vector<Box> result;
+        for (GameObject* piece : model().gameObject().child("scenery")->children()) {
+            const auto* visual = piece->get<Visual>();
+            if (!visual || visual->shape == VisualShape::Plane) continue;
+            const glm::vec3 middle = piece->transform().position();
+            result.push_back({middle - visual->size / 2.0f, middle + visual->size / 2.0f});
+        }
+        return result;
+    }
+
     GameObject& target() {
         for (const Ref<GameObject>& figure : model().Presidents)
             if (figure->activeInHierarchy()) return *figure;
@@ -112,6 +125,41 @@ TEST_P(CameraRigTest, NeverStandsInAWallNorLooksThroughOne) {
             }
         }
         input.setMove(glm::vec2(0.0f));
+    }
+}
+
+TEST_P(CameraRigTest, SeesTheCharacterFromFeetToChestWhereverItStops) {
+    for (std::size_t level = 0; level < levels; ++level) {
+        playLevel(level);
+        std::vector<Box> inTheWay = walls();
+        std::ranges::copy(scenery(), std::back_inserter(inTheWay));
+        const glm::vec3 spawn = player().transform().position();
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            respawn(spawn);
+            input.setMove(direction(eighth));
+            float hiddenFor = 0.0f;
+            for (float held = 0.0f; held < kHeldSeconds; held += kCheckEvery) {
+                runSeconds(kCheckEvery);
+                const glm::vec3 eye = camera().transform().position();
+                const glm::vec3 feet = player().transform().position() + glm::vec3(0, 0.3f, 0);
+                hiddenFor = clearOfWalls(inTheWay, eye, feet) ? 0.0f : hiddenFor + kCheckEvery;
+                if (hiddenFor > 0.25f) {
+                    ADD_FAILURE() << levelName(level) << ", direction " << eighth * 45
+                                  << " degrees, after " << held << " s: feet hidden "
+                                  << clearOfWalls(inTheWay, eye, feet).message();
+                    break;
+                }
+            }
+            input.setMove(glm::vec2(0.0f));
+            runSeconds(1.0);
+            const glm::vec3 eye = camera().transform().position();
+            for (const float height : {0.3f, 1.2f}) {
+                const glm::vec3 part = player().transform().position() + glm::vec3(0, height, 0);
+                EXPECT_TRUE(clearOfWalls(inTheWay, eye, part))
+                    << levelName(level) << ", direction " << eighth * 45 << " degrees, at "
+                    << height << " m";
+            }
+        }
     }
 }
 

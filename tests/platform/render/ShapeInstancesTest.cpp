@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/render/SceneView.h"
@@ -128,7 +129,8 @@ TEST(ShapeInstancesTest, LinesAndParticlesGlowAndAZeroLengthLineIsLeftOut) {
     EXPECT_NEAR(glm::dot(glm::vec3(line.model[2]), glm::vec3(0.0f, 0.0f, 1.0f)), 1.0f, 1e-5f)
         << "its length runs along the line";
     EXPECT_THAT(spans(drawn.runs), ElementsAre(FieldsAre(UnitMesh::Cube, 0u, 1u),
-                                               FieldsAre(UnitMesh::Capsule, 1u, 1u)));
+                                               FieldsAre(UnitMesh::CoarseCapsule, 1u, 1u)))
+        << "a spark is small enough for the coarse ball at every level";
     for (const ShapeRun& run : drawn.runs) EXPECT_TRUE(run.emissive);
     EXPECT_THAT(drawn.shadowRuns, IsEmpty()) << "glowing things cast no shadow";
 }
@@ -204,7 +206,7 @@ TEST(ShapeInstancesTest, LeavesOutWhatTheViewCannotSeeButKeepsShadowsThatFallInt
                                glm::vec4(static_cast<float>(i), 0.0f, 0.0f, 1.0f), std::nullopt});
     }
     ShapeInstances filled;
-    filled.fill(list, defaultView(), sunOverhead());
+    filled.fill(list, defaultView(), sunOverhead(), true);
     const std::vector<int> lit = drawn(filled, filled.runs);
     const std::vector<int> shadows = drawn(filled, filled.shadowRuns);
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -214,7 +216,34 @@ TEST(ShapeInstancesTest, LeavesOutWhatTheViewCannotSeeButKeepsShadowsThatFallInt
             << cases[i].what << ", its shadow";
     }
 
-    filled.fill(list, defaultView(), std::nullopt);
+    filled.fill(list, defaultView(), std::nullopt, true);
     EXPECT_TRUE(filled.shadowRuns.empty()) << "without shadows";
     EXPECT_EQ(drawn(filled, filled.runs), lit);
+}
+
+// At the levels that do without detail, round shapes and their shadows come from the coarser
+// meshes, in the same runs, and flat ones are drawn as they are.
+TEST(ShapeInstancesTest, WithoutDetailRoundShapesAndTheirShadowsAreDrawnCoarser) {
+    DrawList list;
+    list.shapes = {shape(VisualShape::Box),     shape(VisualShape::Sphere),
+                   shape(VisualShape::Capsule), shape(VisualShape::Cylinder),
+                   shape(VisualShape::Cone),    shape(VisualShape::Wedge)};
+    ShapeInstances filled;
+    filled.fill(list, defaultView(), sunOverhead(), false);
+    const auto meshes = [](const std::vector<ShapeRun>& runs) {
+        std::vector<std::pair<UnitMesh, std::size_t>> out;
+        for (const ShapeRun& run : runs) out.emplace_back(run.mesh, run.count);
+        return out;
+    };
+    const std::vector<std::pair<UnitMesh, std::size_t>> coarse = {{UnitMesh::Cube, 1},
+                                                                  {UnitMesh::CoarseCapsule, 2},
+                                                                  {UnitMesh::CoarseCylinder, 1},
+                                                                  {UnitMesh::CoarseCone, 1},
+                                                                  {UnitMesh::Wedge, 1}};
+    EXPECT_EQ(meshes(filled.runs), coarse);
+    EXPECT_EQ(meshes(filled.shadowRuns), coarse);
+    ASSERT_EQ(filled.instances.size(), 12u);
+    EXPECT_EQ(boundingRadius(UnitMesh::CoarseCapsule, filled.instances[1]),
+              boundingRadius(UnitMesh::Capsule, filled.instances[1]))
+        << "a coarse ball is as big as the whole one";
 }
