@@ -3,8 +3,6 @@
 // A fresh, empty directory under the system temp directory for one test, removed with everything
 // in it when the test ends.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,7 +15,8 @@ public:
         std::random_device random;
         const auto base = std::filesystem::temp_directory_path();
         do {
-            path_ = base / ("bullet-guard-test-" + std::to_string(::getpid()) + "-" +
+            // Creating the directory is the claim: a name another test took is drawn again.
+            path_ = base / ("bullet-guard-test-" + std::to_string(random()) + "-" +
                             std::to_string(random()));
         } while (!std::filesystem::create_directory(path_));
     }
