@@ -9,6 +9,7 @@
 struct ChildRun {
     // -1 when it could not be started or did not exit by itself.
     int exitCode = -1;
+    // The child's own peak resident memory; 0 when it could not be watched.
     long peakKiB = 0;
 };
 

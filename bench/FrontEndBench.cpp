@@ -23,7 +23,7 @@ namespace {
 
 // Runs the binary to its first menu frame, headless or in a window on SDL's offscreen driver
 // (whose first frame is then written out as a picture, the only way a window opens there); its
-// peak resident memory in KiB, or -1 when it failed.
+// own peak resident memory in KiB (0 when it could not be watched), or -1 when it failed.
 long runToFirstFrame(const std::filesystem::path& saves, bool windowed) {
     std::vector<std::string> arguments = {BULLET_GUARD_BINARY, "--frames", "1", "--data-dir",
                                           saves.string()};
@@ -54,7 +54,7 @@ void BM_ColdStartToMenu(benchmark::State& state) {
         peakKiB = std::max(peakKiB, kib);
     }
     std::filesystem::remove_all(root);
-    state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+    if (peakKiB > 0) state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
 }
 // 0: headless, 1: in a window.
 BENCHMARK(BM_ColdStartToMenu)

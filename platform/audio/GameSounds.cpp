@@ -1,6 +1,5 @@
 #include "platform/audio/GameSounds.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "core/Log.h"
@@ -15,10 +14,10 @@
 void addGameSounds(SdlAudioService& audio, Log& log) {
     const std::vector<GameClips::Synthesized> synthesized = GameClips::synthesizeAll();
     for (const auto& [clip, pcm] : synthesized) audio.addClip(clip, pcm);
-    // Each world's theme falls back to the one gameplay loop.
-    const auto gameplayLoop =
-        std::ranges::find(synthesized, GameClips::GameplayMusic, &GameClips::Synthesized::clip);
-    for (const AudioClip& clip : GameClips::WorldMusic) audio.addClip(clip, gameplayLoop->pcm);
+    // Each world's theme falls back to the one gameplay loop, kept once: in the mixer's format
+    // it is about 1.4 MB.
+    for (const AudioClip& clip : GameClips::WorldMusic)
+        audio.addClipSharing(clip, GameClips::GameplayMusic);
 
     // Where nobody hears it (SDL's dummy driver stands in for a missing sound card), the loops
     // will do: FluidSynth would synthesise the themes for no one.

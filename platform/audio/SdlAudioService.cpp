@@ -116,7 +116,12 @@ void SdlAudioService::addClip(const AudioClip& clip, const Pcm& pcm) {
         log_.error("cannot load sound clip '" + clip.name + "': " + Mix_GetError());
         return;
     }
-    clips_.insert_or_assign(clip.name, Chunk(loaded));
+    clips_.insert_or_assign(clip.name, Chunk(loaded, FreeChunk{}));
+}
+
+void SdlAudioService::addClipSharing(const AudioClip& clip, const AudioClip& source) {
+    const auto found = clips_.find(source.name);
+    if (found != clips_.end()) clips_.insert_or_assign(clip.name, found->second);
 }
 
 void SdlAudioService::addMusic(const AudioClip& clip, std::vector<std::uint8_t> midi) {

@@ -40,6 +40,9 @@ public:
     [[nodiscard]] std::string driver() const;
 
     void addClip(const AudioClip& clip, const Pcm& pcm);
+    // `clip` plays the sound added for `source`, whose samples are kept once for both; nothing
+    // when `source` has none.
+    void addClipSharing(const AudioClip& clip, const AudioClip& source);
     // A Standard MIDI File for `clip`, played with the SoundFont useSoundFont set.
     void addMusic(const AudioClip& clip, std::vector<std::uint8_t> midi);
     // The SoundFont file every MIDI plays with (SDL_mixer keeps one for the whole process).
@@ -64,7 +67,8 @@ private:
     struct FreeChunk {
         void operator()(Mix_Chunk* chunk) const;
     };
-    using Chunk = std::unique_ptr<Mix_Chunk, FreeChunk>;
+    // Shared by the clips that play the same sound.
+    using Chunk = std::shared_ptr<Mix_Chunk>;
     struct FreeMusic {
         void operator()(Mix_Music* music) const;
     };

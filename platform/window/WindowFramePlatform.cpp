@@ -206,14 +206,15 @@ std::optional<std::string> WindowFramePlatform::screenshot(const std::filesystem
     std::vector<unsigned char> pixels(row * static_cast<std::size_t>(size.y));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // GL reads bottom row first; PNG starts at the top. The picture is opaque.
-    std::vector<unsigned char> image(pixels.size());
-    for (int y = 0; y < size.y; ++y) {
-        const auto from = pixels.begin() + static_cast<std::ptrdiff_t>(row * (size.y - 1 - y));
-        std::copy(from, from + static_cast<std::ptrdiff_t>(row),
-                  image.begin() + static_cast<std::ptrdiff_t>(row * y));
+    // GL reads bottom row first; PNG starts at the top: the rows are swapped in place, so the
+    // picture is held once. The picture is opaque.
+    for (int top = 0, bottom = size.y - 1; top < bottom; ++top, --bottom) {
+        const auto rowAt = [&](int y) {
+            return pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y));
+        };
+        std::swap_ranges(rowAt(top), rowAt(top) + static_cast<std::ptrdiff_t>(row), rowAt(bottom));
     }
-    for (std::size_t i = 3; i < image.size(); i += 4) image[i] = 255;
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     if (size.x <= 0 || size.y <= 0) return "the window has no pixels";
     // Encoded in memory and written by us, so that a failed write or close is seen.
     std::string png;
@@ -221,7 +222,7 @@ std::optional<std::string> WindowFramePlatform::screenshot(const std::filesystem
         static_cast<std::string*>(into)->append(static_cast<const char*>(data),
                                                 static_cast<std::size_t>(length));
     };
-    if (!stbi_write_png_to_func(append, &png, size.x, size.y, 4, image.data(),
+    if (!stbi_write_png_to_func(append, &png, size.x, size.y, 4, pixels.data(),
                                 static_cast<int>(row))) {
         return "the picture could not be encoded";
     }

@@ -75,6 +75,9 @@ TEST_F(SdlAudioServiceTest, UnknownClipsAndExhaustedVoicesAreLoggedAndSilent) {
     const AudioService::Voice voice = audio.openVoice("speaker");
     audio.play(voice, AudioClip{"missing"}, false, 1.0f);
     EXPECT_FALSE(audio.isPlaying(voice));
+    audio.addClipSharing(AudioClip{"echo"}, AudioClip{"missing"});
+    audio.play(voice, AudioClip{"echo"}, false, 1.0f);
+    EXPECT_FALSE(audio.isPlaying(voice)) << "sharing a sound that is not there adds nothing";
 
     for (int i = 1; i < SdlAudioService::kVoiceChannels; ++i) (void)audio.openVoice("crowd");
     EXPECT_EQ(audio.openVoice("latecomer"), AudioService::kNoVoice);
@@ -82,6 +85,7 @@ TEST_F(SdlAudioServiceTest, UnknownClipsAndExhaustedVoicesAreLoggedAndSilent) {
     EXPECT_NE(audio.openVoice("latecomer"), AudioService::kNoVoice) << "a closed voice is reused";
     EXPECT_THAT(sink.errors(),
                 ElementsAre("no sound clip named 'missing'; nothing played",
+                            "no sound clip named 'echo'; nothing played",
                             "no free sound channel for 'latecomer'; it stays silent"));
 }
 
