@@ -102,9 +102,9 @@ Problem printBone(GameApp& app, std::ostream& out, const std::string& name,
 // What a quality level draws from coarser meshes, in words: "every mesh whole" when nothing.
 std::string coarseMeshes(const QualityLevel& settings) {
     std::vector<std::string> coarse;
-    if (!settings.detailedFigures) coarse.emplace_back("figures");
+    if (settings.figures != FigureDetail::Whole) coarse.emplace_back("figures");
     if (!settings.detailedScenery) coarse.emplace_back("round shapes");
-    if (settings.shadows && !settings.detailedFigureShadows)
+    if (settings.shadows && settings.figureShadows != FigureDetail::Whole)
         coarse.emplace_back("figures' shadows");
     if (coarse.empty()) return "every mesh whole";
     std::string words;

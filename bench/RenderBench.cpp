@@ -21,6 +21,7 @@
 #include "app/GameApp.h"
 #include "bench/OneDrawBaseline.h"
 #include "bench/SamePictureBaseline.h"
+#include "combat/LevelViewReader.h"
 #include "combat/Shooting.h"
 #include "core/CaptureLogSink.h"
 #include "core/GameObject.h"
@@ -187,6 +188,10 @@ void BM_RenderPlayFrame(benchmark::State& state) {
                 .count());
     }
     app.input().setMove(glm::vec2(0.0f));
+    if (readLevelView(app.engine()).phase != LevelPhase::Play) {
+        state.SkipWithError("the level left its play phase: these were not play frames");
+        return;
+    }
     std::ranges::sort(frames);
     state.counters["slowest_frame_ms"] = frames.back();
     state.counters["p99_frame_ms"] =

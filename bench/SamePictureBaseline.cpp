@@ -111,7 +111,7 @@ void SamePictureBaseline::upload(const Engine& engine) {
     }
     for (const DrawFigure& figure : list.figures) {
         lit.of(std::nullopt, false)
-            .appendFigure(figure, figureIndices(*figure.mesh, quality_.detailedFigures));
+            .appendFigure(figure, figureIndices(*figure.mesh, quality_.figures));
     }
     Batches casters;
     WorldMesh& cast = casters.of(std::nullopt, false);
@@ -120,7 +120,7 @@ void SamePictureBaseline::upload(const Engine& engine) {
             cast.appendShape(meshOf(run.mesh), shapes.instances[i]);
     }
     for (const DrawFigure& figure : list.figures)
-        cast.appendFigure(figure, figureIndices(*figure.mesh, quality_.detailedFigureShadows));
+        cast.appendFigure(figure, figureIndices(*figure.mesh, quality_.figureShadows));
 
     WorldMesh buffer;
     litRanges_ = lit.into(buffer);

@@ -6,6 +6,11 @@
 #include <array>
 #include <string_view>
 
+// How much of a figure's mesh is drawn: a coarse copy with about an eighth of its triangles, the
+// copy with about a quarter its shadow is drawn from (the outline and the paints, without the
+// face's detail), or all of it. In that order: each finer than the one before.
+enum class FigureDetail { Coarsest, Coarse, Whole };
+
 struct QualityLevel {
     std::string_view name;
     // Fraction of the window's size the scene is rendered at.
@@ -17,14 +22,11 @@ struct QualityLevel {
     // Whether the sky is drawn as its gradient with the sun's glow; without, the picture starts
     // as the horizon's colour.
     bool sky;
-    // Whether figures are drawn from their whole mesh; without, from the coarser copy their
-    // shadows are drawn from: the outline and the paints, without the face's detail.
-    bool detailedFigures;
+    FigureDetail figures;
     // Whether round shapes (balls, capsules, cylinders, cones) and their shadows have all their
     // segments; without, about a third of them.
     bool detailedScenery;
-    // Whether figures' shadows are drawn from their whole mesh instead of the coarser copy.
-    bool detailedFigureShadows;
+    FigureDetail figureShadows;
 
     bool operator==(const QualityLevel&) const = default;
 };
@@ -32,19 +34,19 @@ struct QualityLevel {
 // From cheapest (0) to finest (6), each drawing all that the one below it draws and more, so
 // that each costs more than the one below on any renderer. Triangles cost a software renderer
 // about as much as pixels, and it sets them up on one thread: the lowest level draws the
-// coarse meshes at half the size (stretching it onto the window costs a pass over the window);
+// coarsest meshes at half the size (stretching it onto the window costs a pass over the window);
 // the next ones add the figures' whole meshes at full size, the sky's gradient (a pass over
-// every pixel the scene leaves empty), the shadows (every caster drawn again), the round
-// shapes' whole meshes, then anti-aliasing. A software renderer may give 4 samples where 2 are
-// asked for: the finest level also draws the figures' shadows from their whole meshes.
-// Screens (canvases) are drawn at the window's size at every level.
+// every pixel the scene leaves empty), the shadows (every caster drawn again, coarsest), the
+// round shapes' whole meshes and finer figures' shadows, then anti-aliasing. A software renderer
+// may give 4 samples where 2 are asked for: the finest level also draws the figures' shadows from
+// their whole meshes. Screens (canvases) are drawn at the window's size at every level.
 inline constexpr std::array<QualityLevel, 7> kQualityLevels{{
-    // name, scale, shadows, samples, sky, detailed figures, scenery, figures' shadows
-    {"Lowest", 0.5f, false, 1, false, false, false, false},
-    {"Low", 1.0f, false, 1, false, true, false, false},
-    {"Reduced", 1.0f, false, 1, true, true, false, false},
-    {"Standard", 1.0f, true, 1, true, true, false, false},
-    {"Medium", 1.0f, true, 1, true, true, true, false},
-    {"Fine", 1.0f, true, 2, true, true, true, false},
-    {"High", 1.0f, true, 4, true, true, true, true},
+    // name, scale, shadows, samples, sky, figures, detailed scenery, figures' shadows
+    {"Lowest", 0.5f, false, 1, false, FigureDetail::Coarsest, false, FigureDetail::Coarsest},
+    {"Low", 1.0f, false, 1, false, FigureDetail::Whole, false, FigureDetail::Coarsest},
+    {"Reduced", 1.0f, false, 1, true, FigureDetail::Whole, false, FigureDetail::Coarsest},
+    {"Standard", 1.0f, true, 1, true, FigureDetail::Whole, false, FigureDetail::Coarsest},
+    {"Medium", 1.0f, true, 1, true, FigureDetail::Whole, true, FigureDetail::Coarse},
+    {"Fine", 1.0f, true, 2, true, FigureDetail::Whole, true, FigureDetail::Coarse},
+    {"High", 1.0f, true, 4, true, FigureDetail::Whole, true, FigureDetail::Whole},
 }};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "core/Camera.h"
 #include "core/GameObject.h"
@@ -28,6 +29,9 @@ constexpr float kBodyRadius = 0.4f;
 // The follow camera climbs in this many steps, up to this steep a look down at the character.
 constexpr int kClimbSteps = 10;
 constexpr float kSteepestDegrees = 82.0f;
+// Scenery this much farther from the character than the follow camera stands is left out of
+// its sight tests: a camera easing after a running character lags less than this.
+constexpr float kSceneryMargin = 4.0f;
 // How far past the character the follow camera looks while level behind it.
 constexpr float kLookAhead = 4.0f;
 // Where the dead camera looks on the shot target: its body on the ground.
@@ -82,7 +86,7 @@ float CameraRig::clearReach(glm::vec3 from, glm::vec3 to) {
     if (reach < 1e-3f) return reach;
     float clear = reach;
     if (const auto hit = physics().raycast(from, away)) clear = std::min(clear, hit->distance);
-    for (const Box& box : scenery_) {
+    for (const Box& box : nearScenery_) {
         if (const auto enters = rayBoxEntry(from, away, box.min, box.max, 1.0f))
             clear = std::min(clear, *enters * reach);
     }
@@ -130,7 +134,7 @@ CameraRig::Pose CameraRig::following(glm::vec3 player, glm::vec3 ahead) {
     const glm::vec3 back{bearing_->x, 0.0f, bearing_->y};
     const glm::vec3 focus = player + kChest;
     const float height = followHeight * distance_ / followDistance;
-    const float reach = std::hypot(distance_, height);
+    const float reach = followReach();
     const float level = std::atan2(height, distance_);
     const float steepest = glm::radians(kSteepestDegrees);
     // Climbing round the chest, looking less far ahead the steeper it looks down, so the
@@ -147,7 +151,7 @@ CameraRig::Pose CameraRig::following(glm::vec3 player, glm::vec3 ahead) {
     for (int step = 0; step <= kClimbSteps; ++step) {
         const Pose pose = climbed(step);
         if (!seesWhole(player, pose.position)) continue;
-        if (seesWhole(ahead, pose.position)) return pose;
+        if (ahead == player || seesWhole(ahead, pose.position)) return pose;
         if (!seesNow) seesNow = pose;
     }
     // Hidden however high: as low as it stands, pulled in front of the wall below.
@@ -214,7 +218,22 @@ std::optional<CameraRig::Pose> CameraRig::wanted() {
     if (phase == LevelPhase::Loading || phase == LevelPhase::CutScene ||
         phase == LevelPhase::Objective)
         return framing(playerAt, targetAt, gun);
-    return following(playerAt, runningTo(*player));
+    keepNearScenery(playerAt + kChest, followReach() + kSceneryMargin);
+    const glm::vec3 ahead = runningTo(*player);
+    return following(playerAt, ahead);
+}
+
+float CameraRig::followReach() const {
+    return std::hypot(distance_, followHeight * distance_ / followDistance);
+}
+
+void CameraRig::keepNearScenery(glm::vec3 centre, float radius) {
+    nearScenery_.clear();
+    for (const Box& box : scenery_) {
+        if (glm::all(glm::lessThan(box.min, centre + radius)) &&
+            glm::all(glm::greaterThan(box.max, centre - radius)))
+            nearScenery_.push_back(box);
+    }
 }
 
 glm::vec3 CameraRig::runningTo(const GameObject& player) {

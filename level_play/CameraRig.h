@@ -62,6 +62,10 @@ private:
     [[nodiscard]] float clearReach(glm::vec3 from, glm::vec3 to);
     // The level's scenery that can stand in the way, as boxes (it has no bodies for rays).
     void gatherScenery();
+    // The pieces of it within `radius` of `centre`, the only ones the sight tests look at.
+    void keepNearScenery(glm::vec3 centre, float radius);
+    // How far the follow camera stands from the character's chest.
+    [[nodiscard]] float followReach() const;
     // Looking at `focus` from the side of the gun (`gunSide` along x: +1 or -1), or from another
     // side where that one is walled off; found once for the same focus and side.
     [[nodiscard]] Pose deadView(glm::vec3 focus, float gunSide);
@@ -74,6 +78,7 @@ private:
         glm::vec3 max;
     };
     std::vector<Box> scenery_;
+    std::vector<Box> nearScenery_;
     std::optional<glm::vec2> bearing_;
     float distance_ = 0.0f;
     // Where the camera looks, eased along with where it stands.

@@ -1,28 +1,25 @@
 #include "platform/render/GlSkinnedMesh.h"
 
-#include <cstddef>
 #include <span>
 
 #include "platform/render/ShadowIndices.h"
 
-namespace {
-
-std::vector<std::uint32_t> withShadowIndices(const SkinnedMesh& mesh) {
-    std::vector<std::uint32_t> indices = mesh.indices;
-    const std::vector<std::uint32_t> shadow = figureIndices(mesh, false);
-    indices.insert(indices.end(), shadow.begin(), shadow.end());
-    return indices;
+GlSkinnedMesh::Indexed GlSkinnedMesh::indexed(const SkinnedMesh& mesh) {
+    Indexed all;
+    for (const FigureDetail detail :
+         {FigureDetail::Coarsest, FigureDetail::Coarse, FigureDetail::Whole}) {
+        const std::vector<std::uint32_t> indices = figureIndices(mesh, detail);
+        all.ranges[static_cast<std::size_t>(detail)] = {all.indices.size(),
+                                                        static_cast<GLsizei>(indices.size())};
+        all.indices.insert(all.indices.end(), indices.begin(), indices.end());
+    }
+    return all;
 }
 
-}  // namespace
+GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh) : GlSkinnedMesh(mesh, indexed(mesh)) {}
 
-GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh)
-    : GlSkinnedMesh(mesh, withShadowIndices(mesh)) {}
-
-GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh, const std::vector<std::uint32_t>& indices)
-    : buffers_(std::span(mesh.vertices), std::span(indices)),
-      indexCount_(static_cast<GLsizei>(mesh.indices.size())),
-      coarseIndexCount_(static_cast<GLsizei>(indices.size() - mesh.indices.size())) {
+GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh, const Indexed& indexed)
+    : buffers_(std::span(mesh.vertices), std::span(indexed.indices)), ranges_(indexed.ranges) {
     const auto attribute = [](GLuint index, GLint count, std::size_t offset) {
         GlIndexedBuffers::floatAttribute(index, count, sizeof(SkinnedVertex), offset);
     };
@@ -34,9 +31,9 @@ GlSkinnedMesh::GlSkinnedMesh(const SkinnedMesh& mesh, const std::vector<std::uin
     glBindVertexArray(0);
 }
 
-void GlSkinnedMesh::draw(bool whole) const {
+void GlSkinnedMesh::draw(FigureDetail detail) const {
     buffers_.bind();
-    const std::size_t first = whole ? 0 : static_cast<std::size_t>(indexCount_);
-    glDrawElements(GL_TRIANGLES, whole ? indexCount_ : coarseIndexCount_, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    const Range& range = ranges_[static_cast<std::size_t>(detail)];
+    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
 }

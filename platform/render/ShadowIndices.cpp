@@ -9,6 +9,7 @@ namespace {
 struct CellKey {
     glm::ivec3 cell;
     glm::ivec2 bones;
+    int paint;
 
     bool operator==(const CellKey&) const = default;
 };
@@ -16,7 +17,8 @@ struct CellKey {
 struct CellKeyHash {
     std::size_t operator()(const CellKey& key) const {
         std::size_t hash = 0;
-        for (const int part : {key.cell.x, key.cell.y, key.cell.z, key.bones.x, key.bones.y})
+        for (const int part :
+             {key.cell.x, key.cell.y, key.cell.z, key.bones.x, key.bones.y, key.paint})
             hash = hash * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(part));
         return hash;
     }
@@ -24,13 +26,14 @@ struct CellKeyHash {
 
 }  // namespace
 
-std::vector<std::uint32_t> shadowIndices(const SkinnedMesh& mesh, float cell) {
+std::vector<std::uint32_t> shadowIndices(const SkinnedMesh& mesh, float cell, bool byPaint) {
     std::unordered_map<CellKey, std::uint32_t, CellKeyHash> firstIn;
     std::vector<std::uint32_t> merged(mesh.vertices.size());
     for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
         const SkinnedVertex& vertex = mesh.vertices[v];
         const CellKey key{glm::ivec3(glm::floor(vertex.position / cell)),
-                          glm::ivec2(glm::round(vertex.bones))};
+                          glm::ivec2(glm::round(vertex.bones)),
+                          byPaint ? static_cast<int>(std::lround(vertex.paint)) : 0};
         merged[v] = firstIn.try_emplace(key, static_cast<std::uint32_t>(v)).first->second;
     }
     std::vector<std::uint32_t> indices;
@@ -44,6 +47,16 @@ std::vector<std::uint32_t> shadowIndices(const SkinnedMesh& mesh, float cell) {
     return indices;
 }
 
-std::vector<std::uint32_t> figureIndices(const SkinnedMesh& mesh, bool whole) {
-    return whole ? mesh.indices : shadowIndices(mesh, kFigureShadowCell);
+std::vector<std::uint32_t> figureIndices(const SkinnedMesh& mesh, FigureDetail detail) {
+    switch (detail) {
+        case FigureDetail::Coarsest:
+            // Seen, not flattened: each paint keeps its own vertices, so no colour spreads
+            // over its neighbours' (the eyes' white over the face).
+            return shadowIndices(mesh, kFigureCoarsestCell, true);
+        case FigureDetail::Coarse:
+            return shadowIndices(mesh, kFigureShadowCell);
+        case FigureDetail::Whole:
+            break;
+    }
+    return mesh.indices;
 }

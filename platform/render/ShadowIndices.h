@@ -9,12 +9,21 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/QualityLevel.h"
 #include "core/SkinnedMesh.h"
 
 // The cell figures' shadows are drawn with: a few pixels of a shadow where the game shows
 // figures, where no one tells the outline from the whole mesh's.
 inline constexpr float kFigureShadowCell = 0.05f;
 
-[[nodiscard]] std::vector<std::uint32_t> shadowIndices(const SkinnedMesh& mesh, float cell);
-// A figure's triangles: its mesh's own when `whole`, else its coarser copy's (kFigureShadowCell).
-[[nodiscard]] std::vector<std::uint32_t> figureIndices(const SkinnedMesh& mesh, bool whole);
+// With `byPaint`, only vertices of the same paint are merged.
+[[nodiscard]] std::vector<std::uint32_t> shadowIndices(const SkinnedMesh& mesh, float cell,
+                                                       bool byPaint = false);
+// The cell of the coarsest copy, for the lowest quality level: at half the window's size a
+// figure is a few dozen pixels tall, and its outline is what shows.
+inline constexpr float kFigureCoarsestCell = 0.08f;
+
+// A figure's triangles in `detail`: its mesh's own, or those of a copy merged in cells of
+// kFigureShadowCell or kFigureCoarsestCell.
+[[nodiscard]] std::vector<std::uint32_t> figureIndices(const SkinnedMesh& mesh,
+                                                       FigureDetail detail);

@@ -16,17 +16,17 @@ TEST(QualityLevelTest, EachLevelDrawsAllThatTheOneBelowDrawsAndMore) {
         EXPECT_GE(at.shadows, below.shadows);
         EXPECT_GE(at.antiAliasing, below.antiAliasing);
         EXPECT_GE(at.sky, below.sky);
-        EXPECT_GE(at.detailedFigures, below.detailedFigures);
+        EXPECT_GE(at.figures, below.figures);
         EXPECT_GE(at.detailedScenery, below.detailedScenery);
-        EXPECT_GE(at.detailedFigureShadows, below.detailedFigureShadows);
+        EXPECT_GE(at.figureShadows, below.figureShadows);
         EXPECT_NE(at, below) << "each level adds something";
     }
     const QualityLevel& lowest = kQualityLevels.front();
     const QualityLevel& highest = kQualityLevels.back();
     EXPECT_TRUE(lowest.resolutionScale < 1.0f && !lowest.shadows && !lowest.sky &&
-                !lowest.detailedFigures && !lowest.detailedScenery)
+                lowest.figures == FigureDetail::Coarsest && !lowest.detailedScenery)
         << "the lowest level does without everything it can";
-    EXPECT_TRUE(highest.detailedFigures && highest.detailedScenery &&
-                highest.detailedFigureShadows && highest.shadows && highest.sky)
+    EXPECT_TRUE(highest.figures == FigureDetail::Whole && highest.detailedScenery &&
+                highest.figureShadows == FigureDetail::Whole && highest.shadows && highest.sky)
         << "the highest level has everything";
 }

@@ -1,6 +1,7 @@
 // The player's camera in every shipped level: at the start of play it shows the target and the
 // gun, and wherever the character runs it never stands in a wall nor looks at the character
-// through one.
+// through one or through the scenery outside the arena, and it keeps the character's legs in
+// sight; the dead camera sees the shot target.
 
 #include <glm/geometric.hpp>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr float kAspect = 16.0f / 9.0f;
 constexpr float kHeldSeconds = 3.0f;
 constexpr float kCheckEvery = 0.1f;
+// Just above the feet: the lowest point of the character that must stay in sight.
+constexpr glm::vec3 kFeet{0.0f, 0.3f, 0.0f};
 
 struct Box {
     glm::vec3 min;
@@ -106,59 +109,41 @@ TEST_P(CameraRigTest, ShowsTheTargetAndTheGunWhenPlayStarts) {
     }
 }
 
-TEST_P(CameraRigTest, NeverStandsInAWallNorLooksThroughOne) {
-    for (std::size_t level = 0; level < levels; ++level) {
-        playLevel(level);
-        const std::vector<Box> solid = walls();
-        const glm::vec3 spawn = player().transform().position();
-        for (int eighth = 0; eighth < 8; ++eighth) {
-            respawn(spawn);
-            input.setMove(direction(eighth));
-            for (float held = 0.0f; held < kHeldSeconds; held += kCheckEvery) {
-                runSeconds(kCheckEvery);
-                const testing::AssertionResult clear = clearOfWalls(solid);
-                if (!clear) {
-                    ADD_FAILURE() << levelName(level) << ", direction " << eighth * 45
-                                  << " degrees, after " << held << " s: " << clear.message();
-                    break;
-                }
-            }
-        }
-        input.setMove(glm::vec2(0.0f));
-    }
-}
-
-TEST_P(CameraRigTest, SeesTheCharacterFromFeetToChestWhereverItStops) {
+TEST_P(CameraRigTest, NeverStandsInAWallNorLosesTheCharacterBehindOne) {
     for (std::size_t level = 0; level < levels; ++level) {
         playLevel(level);
         std::vector<Box> inTheWay = walls();
         std::ranges::copy(scenery(), std::back_inserter(inTheWay));
         const glm::vec3 spawn = player().transform().position();
+        const auto where = [&](int eighth) {
+            return levelName(level) + ", direction " + std::to_string(eighth * 45) + " degrees";
+        };
         for (int eighth = 0; eighth < 8; ++eighth) {
             respawn(spawn);
             input.setMove(direction(eighth));
-            float hiddenFor = 0.0f;
+            // The legs may vanish for a moment while the camera climbs, never for longer.
+            float feetHiddenFor = 0.0f;
             for (float held = 0.0f; held < kHeldSeconds; held += kCheckEvery) {
                 runSeconds(kCheckEvery);
                 const glm::vec3 eye = camera().transform().position();
-                const glm::vec3 feet = player().transform().position() + glm::vec3(0, 0.3f, 0);
-                hiddenFor = clearOfWalls(inTheWay, eye, feet) ? 0.0f : hiddenFor + kCheckEvery;
-                if (hiddenFor > 0.25f) {
-                    ADD_FAILURE() << levelName(level) << ", direction " << eighth * 45
-                                  << " degrees, after " << held << " s: feet hidden "
-                                  << clearOfWalls(inTheWay, eye, feet).message();
+                const testing::AssertionResult chest = clearOfWalls(inTheWay);
+                const testing::AssertionResult feet =
+                    clearOfWalls(inTheWay, eye, player().transform().position() + kFeet);
+                feetHiddenFor = feet ? 0.0f : feetHiddenFor + kCheckEvery;
+                if (!chest || feetHiddenFor > 0.25f) {
+                    ADD_FAILURE() << where(eighth) << ", after " << held << " s: "
+                                  << (chest ? "feet hidden: " + std::string(feet.message())
+                                            : std::string(chest.message()));
                     break;
                 }
             }
+            // Stopped wherever the run ended, it is seen from feet to chest.
             input.setMove(glm::vec2(0.0f));
             runSeconds(1.0);
             const glm::vec3 eye = camera().transform().position();
-            for (const float height : {0.3f, 1.2f}) {
-                const glm::vec3 part = player().transform().position() + glm::vec3(0, height, 0);
-                EXPECT_TRUE(clearOfWalls(inTheWay, eye, part))
-                    << levelName(level) << ", direction " << eighth * 45 << " degrees, at "
-                    << height << " m";
-            }
+            EXPECT_TRUE(clearOfWalls(inTheWay)) << where(eighth);
+            EXPECT_TRUE(clearOfWalls(inTheWay, eye, player().transform().position() + kFeet))
+                << where(eighth);
         }
     }
 }
