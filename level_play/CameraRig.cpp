@@ -27,10 +27,12 @@ constexpr glm::vec3 kFeet{0.0f, 0.3f, 0.0f};
 constexpr float kFeetLeadSeconds = 0.35f;
 constexpr float kBodyRadius = 0.4f;
 // The follow camera climbs in this many steps, up to this steep a look down at the character:
-// steeper, the target and the level around the character slip out of the top of the picture.
+// steeper, the target, the gun and the sky slip out of the top of the picture (at 82° the
+// picture was the floor round the character's head and little else).
 constexpr int kClimbSteps = 6;
 constexpr float kSteepestDegrees = 58.0f;
-// At each step it may also pull in to these shares of its distance, past scenery in the way.
+// At each step it may also pull in to these shares of its distance (past scenery in the way) or
+// back off (to hold the target and the character both).
 constexpr float kPullIns[] = {1.0f, 0.75f, 0.55f, 1.4f, 1.8f, 2.4f};
 // Where nothing straight behind the character sees its chest, it steps this far aside.
 constexpr float kAsides[] = {0.0f, 1.2f, -1.2f, 2.4f, -2.4f};

@@ -1,7 +1,8 @@
 // The player's camera in every shipped level: at the start of play it shows the target and the
-// gun, and wherever the character runs it never stands in a wall nor looks at the character
-// through one or through the scenery outside the arena, and it keeps the character's legs in
-// sight; the dead camera sees the shot target.
+// gun, and wherever the character runs it never stands in a wall nor looks at the character's
+// chest through one or through the scenery outside the arena, keeps the target and the
+// character in its picture, turns smoothly, and hides the legs only behind what stands close to
+// them; the dead camera sees the shot target.
 
 #include <glm/geometric.hpp>
 
@@ -17,6 +18,7 @@ constexpr float kAspect = 16.0f / 9.0f;
 constexpr float kHeldSeconds = 3.0f;
 constexpr float kCheckEvery = 0.1f;
 constexpr float kSettleSeconds = 0.5f;
+constexpr float kFeetHiddenAtMost = 0.25f;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Just above the feet: the lowest point of the character that must stay in sight.
 constexpr glm::vec3 kFeet{0.0f, 0.3f, 0.0f};
@@ -25,8 +27,6 @@ constexpr glm::vec3 kTargetFeet{0.0f, 0.2f, 0.0f};
 // What stands nearer the feet than this may hide them: a camera that looks down at under 60°
 // and keeps the target in its picture sees over the arena's edge wall and scenery farther out.
 constexpr float kWallAtFeet = 3.5f;
-// What the camera shows stays below the band of the timer and the pause button at the top.
-constexpr float kBelowTopBand = 1.0f;
 constexpr float kTurnPerFrameDegrees = 3.0f;
 // Farther than this in a frame (several times a run's pace), the camera has cut to a new view.
 constexpr float kCut = 0.4f;
@@ -51,15 +51,6 @@ protected:
         const glm::vec3 seen = glm::inverse(pose.rotation()) * (point - pose.position());
         const float up = std::tan(glm::radians(camera().get<Camera>()->fieldOfView) / 2.0f);
         return seen.z > 0.0f && std::abs(seen.y / seen.z) < up &&
-               std::abs(seen.x / seen.z) < up * kAspect;
-    }
-
-    // Whether `point` is inside the picture of a 16:9 window, below its top band.
-    bool inPicture(glm::vec3 point) {
-        const Transform& pose = camera().transform();
-        const glm::vec3 seen = glm::inverse(pose.rotation()) * (point - pose.position());
-        const float up = std::tan(glm::radians(camera().get<Camera>()->fieldOfView) / 2.0f);
-        return seen.z > 0.0f && seen.y / seen.z < up * kBelowTopBand && seen.y / seen.z > -up &&
                std::abs(seen.x / seen.z) < up * kAspect;
     }
 
@@ -150,8 +141,8 @@ TEST_P(CameraRigTest, FramesTheTargetAndHidesTheFeetOnlyBehindWhatStandsCloseToT
             const glm::vec3 president = target().transform().position();
             if (const auto chest = clearOfWalls(inTheWay); !chest) return failure = chest.message();
             for (const glm::vec3 point : {president + kTargetFeet, president + kHead})
-                if (!inPicture(point)) return failure = "the target is out of the picture";
-            if (!inPicture(at + kHead)) return failure = "the head is out of the picture";
+                if (!inView(point)) return failure = "the target is out of the picture";
+            if (!inView(at + kHead)) return failure = "the head is out of the picture";
             const std::optional<glm::vec3> hides = firstInTheWay(inTheWay, eye, at + kFeet);
             if (hides && !feetMayHide &&
                 glm::distance(glm::vec2(hides->x, hides->z), glm::vec2(at.x, at.z)) > kWallAtFeet)
@@ -184,10 +175,12 @@ TEST_P(CameraRigTest, FramesTheTargetAndHidesTheFeetOnlyBehindWhatStandsCloseToT
                     ADD_FAILURE() << where(eighth, held) << "the view jumped " << turned << "°";
                     break;
                 }
-                feetHiddenFor = checked(true).empty() && !checked(false).empty()
-                                    ? feetHiddenFor + kCheckEvery
-                                    : 0.0f;
-                if (!checked(feetHiddenFor <= 0.25f).empty()) {
+                if (!checked(true).empty()) {
+                    ADD_FAILURE() << where(eighth, held) << failure;
+                    break;
+                }
+                feetHiddenFor = checked(false).empty() ? 0.0f : feetHiddenFor + kCheckEvery;
+                if (feetHiddenFor > kFeetHiddenAtMost) {
                     ADD_FAILURE() << where(eighth, held) << failure;
                     break;
                 }
