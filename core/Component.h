@@ -2,11 +2,9 @@
 
 // A piece of data or behaviour attached to one game object, owned by it and destroyed with it.
 
-#include <cstddef>
 #include <type_traits>
 #include <typeinfo>
 
-#include "core/CacheLinePool.h"
 #include "core/Lifetime.h"
 
 class Engine;
@@ -16,13 +14,6 @@ class Component : public Lifetime {
 public:
     [[nodiscard]] GameObject& gameObject() const { return *owner_; }
     [[nodiscard]] Engine& engine() const;
-
-    // Components made one after another sit one after another, so the frame's hook walks over
-    // the behaviours of a scene read memory in order.
-    static void* operator new(std::size_t size) { return CacheLinePool<Component>::allocate(size); }
-    static void operator delete(void* component, std::size_t size) {
-        CacheLinePool<Component>::release(component, size);
-    }
 
 private:
     friend class Engine;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <tuple>
+#include <vector>
 
 #include "core/Animator.h"
 #include "core/Camera.h"
@@ -83,9 +85,14 @@ struct Extraction {
         if (visual->shape == VisualShape::Figure) {
             addFigure(object, *visual);
         } else {
-            list.shapes.push_back(
-                {visual->shape, visual->size, drawnMatrix(drawnPose(object, stepFraction)),
-                 toVec4(visual->material->colour), visual->material->mainTexture, false});
+            // Filled in place: a whole shape built aside and copied in costs more than the
+            // rest of the visit.
+            DrawShape& shape = list.shapes.emplace_back();
+            shape.shape = visual->shape;
+            shape.size = visual->size;
+            shape.world = drawnMatrix(drawnPose(object, stepFraction));
+            shape.colour = toVec4(visual->material->colour);
+            shape.texture = visual->material->mainTexture;
         }
     }
 
@@ -128,6 +135,49 @@ struct Extraction {
     }
 };
 
+// What orders textures for drawing (alpha plays no part in it).
+auto textureKey(const Texture& t) {
+    return std::tuple(t.pattern, t.primary.r, t.primary.g, t.primary.b, t.secondary.r,
+                      t.secondary.g, t.secondary.b, t.size, t.cellSize);
+}
+
+// Alike shapes side by side: one texture bound, one mesh drawn many times. Untextured shapes
+// come first, then each texture's; within them shapes go by kind, then glowing ones last, and
+// otherwise in the order they were found. Each shape gets one small key (a scene has few
+// textures) and is moved once, rather than comparing and moving whole shapes while sorting.
+void sortForDrawing(std::vector<DrawShape>& shapes) {
+    using TextureKey = decltype(textureKey(Texture{}));
+    std::vector<TextureKey> textures;
+    for (const DrawShape& shape : shapes) {
+        if (!shape.texture) continue;
+        const TextureKey key = textureKey(*shape.texture);
+        if (std::ranges::find(textures, key) == textures.end()) textures.push_back(key);
+    }
+    // Stable: a NaN in a colour must not lead the sort astray.
+    std::ranges::stable_sort(textures);
+    const auto textureRank = [&](const DrawShape& shape) -> std::uint64_t {
+        if (!shape.texture) return 0;
+        const auto at = std::ranges::lower_bound(textures, textureKey(*shape.texture));
+        return 1 + static_cast<std::uint64_t>(at - textures.begin());
+    };
+    // The key above the shape's place in the list, so that sorting keys keeps found order.
+    std::vector<std::uint64_t> keys;
+    keys.reserve(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const DrawShape& shape = shapes[i];
+        const std::uint64_t group = (textureRank(shape) << 9) |
+                                    (static_cast<std::uint64_t>(shape.shape) << 1) |
+                                    static_cast<std::uint64_t>(shape.emissive);
+        keys.push_back(group << 32 | i);
+    }
+    if (std::ranges::is_sorted(keys)) return;
+    std::ranges::sort(keys);
+    std::vector<DrawShape> sorted;
+    sorted.reserve(shapes.size());
+    for (const std::uint64_t key : keys) sorted.push_back(std::move(shapes[key & 0xffffffffu]));
+    shapes.swap(sorted);
+}
+
 }  // namespace
 
 bool isDrawn(const Component& component) {
@@ -143,14 +193,5 @@ void extractDrawList(Engine& engine, DrawList& list, float seconds) {
     for (const GameObject* object : engine.drawnObjects()) {
         if (object->activeInHierarchy()) extraction.visit(*object);
     }
-    // Alike shapes side by side: one texture bound, one mesh drawn many times.
-    std::ranges::stable_sort(list.shapes, [](const DrawShape& a, const DrawShape& b) {
-        const auto key = [](const DrawShape& s) {
-            const Texture t = s.texture.value_or(Texture{});
-            return std::tuple(s.texture.has_value(), t.pattern, t.primary.r, t.primary.g,
-                              t.primary.b, t.secondary.r, t.secondary.g, t.secondary.b, t.size,
-                              t.cellSize, s.shape, s.emissive);
-        };
-        return key(a) < key(b);
-    });
+    sortForDrawing(list.shapes);
 }

@@ -39,7 +39,7 @@ void GameObject::setParent(GameObject* parent) {
 
 std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(OwnedComponent component) {
     component->owner_ = this;
     components_.push_back(std::move(component));
     engine_->reviewRosters(*this);

@@ -13,6 +13,7 @@
 
 #include "core/Behaviour.h"
 #include "core/Component.h"
+#include "core/ComponentRelease.h"
 #include "core/Lifetime.h"
 #include "core/Transform.h"
 
@@ -52,7 +53,7 @@ public:
     // Adds a component; a behaviour receives its creation step as the engine's rules say.
     template <class T, class... Args>
     T& add(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        auto component = makeComponent<T>(std::forward<Args>(args)...);
         T& added = *component;
         attach(std::move(component));
         if constexpr (std::is_base_of_v<Behaviour, T>) adopt(added);
@@ -68,14 +69,12 @@ public:
         return nullptr;
     }
 
-    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
-        return components_;
-    }
+    [[nodiscard]] const std::vector<OwnedComponent>& components() const { return components_; }
 
 private:
     friend class Engine;
 
-    void attach(std::unique_ptr<Component> component);
+    void attach(OwnedComponent component);
     void adopt(Behaviour& behaviour);
 
     Engine* engine_;
@@ -89,5 +88,5 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<OwnedComponent> components_;
 };

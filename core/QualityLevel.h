@@ -36,16 +36,16 @@ struct QualityLevel {
 // about as much as pixels, and it sets them up on one thread: the lowest level draws the
 // coarsest meshes at half the size (stretching it onto the window costs a pass over the window);
 // the next ones add the figures' whole meshes at full size, the sky's gradient (a pass over
-// every pixel the scene leaves empty), the shadows (every caster drawn again), the round
-// shapes' whole meshes, then anti-aliasing. A software renderer may give 4 samples where 2 are
-// asked for: the finest level also draws the figures' shadows from their whole meshes.
-// Screens (canvases) are drawn at the window's size at every level.
+// every pixel the scene leaves empty), the shadows (every caster drawn again, coarsest), the
+// round shapes' whole meshes and finer figures' shadows, then anti-aliasing. A software renderer
+// may give 4 samples where 2 are asked for: the finest level also draws the figures' shadows from
+// their whole meshes. Screens (canvases) are drawn at the window's size at every level.
 inline constexpr std::array<QualityLevel, 7> kQualityLevels{{
     // name, scale, shadows, samples, sky, figures, detailed scenery, figures' shadows
-    {"Lowest", 0.5f, false, 1, false, FigureDetail::Coarsest, false, FigureDetail::Coarse},
-    {"Low", 1.0f, false, 1, false, FigureDetail::Whole, false, FigureDetail::Coarse},
-    {"Reduced", 1.0f, false, 1, true, FigureDetail::Whole, false, FigureDetail::Coarse},
-    {"Standard", 1.0f, true, 1, true, FigureDetail::Whole, false, FigureDetail::Coarse},
+    {"Lowest", 0.5f, false, 1, false, FigureDetail::Coarsest, false, FigureDetail::Coarsest},
+    {"Low", 1.0f, false, 1, false, FigureDetail::Whole, false, FigureDetail::Coarsest},
+    {"Reduced", 1.0f, false, 1, true, FigureDetail::Whole, false, FigureDetail::Coarsest},
+    {"Standard", 1.0f, true, 1, true, FigureDetail::Whole, false, FigureDetail::Coarsest},
     {"Medium", 1.0f, true, 1, true, FigureDetail::Whole, true, FigureDetail::Coarse},
     {"Fine", 1.0f, true, 2, true, FigureDetail::Whole, true, FigureDetail::Coarse},
     {"High", 1.0f, true, 4, true, FigureDetail::Whole, true, FigureDetail::Whole},

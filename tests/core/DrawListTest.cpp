@@ -29,16 +29,21 @@ protected:
 
 TEST_F(DrawListTest, ShapesComeGroupedByTextureAndKindAndOnlyWhatIsActiveIsDrawn) {
     const Texture bricks{TexturePattern::Bricks};
+    const Texture stripes{TexturePattern::Stripes};
     shape("sphere", VisualShape::Sphere, std::nullopt, {1, 0, 0});
     shape("ground", VisualShape::Box, bricks, {2, 0, 0});
     shape("box", VisualShape::Box, std::nullopt, {3, 0, 0});
     shape("hidden", VisualShape::Box, std::nullopt, {4, 0, 0}).setActive(false);
     shape("second sphere", VisualShape::Sphere, std::nullopt, {5, 0, 0});
+    shape("striped ball", VisualShape::Sphere, stripes, {6, 0, 0});
+    shape("bricked ball", VisualShape::Sphere, bricks, {7, 0, 0});
+    shape("striped box", VisualShape::Box, stripes, {8, 0, 0});
     frames(1);
 
-    ASSERT_EQ(list().shapes.size(), 4u);
-    // Untextured first, boxes before spheres, each kind in creation order; the textured last.
-    const std::vector<float> order{3, 1, 5, 2};
+    ASSERT_EQ(list().shapes.size(), 7u);
+    // Untextured first, boxes before spheres, each kind in creation order; then each texture's
+    // (stripes before bricks, as their patterns go), by kind again.
+    const std::vector<float> order{3, 1, 5, 8, 6, 2, 7};
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(list().shapes[i].world[3].x, order[i]) << i;
     EXPECT_EQ(list().shapes.back().texture, bricks);

@@ -47,6 +47,20 @@ protected:
         frames(1);
     }
 
+    // Completes the level and waits for its screen.
+    void complete() {
+        controller().levelFail_CompleteStatusEvent(true);
+        runSeconds(2.0);
+    }
+
+    // Plays the level to its complete screen and presses Next.
+    void playThenNext() {
+        startPlay();
+        complete();
+        controller().next();
+        frames(2);
+    }
+
     void runSeconds(double seconds) { frames(static_cast<std::int64_t>(seconds * 60.0) + 1); }
 
     // Frames until the countdown offers extra time; false if it never does within `limit`.
@@ -211,8 +225,7 @@ TEST_P(LevelCompletionTest, OnlyTheHighestOpenLevelOpensTheNextOne) {
     EXPECT_EQ(controller().selectedLevel, c.played);
     EXPECT_EQ(controller().spawnedLevel->name(), "level" + std::to_string(c.played));
     startPlay();
-    controller().levelFail_CompleteStatusEvent(true);
-    runSeconds(2.0);
+    complete();
     EXPECT_TRUE(controller().completeScreen->activeSelf());
     EXPECT_EQ(prefs.getInt(world.unlockKey), c.unlockedAfter);
     EXPECT_EQ(prefs.getInt(kWorlds[1].unlockKey), 0) << "only the world played";
@@ -228,21 +241,13 @@ INSTANTIATE_TEST_SUITE_P(Unlocks, LevelCompletionTest,
 TEST_F(LevelAttemptTest, NextPlaysTheFollowingLevelAndAfterTheLastGoesHome) {
     levelCount = 2;
     play(0);
-    startPlay();
-    controller().levelFail_CompleteStatusEvent(true);
-    runSeconds(2.0);
-    controller().next();
-    frames(2);
+    playThenNext();
     EXPECT_EQ(engine->scenes().activeSceneIndex(), 1);
     EXPECT_EQ(prefs.getInt(PreferenceKeys::SelectedLevel), 1);
     EXPECT_EQ(controller().spawnedLevel->name(), "level1");
     EXPECT_EQ(controller().phase(), LevelPhase::Loading) << "a fresh attempt";
 
-    startPlay();
-    controller().levelFail_CompleteStatusEvent(true);
-    runSeconds(2.0);
-    controller().next();
-    frames(2);
+    playThenNext();
     EXPECT_EQ(engine->scenes().activeSceneIndex(), 0);
     EXPECT_EQ(prefs.getInt(PreferenceKeys::SelectedLevel), 1);
 }
