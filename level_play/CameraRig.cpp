@@ -26,14 +26,35 @@ constexpr glm::vec3 kFeet{0.0f, 0.3f, 0.0f};
 // the time it takes to climb; a body keeps this far from what it runs into.
 constexpr float kFeetLeadSeconds = 0.35f;
 constexpr float kBodyRadius = 0.4f;
-// The follow camera climbs in this many steps, up to this steep a look down at the character.
-constexpr int kClimbSteps = 10;
-constexpr float kSteepestDegrees = 82.0f;
+// The follow camera climbs in this many steps, up to this steep a look down at the character:
+// steeper, the target, the gun and the sky slip out of the top of the picture (at 82° the
+// picture was the floor round the character's head and little else).
+constexpr int kClimbSteps = 6;
+constexpr float kSteepestDegrees = 58.0f;
+// At each step it may also pull in to these shares of its distance (past scenery in the way) or
+// back off (to hold the target and the character both).
+constexpr float kPullIns[] = {1.0f, 0.75f, 0.55f, 1.4f, 1.8f, 2.4f};
+// Where nothing straight behind the character sees its chest, it steps this far aside.
+constexpr float kAsides[] = {0.0f, 1.2f, -1.2f, 2.4f, -2.4f};
+// And turn its look from ahead of the character this share of the way to the target.
+constexpr float kTurnsToTarget[] = {0.0f, 0.15f, 0.3f, 0.5f, 0.75f, 1.0f};
+// The follow camera's picture in the narrowest window it plays in (4:3), and how far toward its
+// edges what it must show may be: a margin at the sides and the bottom, the top band left to
+// the timer and the pause button.
+constexpr float kNarrowestAspect = 4.0f / 3.0f;
+constexpr float kFrameSide = 0.9f;
+constexpr float kFrameTop = 0.8f;
+constexpr glm::vec3 kHead{0.0f, 1.8f, 0.0f};
+constexpr glm::vec3 kTargetFeet{0.0f, 0.2f, 0.0f};
 // Scenery this much farther from the character than the follow camera stands is left out of
 // its sight tests: a camera easing after a running character lags less than this.
 constexpr float kSceneryMargin = 4.0f;
 // How far past the character the follow camera looks while level behind it.
 constexpr float kLookAhead = 4.0f;
+// A hurried move this long in one frame is a cut to a new view, not a turn toward it.
+constexpr float kCutDistance = 0.4f;
+// The fastest the follow camera's view turns, in degrees a second.
+constexpr float kTurnPerSecond = 170.0f;
 // Where the dead camera looks on the shot target: its body on the ground.
 constexpr glm::vec3 kLying{0.0f, 0.3f, 0.0f};
 // Kept between the camera and a wall it pulled in against.
@@ -130,32 +151,92 @@ bool CameraRig::seesWhole(glm::vec3 player, glm::vec3 eye) {
     return true;
 }
 
-CameraRig::Pose CameraRig::following(glm::vec3 player, glm::vec3 ahead) {
+bool CameraRig::frames(const Pose& pose, glm::vec3 point) const {
+    const glm::vec3 forward = glm::normalize(pose.lookAt - pose.position);
+    const glm::vec3 right = glm::normalize(glm::cross(kUp, forward));
+    const glm::vec3 up = glm::cross(forward, right);
+    const glm::vec3 to = point - pose.position;
+    const float depth = glm::dot(to, forward);
+    if (depth < 0.1f) return false;
+    const auto* camera = gameObject().get<Camera>();
+    const float tall = std::tan(glm::radians(camera ? camera->fieldOfView : 60.0f) / 2.0f);
+    const float across = glm::dot(to, right) / depth / (tall * kNarrowestAspect);
+    const float height = glm::dot(to, up) / depth / tall;
+    return std::abs(across) < kFrameSide && height < kFrameTop && height > -kFrameSide;
+}
+
+CameraRig::Pose CameraRig::following(glm::vec3 player, glm::vec3 ahead, glm::vec3 target,
+                                     glm::vec3 gun) {
     const glm::vec3 back{bearing_->x, 0.0f, bearing_->y};
     const glm::vec3 focus = player + kChest;
     const float height = followHeight * distance_ / followDistance;
-    const float reach = followReach();
     const float level = std::atan2(height, distance_);
-    const float steepest = glm::radians(kSteepestDegrees);
-    // Climbing round the chest, looking less far ahead the steeper it looks down, so the
-    // character stays in the middle of the picture.
-    const auto climbed = [&](int step) {
+    const float steepest = std::max(level, glm::radians(kSteepestDegrees));
+    // Climbing round the chest and pulling in, looking less far ahead the steeper it looks down
+    // so the character stays mid-picture, or turned a share of the way to the target to keep
+    // that in the picture.
+    const glm::vec3 side{back.z, 0.0f, -back.x};
+    const auto climbed = [&](int step, float reach, float towardTarget, float aside = 0.0f) {
         const float share = static_cast<float>(step) / kClimbSteps;
         const float pitch = glm::mix(level, steepest, share);
-        const glm::vec3 eye =
-            focus - back * (reach * std::cos(pitch)) + kUp * (reach * std::sin(pitch));
-        return Pose{eye, focus + back * (kLookAhead * (1.0f - share)), focus};
+        const glm::vec3 eye = focus - back * (reach * std::cos(pitch)) +
+                              kUp * (reach * std::sin(pitch)) + side * aside;
+        const glm::vec3 lookAt =
+            glm::mix(focus + back * (kLookAhead * (1.0f - share)), target + kChest, towardTarget) +
+            side * aside;
+        return Pose{eye, lookAt, focus, std::nullopt};
     };
-    // The lowest that sees the character whole where it is and where it runs; else where it is.
-    std::optional<Pose> seesNow;
-    for (int step = 0; step <= kClimbSteps; ++step) {
-        const Pose pose = climbed(step);
-        if (!seesWhole(player, pose.position)) continue;
-        if (ahead == player || seesWhole(ahead, pose.position)) return pose;
-        if (!seesNow) seesNow = pose;
+    // Always the target in the picture; best first the character from head to feet in it too,
+    // the character seen whole where it is and where it runs; then seen whole where it is; then
+    // its chest. Of two alike, the one with the gun in the picture too; then the pose taken last,
+    // so the camera does not swing between two as good.
+    enum Sight { Chest, WholeNow, WholeAhead };
+    const auto worth = [](bool showsCharacter, Sight sight, bool showsGun) {
+        return 16 * (showsCharacter ? 1 : 0) + 4 * sight + (showsGun ? 2 : 0);
+    };
+    const int perfect = worth(true, WholeAhead, true);
+    std::optional<Pose> best;
+    std::optional<FollowChoice> chosen;
+    int bestWorth = -1;
+    // The side stepped to last comes first, so the camera does not swing from side to side.
+    std::vector<float> asides(std::begin(kAsides), std::end(kAsides));
+    std::stable_partition(asides.begin() + 1, asides.end(), [this](float aside) {
+        return lastChoice_ && aside == lastChoice_->aside;
+    });
+    for (const float aside : asides) {
+        if (bestWorth >= worth(true, Chest, false)) break;
+        for (int step = 0; step <= kClimbSteps && bestWorth < perfect; ++step) {
+            for (const float pull : kPullIns) {
+                if (bestWorth >= perfect) break;
+                const float reach = followReach() * pull;
+                const glm::vec3 eye = climbed(step, reach, 0.0f, aside).position;
+                if (clearReach(focus, eye) < glm::distance(focus, eye)) continue;
+                Sight sight = Chest;
+                if (seesWhole(player, eye))
+                    sight = (ahead == player || seesWhole(ahead, eye)) ? WholeAhead : WholeNow;
+                if (worth(true, sight, true) + 1 <= bestWorth) continue;
+                for (const float towardTarget : kTurnsToTarget) {
+                    const Pose pose = climbed(step, reach, towardTarget, aside);
+                    if (!frames(pose, target + kTargetFeet) || !frames(pose, target + kHead))
+                        continue;
+                    const FollowChoice choice{aside, step, pull, towardTarget};
+                    const int poseWorth =
+                        worth(frames(pose, player + kHead) && frames(pose, player + kFeet), sight,
+                              frames(pose, gun + kChest)) +
+                        (lastChoice_ == choice ? 1 : 0);
+                    if (poseWorth <= bestWorth) continue;
+                    best = pose;
+                    chosen = choice;
+                    bestWorth = poseWorth;
+                }
+            }
+        }
     }
-    // Hidden however high: as low as it stands, pulled in front of the wall below.
-    return seesNow.value_or(climbed(0));
+    lastChoice_ = chosen;
+    // Nothing keeps both in the picture: as low as it stands, pulled in front of the wall below.
+    if (!best) return climbed(0, followReach(), 0.0f);
+    best->framed = target;
+    return *best;
 }
 
 CameraRig::Pose CameraRig::framing(glm::vec3 player, glm::vec3 target, glm::vec3 gun) const {
@@ -165,7 +246,7 @@ CameraRig::Pose CameraRig::framing(glm::vec3 player, glm::vec3 target, glm::vec3
         {glm::length(player - middle), glm::length(target - middle), glm::length(gun - middle)});
     const float reach = 1.6f * spread + 6.0f;
     const glm::vec3 back{bearing_->x, 0.0f, bearing_->y};
-    return {middle - back * reach * 0.6f + kUp * reach * 0.8f, middle, middle};
+    return {middle - back * reach * 0.6f + kUp * reach * 0.8f, middle, middle, std::nullopt};
 }
 
 CameraRig::Pose CameraRig::deadView(glm::vec3 focus, float gunSide) {
@@ -189,11 +270,12 @@ CameraRig::Pose CameraRig::findDeadView(glm::vec3 focus, float gunSide) {
         const glm::vec2 along = glm::normalize(way) * kDeadBack;
         const glm::vec3 position = focus + glm::vec3(along.x, kDeadHeight, along.y);
         if (!first) first = position;
-        if (unblocked(focus, position) == position) return {position, pastBody(position), focus};
+        if (unblocked(focus, position) == position)
+            return {position, pastBody(position), focus, std::nullopt};
     }
     // Walled off all round: pulled in front of the wall on the gun's side.
     const glm::vec3 pulledIn = unblocked(focus, *first);
-    return {pulledIn, pastBody(*first), focus};
+    return {pulledIn, pastBody(*first), focus, std::nullopt};
 }
 
 std::optional<CameraRig::Pose> CameraRig::wanted() {
@@ -220,7 +302,7 @@ std::optional<CameraRig::Pose> CameraRig::wanted() {
         return framing(playerAt, targetAt, gun);
     keepNearScenery(playerAt + kChest, followReach() + kSceneryMargin);
     const glm::vec3 ahead = runningTo(*player);
-    return following(playerAt, ahead);
+    return following(playerAt, ahead, targetAt, gun);
 }
 
 float CameraRig::followReach() const {
@@ -255,19 +337,53 @@ void CameraRig::lateUpdate() {
     Transform& transform = gameObject().transform();
     glm::vec3 position = pose->position;
     glm::vec3 lookAt = pose->lookAt;
+    // Hurried past a wall, the camera cuts to where it goes instead of turning its way there.
+    bool cut = mode == Mode::Dead || !lookAt_;
     if (mode == Mode::Follow) {
         if (lookAt_) {
             // Unscaled, so the slow motion of a finish does not drag the camera behind.
             const float seconds = time().unscaledDeltaTime();
             const float follow = 1.0f - std::exp(-seconds / std::max(settleSeconds, 1e-3f));
-            position = glm::mix(transform.position(), position, follow);
-            lookAt = glm::mix(*lookAt_, lookAt, follow);
+            const glm::vec3 from = transform.position();
+            // An ease that would pass behind a wall hurries past it instead of pressing the
+            // camera against the character's back.
+            // An ease that would lose the target out of the picture hurries too.
+            const auto keeps = [&](float share) {
+                const Pose between{glm::mix(from, pose->position, share),
+                                   glm::mix(*lookAt_, pose->lookAt, share), pose->subject,
+                                   std::nullopt};
+                if (unblocked(pose->subject, between.position) != between.position) return false;
+                // What the pose itself holds in its picture: the target, the character's chest.
+                std::vector<glm::vec3> held{pose->subject};
+                if (pose->framed)
+                    held.insert(held.end(), {*pose->framed + kTargetFeet, *pose->framed + kHead});
+                return std::ranges::all_of(held, [&](glm::vec3 point) {
+                    return !frames(*pose, point) || frames(between, point);
+                });
+            };
+            float share = follow;
+            for (const float hurry : {0.25f, 0.5f, 1.0f}) {
+                if (hurry <= share || keeps(share)) break;
+                share = hurry;
+            }
+            position = glm::mix(from, position, share);
+            lookAt = glm::mix(*lookAt_, lookAt, share);
+            cut = share > follow && glm::distance(from, position) > kCutDistance;
         }
         position = unblocked(pose->subject, position);
     }
     lookAt_ = lookAt;
     transform.setPosition(position);
     const glm::vec3 ahead = lookAt - position;
-    if (glm::length(ahead) > 1e-3f)
-        transform.setRotation(glm::quatLookAtLH(glm::normalize(ahead), kUp));
+    if (glm::length(ahead) < 1e-3f) return;
+    const glm::quat look = glm::quatLookAtLH(glm::normalize(ahead), kUp);
+    if (cut) {
+        transform.setRotation(look);
+        return;
+    }
+    // Pulled in front of a wall or switched to a steeper pose, the view still turns smoothly.
+    const glm::quat from = transform.rotation();
+    const float angle = 2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(from, look))));
+    const float most = glm::radians(kTurnPerSecond) * time().unscaledDeltaTime();
+    transform.setRotation(angle <= most ? look : glm::slerp(from, look, most / angle));
 }

@@ -7,8 +7,9 @@
 // down on the shot target from the gun's side, the body in the lower half of its picture. Either
 // pulls in in front of any solid body between it and what it looks at, so it never sees through a
 // wall. Where a wall or the scenery outside the arena (a cactus, a lamp) would hide the
-// character's legs or body, the follow camera climbs toward looking straight down until it sees
-// the whole character, so the player always reads where they stand.
+// character's legs or body, the follow camera climbs (to a moderate look down) or pulls in until
+// it sees the whole character, always keeping the target in its picture; where no such pose
+// shows the legs, it keeps the target and the character's head and chest.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -46,11 +47,18 @@ private:
         glm::vec3 lookAt;
         // What must stay in sight: no wall may stand between it and the camera.
         glm::vec3 subject;
+        // What must stay in the picture while the camera eases toward this pose, if anything.
+        std::optional<glm::vec3> framed;
     };
     [[nodiscard]] std::optional<Pose> wanted();
     [[nodiscard]] Pose framing(glm::vec3 player, glm::vec3 target, glm::vec3 gun) const;
-    // Behind the character at `player`, seeing it whole there and at `ahead`, where it runs.
-    [[nodiscard]] Pose following(glm::vec3 player, glm::vec3 ahead);
+    // Behind the character at `player`, with the target at `target` in the picture (and the
+    // gun, where it can), seeing the character whole there and at `ahead`, where it runs, where
+    // a pose can.
+    [[nodiscard]] Pose following(glm::vec3 player, glm::vec3 ahead, glm::vec3 target,
+                                 glm::vec3 gun);
+    // Whether `point` is inside the picture of `pose`, clear of its edges and its top band.
+    [[nodiscard]] bool frames(const Pose& pose, glm::vec3 point) const;
     // Where the run takes the character a moment from now, short of what it runs into: the
     // camera climbs in time instead of lagging behind a wall the legs are about to vanish behind.
     [[nodiscard]] glm::vec3 runningTo(const GameObject& player);
@@ -83,6 +91,15 @@ private:
     float distance_ = 0.0f;
     // Where the camera looks, eased along with where it stands.
     std::optional<glm::vec3> lookAt_;
+    // The follow camera's pose among those it tries, kept to keep to it while it stays as good.
+    struct FollowChoice {
+        float aside;
+        int step;
+        float pull;
+        float towardTarget;
+        bool operator==(const FollowChoice&) const = default;
+    };
+    std::optional<FollowChoice> lastChoice_;
     // The dead camera's view and what it was found for.
     struct DeadShot {
         glm::vec3 focus;

@@ -1,7 +1,8 @@
 // The player's camera in every shipped level: at the start of play it shows the target and the
-// gun, and wherever the character runs it never stands in a wall nor looks at the character
-// through one or through the scenery outside the arena, and it keeps the character's legs in
-// sight; the dead camera sees the shot target.
+// gun, and wherever the character runs it never stands in a wall nor looks at the character's
+// chest through one or through the scenery outside the arena, keeps the target and the
+// character in its picture, turns smoothly, and hides the legs only behind what stands close to
+// them; the dead camera sees the shot target.
 
 #include <glm/geometric.hpp>
 
@@ -16,8 +17,19 @@ namespace {
 constexpr float kAspect = 16.0f / 9.0f;
 constexpr float kHeldSeconds = 3.0f;
 constexpr float kCheckEvery = 0.1f;
+constexpr float kSettleSeconds = 0.5f;
+constexpr float kFeetHiddenAtMost = 0.25f;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Just above the feet: the lowest point of the character that must stay in sight.
 constexpr glm::vec3 kFeet{0.0f, 0.3f, 0.0f};
+constexpr glm::vec3 kHead{0.0f, 1.8f, 0.0f};
+constexpr glm::vec3 kTargetFeet{0.0f, 0.2f, 0.0f};
+// What stands nearer the feet than this may hide them: a camera that looks down at under 60°
+// and keeps the target in its picture sees over the arena's edge wall and scenery farther out.
+constexpr float kWallAtFeet = 3.5f;
+constexpr float kTurnPerFrameDegrees = 3.0f;
+// Farther than this in a frame (several times a run's pace), the camera has cut to a new view.
+constexpr float kCut = 0.4f;
 
 struct Box {
     glm::vec3 min;
@@ -64,17 +76,21 @@ protected:
     }
     static testing::AssertionResult clearOfWalls(const std::vector<Box>& walls, glm::vec3 eye,
                                                  glm::vec3 chest) {
-        for (const Box& wall : walls) {
-            for (int i = 0; i <= 20; ++i) {
-                const glm::vec3 point = glm::mix(eye, chest, static_cast<float>(i) / 20.0f);
-                if (wall.holds(point))
-                    return testing::AssertionFailure()
-                           << "a wall at " << wall.min.x << " " << wall.min.z << " holds "
-                           << point.x << " " << point.y << " " << point.z << " (camera at " << eye.x
-                           << " " << eye.y << " " << eye.z << ")";
-            }
+        const std::optional<glm::vec3> point = firstInTheWay(walls, eye, chest);
+        if (!point) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "a wall holds " << point->x << " " << point->y << " " << point->z
+               << " (camera at " << eye.x << " " << eye.y << " " << eye.z << ")";
+    }
+    // The point nearest `seen`, on the way from `eye` to it, inside a wall.
+    static std::optional<glm::vec3> firstInTheWay(const std::vector<Box>& walls, glm::vec3 eye,
+                                                  glm::vec3 seen) {
+        for (int i = 20; i >= 0; --i) {
+            const glm::vec3 point = glm::mix(eye, seen, static_cast<float>(i) / 20.0f);
+            if (std::ranges::any_of(walls, [point](const Box& wall) { return wall.holds(point); }))
+                return point;
         }
-        return testing::AssertionSuccess();
+        return std::nullopt;
     }
 
     // The scenery outside the arena that stands up from the ground, as boxes.
@@ -109,41 +125,70 @@ TEST_P(CameraRigTest, ShowsTheTargetAndTheGunWhenPlayStarts) {
     }
 }
 
-TEST_P(CameraRigTest, NeverStandsInAWallNorLosesTheCharacterBehindOne) {
+TEST_P(CameraRigTest, FramesTheTargetAndHidesTheFeetOnlyBehindWhatStandsCloseToThem) {
     for (std::size_t level = 0; level < levels; ++level) {
         playLevel(level);
         std::vector<Box> inTheWay = walls();
         std::ranges::copy(scenery(), std::back_inserter(inTheWay));
         const glm::vec3 spawn = player().transform().position();
-        const auto where = [&](int eighth) {
-            return levelName(level) + ", direction " + std::to_string(eighth * 45) + " degrees";
+        std::string failure;
+        // Fails, saying why, unless the camera stands clear of walls, sees the chest, holds the
+        // target and the character's head in its picture, and sees the feet wherever what would
+        // hide them is farther from them than a moderate look down clears.
+        const auto checked = [&](bool feetMayHide) {
+            const glm::vec3 eye = camera().transform().position();
+            const glm::vec3 at = player().transform().position();
+            const glm::vec3 president = target().transform().position();
+            if (const auto chest = clearOfWalls(inTheWay); !chest) return failure = chest.message();
+            for (const glm::vec3 point : {president + kTargetFeet, president + kHead})
+                if (!inView(point)) return failure = "the target is out of the picture";
+            if (!inView(at + kHead)) return failure = "the head is out of the picture";
+            const std::optional<glm::vec3> hides = firstInTheWay(inTheWay, eye, at + kFeet);
+            if (hides && !feetMayHide &&
+                glm::distance(glm::vec2(hides->x, hides->z), glm::vec2(at.x, at.z)) > kWallAtFeet)
+                return failure = "feet hidden by " + std::to_string(hides->x) + " " +
+                                 std::to_string(hides->y) + " " + std::to_string(hides->z);
+            return failure = {};
+        };
+        const auto where = [&](int eighth, float held) {
+            return levelName(level) + ", direction " + std::to_string(eighth * 45) +
+                   " degrees, after " + std::to_string(held) + " s: ";
         };
         for (int eighth = 0; eighth < 8; ++eighth) {
+            // Back at the spawn, the camera eases back before the run (the jump is no play).
             respawn(spawn);
+            runSeconds(kSettleSeconds);
             input.setMove(direction(eighth));
             // The legs may vanish for a moment while the camera climbs, never for longer.
             float feetHiddenFor = 0.0f;
             for (float held = 0.0f; held < kHeldSeconds; held += kCheckEvery) {
-                runSeconds(kCheckEvery);
-                const glm::vec3 eye = camera().transform().position();
-                const testing::AssertionResult chest = clearOfWalls(inTheWay);
-                const testing::AssertionResult feet =
-                    clearOfWalls(inTheWay, eye, player().transform().position() + kFeet);
-                feetHiddenFor = feet ? 0.0f : feetHiddenFor + kCheckEvery;
-                if (!chest || feetHiddenFor > 0.25f) {
-                    ADD_FAILURE() << where(eighth) << ", after " << held << " s: "
-                                  << (chest ? "feet hidden: " + std::string(feet.message())
-                                            : std::string(chest.message()));
+                runSeconds(kCheckEvery - kFrameSeconds);
+                const glm::vec3 looked = camera().transform().forward();
+                const glm::vec3 stood = camera().transform().position();
+                frames(1);
+                // From one frame to the next the view turns smoothly however it climbs, unless
+                // the camera cuts past a wall.
+                const float turned = glm::degrees(std::acos(
+                    std::clamp(glm::dot(looked, camera().transform().forward()), -1.0f, 1.0f)));
+                const bool cut = glm::distance(stood, camera().transform().position()) > kCut;
+                if (turned > kTurnPerFrameDegrees && !cut) {
+                    ADD_FAILURE() << where(eighth, held) << "the view jumped " << turned << "°";
+                    break;
+                }
+                if (!checked(true).empty()) {
+                    ADD_FAILURE() << where(eighth, held) << failure;
+                    break;
+                }
+                feetHiddenFor = checked(false).empty() ? 0.0f : feetHiddenFor + kCheckEvery;
+                if (feetHiddenFor > kFeetHiddenAtMost) {
+                    ADD_FAILURE() << where(eighth, held) << failure;
                     break;
                 }
             }
-            // Stopped wherever the run ended, it is seen from feet to chest.
+            // Stopped wherever the run ended, the same holds without the moment's grace.
             input.setMove(glm::vec2(0.0f));
-            runSeconds(1.0);
-            const glm::vec3 eye = camera().transform().position();
-            EXPECT_TRUE(clearOfWalls(inTheWay)) << where(eighth);
-            EXPECT_TRUE(clearOfWalls(inTheWay, eye, player().transform().position() + kFeet))
-                << where(eighth);
+            runSeconds(kSettleSeconds);
+            EXPECT_EQ(checked(false), "") << where(eighth, kHeldSeconds + kSettleSeconds);
         }
     }
 }
