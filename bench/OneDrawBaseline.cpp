@@ -115,9 +115,10 @@ OneDrawBaseline::OneDrawBaseline(const Engine& engine, glm::ivec2 window) : wind
     mesh.appendWorld(casters, kFlattened);
     for (const DrawFigure& figure : list.figures) {
         skinnedVertices_ += static_cast<int>(figure.mesh->vertices.size());
-        const std::vector<std::uint32_t> seen = figureIndices(*figure.mesh, quality.figures);
+        const std::vector<std::uint32_t> seen =
+            figureIndices(*figure.mesh, seenDetail(quality.figures, figure.small));
         const std::vector<std::uint32_t> shadow =
-            figureIndices(*figure.mesh, quality.figureShadows);
+            figureIndices(*figure.mesh, seenDetail(quality.figureShadows, figure.small));
         for (const bool flattened : {false, true}) {
             mesh.appendFigure(figure, palette.size(), flattened ? shadow : seen);
             const glm::mat4 place = flattened ? flattenOntoGround() : glm::mat4(1.0f);

@@ -111,7 +111,8 @@ void SamePictureBaseline::upload(const Engine& engine) {
     }
     for (const DrawFigure& figure : list.figures) {
         lit.of(std::nullopt, false)
-            .appendFigure(figure, figureIndices(*figure.mesh, quality_.figures));
+            .appendFigure(figure,
+                          figureIndices(*figure.mesh, seenDetail(quality_.figures, figure.small)));
     }
     Batches casters;
     WorldMesh& cast = casters.of(std::nullopt, false);
@@ -120,7 +121,8 @@ void SamePictureBaseline::upload(const Engine& engine) {
             cast.appendShape(meshOf(run.mesh), shapes.instances[i]);
     }
     for (const DrawFigure& figure : list.figures)
-        cast.appendFigure(figure, figureIndices(*figure.mesh, quality_.figureShadows));
+        cast.appendFigure(
+            figure, figureIndices(*figure.mesh, seenDetail(quality_.figureShadows, figure.small)));
 
     WorldMesh buffer;
     litRanges_ = lit.into(buffer);

@@ -38,6 +38,8 @@ struct DrawFigure {
     // Each bone's matrix from its rest place to its posed one, in the figure's space.
     std::array<glm::mat4, kBoneCount> bones;
     std::array<glm::vec4, kPaintCount> paints;
+    // Far enough from the camera to look small: its coarse copy shows all a player can see.
+    bool small = false;
     // The object's path, for tests and scripts that ask what is drawn for whom.
     std::string object;
 };

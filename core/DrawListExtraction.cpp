@@ -25,6 +25,17 @@ namespace {
 
 constexpr float kCommonHeight = 1.8f;
 
+// A figure standing less than this share of the picture's height tall looks small.
+constexpr float kSmallShare = 1.0f / 6.0f;
+
+// Whether a figure `height` tall at `place` looks small through `camera`.
+bool looksSmall(const DrawCamera& camera, glm::vec3 place, float height) {
+    const glm::vec3 middle = place + glm::vec3(0.0f, height * 0.5f, 0.0f);
+    const float distance = glm::length(middle - camera.position);
+    const float seen = 2.0f * distance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    return height < kSmallShare * seen;
+}
+
 // The pose as a matrix for drawing: the rotation with the position in its last column, without
 // multiplying by a translation.
 glm::mat4 drawnMatrix(const Transform::Pose& pose) {
@@ -61,6 +72,8 @@ struct Extraction {
     float stepFraction;
     double now;
     int cameraDepth = 0;
+    // Each figure's height, in list order, to tell once the camera is known which look small.
+    std::vector<float> figureHeights;
 
     // Each kind read here is one isDrawn lets through: a new kind goes into both.
     void visit(const GameObject& object) {
@@ -121,10 +134,10 @@ struct Extraction {
 
     void addFigure(const GameObject& object, const Visual& visual) {
         const CharacterModel& model = characterOf(visual);
-        if (auto* animator = object.get<Animator>()) {
-            animator->animate(seconds, groundSpeed(object),
-                              model.skeleton.build().height / kCommonHeight);
-        }
+        const float height = model.skeleton.build().height;
+        if (auto* animator = object.get<Animator>())
+            animator->animate(seconds, groundSpeed(object), height / kCommonHeight);
+        figureHeights.push_back(height);
         DrawFigure& figure = list.figures.emplace_back();
         figure.mesh = model.mesh;
         figure.world = drawnMatrix(drawnPose(object, stepFraction));
@@ -189,9 +202,16 @@ bool isDrawn(const Component& component) {
 
 void extractDrawList(Engine& engine, DrawList& list, float seconds) {
     list.clear();
-    Extraction extraction{list, seconds, engine.physicsStepFraction(), engine.time().time()};
+    Extraction extraction{list, seconds, engine.physicsStepFraction(), engine.time().time(), 0, {}};
     for (const GameObject* object : engine.drawnObjects()) {
         if (object->activeInHierarchy()) extraction.visit(*object);
     }
     sortForDrawing(list.shapes);
+    if (list.camera) {
+        for (std::size_t f = 0; f < list.figures.size(); ++f) {
+            DrawFigure& figure = list.figures[f];
+            figure.small =
+                looksSmall(*list.camera, glm::vec3(figure.world[3]), extraction.figureHeights[f]);
+        }
+    }
 }

@@ -11,6 +11,12 @@
 // face's detail), or all of it. In that order: each finer than the one before.
 enum class FigureDetail { Coarsest, Coarse, Whole };
 
+// The detail a figure is drawn in at a level that asks for `wanted`: one that looks small on the
+// screen is drawn no finer than its coarse copy.
+[[nodiscard]] constexpr FigureDetail seenDetail(FigureDetail wanted, bool small) {
+    return small && wanted == FigureDetail::Whole ? FigureDetail::Coarse : wanted;
+}
+
 struct QualityLevel {
     std::string_view name;
     // Fraction of the window's size the scene is rendered at.

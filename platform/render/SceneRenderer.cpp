@@ -107,7 +107,7 @@ void SceneRenderer::drawFigures(const DrawList& list, unsigned pass) {
     if (list.figures.empty()) return;
     const SceneProgram::Uniforms& at = use(pass | SceneProgram::kFigures).at();
     const bool lit = !(pass & SceneProgram::kShadow);
-    const FigureDetail detail = lit ? quality_.figures : quality_.figureShadows;
+    const FigureDetail wanted = lit ? quality_.figures : quality_.figureShadows;
     for (std::size_t f = 0; f < list.figures.size(); ++f) {
         const DrawFigure& figure = list.figures[f];
         glUniformMatrix4fv(at.bones, static_cast<GLsizei>(kBoneCount), GL_FALSE,
@@ -117,6 +117,7 @@ void SceneRenderer::drawFigures(const DrawList& list, unsigned pass) {
                          glm::value_ptr(figure.paints.front()));
         }
         const GlSkinnedMesh& mesh = meshFor(figure.mesh);
+        const FigureDetail detail = seenDetail(wanted, figure.small);
         mesh.draw(detail);
         stats_.triangles += mesh.triangles(detail);
         ++stats_.drawCalls;

@@ -164,3 +164,24 @@ TEST_F(DrawListTest, AFigureIsASkinnedMeshWhoseBonesFollowItsAnimationState) {
     const glm::vec3 hand{0.215f, 0.9f, 0.0f};
     EXPECT_GT((dancingArm * glm::vec4(hand, 1)).y, (idleArm * glm::vec4(hand, 1)).y + 0.6f);
 }
+
+// A figure small on the screen is marked so, by its distance and the camera's field of view;
+// the rest stay whole.
+TEST_F(DrawListTest, AFigureFarFromTheCameraLooksSmallANearOneDoesNot) {
+    GameObject& camera = object("camera");
+    auto& lens = camera.add<Camera>();
+    GameObject& figure = object("figure");
+    figure.add<Visual>(VisualShape::Figure, glm::vec3(0.8f, 1.8f, 0.8f), paint(Colour::red()));
+    const struct {
+        float distance;
+        float fieldOfView;
+        bool small;
+    } cases[] = {{2, 60, false}, {8, 60, false}, {12, 60, true}, {40, 60, true}, {12, 20, false}};
+    for (const auto& c : cases) {
+        lens.fieldOfView = c.fieldOfView;
+        figure.transform().setPosition({0, 0, c.distance});
+        frames(1);
+        ASSERT_EQ(list().figures.size(), 1u);
+        EXPECT_EQ(list().figures[0].small, c.small) << c.distance << " m, " << c.fieldOfView;
+    }
+}
