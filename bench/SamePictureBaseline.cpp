@@ -59,11 +59,15 @@ SamePictureBaseline::SamePictureBaseline(const Engine& engine, const QualityLeve
     const SceneLight light = SceneLight::of(list);
     litPass_ = light.places.empty() ? 0u : SceneProgram::kPointLights;
     // Once: the programs are the yardstick's own, so their uniforms keep from frame to frame.
-    for (const unsigned variant :
-         {litPass_, litPass_ | SceneProgram::kTextured, unsigned{SceneProgram::kGlowing},
-          SceneProgram::kGlowing | SceneProgram::kTextured, unsigned{SceneProgram::kShadow}}) {
-        programs_[variant] = std::make_unique<SceneProgram>(variant);
-        light.setUniforms(*programs_[variant], view_);
+    for (const unsigned pass : {litPass_, unsigned{SceneProgram::kShadow}}) {
+        for (const bool emissive : {false, true}) {
+            for (const bool textured : {false, true}) {
+                const unsigned variant = SceneProgram::variantFor(pass, emissive, textured);
+                if (programs_[variant]) continue;
+                programs_[variant] = std::make_unique<SceneProgram>(variant);
+                light.setUniforms(*programs_[variant], view_);
+            }
+        }
     }
     setSkyUniforms(sky_, view_, light);
     horizon_ = light.skyColours(view_).horizon;
@@ -147,12 +151,7 @@ void SamePictureBaseline::upload(const Engine& engine) {
 
 void SamePictureBaseline::drawRanges(unsigned pass, const std::vector<Range>& ranges) {
     for (const Range& range : ranges) {
-        unsigned variant = pass;
-        if (pass != SceneProgram::kShadow) {
-            if (range.emissive) variant = SceneProgram::kGlowing;
-            if (range.textureName) variant |= SceneProgram::kTextured;
-        }
-        programs_[variant]->use();
+        programs_[SceneProgram::variantFor(pass, range.emissive, range.textureName != 0)]->use();
         if (range.textureName) glBindTexture(GL_TEXTURE_2D, range.textureName);
         glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));

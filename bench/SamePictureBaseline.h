@@ -21,6 +21,7 @@
 #include "core/Texture.h"
 #include "platform/render/GlIndexedBuffers.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/SceneLight.h"
 #include "platform/render/SceneProgram.h"
 #include "platform/render/SceneTarget.h"
 #include "platform/render/SceneView.h"
@@ -58,8 +59,7 @@ public:
 private:
     void upload(const Engine& engine);
     void drawScene();
-    // As the game: a screen with no camera keeps its backdrop at every level.
-    [[nodiscard]] bool drawsSky() const { return quality_.sky || !view_.fromCamera; }
+    [[nodiscard]] bool drawsSky() const { return ::drawsSky(quality_, view_); }
     // `pass`: the lit variant bits (point lights or none), or the shadow.
     void drawRanges(unsigned pass, const std::vector<Range>& ranges);
     void paintCameraCanvases(glm::ivec2 pixels);

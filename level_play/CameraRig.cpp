@@ -1,6 +1,7 @@
 #include "level_play/CameraRig.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
@@ -35,7 +36,7 @@ constexpr float kSteepestDegrees = 58.0f;
 // back off (to hold the target and the character both).
 constexpr float kPullIns[] = {1.0f, 0.75f, 0.55f, 1.4f, 1.8f, 2.4f};
 // Where nothing straight behind the character sees its chest, it steps this far aside.
-constexpr float kAsides[] = {0.0f, 1.2f, -1.2f, 2.4f, -2.4f};
+constexpr std::array kAsides{0.0f, 1.2f, -1.2f, 2.4f, -2.4f};
 // And turn its look from ahead of the character this share of the way to the target.
 constexpr float kTurnsToTarget[] = {0.0f, 0.15f, 0.3f, 0.5f, 0.75f, 1.0f};
 // The follow camera's picture in the narrowest window it plays in (4:3), and how far toward its
@@ -144,22 +145,26 @@ void CameraRig::gatherScenery() {
     }
 }
 
-bool CameraRig::seesWhole(glm::vec3 player, glm::vec3 eye) {
-    for (const glm::vec3 part : {player + kFeet, player + kChest}) {
-        if (clearReach(part, eye) < glm::distance(part, eye)) return false;
-    }
-    return true;
+bool CameraRig::sees(glm::vec3 part, glm::vec3 eye) {
+    return clearReach(part, eye) >= glm::distance(part, eye);
 }
 
-bool CameraRig::frames(const Pose& pose, glm::vec3 point) const {
+bool CameraRig::seesWhole(glm::vec3 player, glm::vec3 eye) {
+    return sees(player + kFeet, eye) && sees(player + kChest, eye);
+}
+
+float CameraRig::viewTall() const {
+    const auto* camera = gameObject().get<Camera>();
+    return std::tan(glm::radians(camera ? camera->fieldOfView : 60.0f) / 2.0f);
+}
+
+bool CameraRig::frames(const Pose& pose, glm::vec3 point, float tall) {
     const glm::vec3 forward = glm::normalize(pose.lookAt - pose.position);
     const glm::vec3 right = glm::normalize(glm::cross(kUp, forward));
     const glm::vec3 up = glm::cross(forward, right);
     const glm::vec3 to = point - pose.position;
     const float depth = glm::dot(to, forward);
     if (depth < 0.1f) return false;
-    const auto* camera = gameObject().get<Camera>();
-    const float tall = std::tan(glm::radians(camera ? camera->fieldOfView : 60.0f) / 2.0f);
     const float across = glm::dot(to, right) / depth / (tall * kNarrowestAspect);
     const float height = glm::dot(to, up) / depth / tall;
     return std::abs(across) < kFrameSide && height < kFrameTop && height > -kFrameSide;
@@ -169,6 +174,7 @@ CameraRig::Pose CameraRig::following(glm::vec3 player, glm::vec3 ahead, glm::vec
                                      glm::vec3 gun) {
     const glm::vec3 back{bearing_->x, 0.0f, bearing_->y};
     const glm::vec3 focus = player + kChest;
+    const float tall = viewTall();
     const float height = followHeight * distance_ / followDistance;
     const float level = std::atan2(height, distance_);
     const float steepest = std::max(level, glm::radians(kSteepestDegrees));
@@ -199,7 +205,8 @@ CameraRig::Pose CameraRig::following(glm::vec3 player, glm::vec3 ahead, glm::vec
     std::optional<FollowChoice> chosen;
     int bestWorth = -1;
     // The side stepped to last comes first, so the camera does not swing from side to side.
-    std::vector<float> asides(std::begin(kAsides), std::end(kAsides));
+    std::array asides = kAsides;
+    const float fullReach = followReach();
     std::stable_partition(asides.begin() + 1, asides.end(), [this](float aside) {
         return lastChoice_ && aside == lastChoice_->aside;
     });
@@ -208,22 +215,24 @@ CameraRig::Pose CameraRig::following(glm::vec3 player, glm::vec3 ahead, glm::vec
         for (int step = 0; step <= kClimbSteps && bestWorth < perfect; ++step) {
             for (const float pull : kPullIns) {
                 if (bestWorth >= perfect) break;
-                const float reach = followReach() * pull;
+                const float reach = fullReach * pull;
                 const glm::vec3 eye = climbed(step, reach, 0.0f, aside).position;
-                if (clearReach(focus, eye) < glm::distance(focus, eye)) continue;
+                if (!sees(focus, eye)) continue;
                 Sight sight = Chest;
-                if (seesWhole(player, eye))
+                // The chest is seen: the feet decide whether the character is seen whole.
+                if (sees(player + kFeet, eye))
                     sight = (ahead == player || seesWhole(ahead, eye)) ? WholeAhead : WholeNow;
                 if (worth(true, sight, true) + 1 <= bestWorth) continue;
                 for (const float towardTarget : kTurnsToTarget) {
                     const Pose pose = climbed(step, reach, towardTarget, aside);
-                    if (!frames(pose, target + kTargetFeet) || !frames(pose, target + kHead))
+                    if (!frames(pose, target + kTargetFeet, tall) ||
+                        !frames(pose, target + kHead, tall))
                         continue;
                     const FollowChoice choice{aside, step, pull, towardTarget};
-                    const int poseWorth =
-                        worth(frames(pose, player + kHead) && frames(pose, player + kFeet), sight,
-                              frames(pose, gun + kChest)) +
-                        (lastChoice_ == choice ? 1 : 0);
+                    const int poseWorth = worth(frames(pose, player + kHead, tall) &&
+                                                    frames(pose, player + kFeet, tall),
+                                                sight, frames(pose, gun + kChest, tall)) +
+                                          (lastChoice_ == choice ? 1 : 0);
                     if (poseWorth <= bestWorth) continue;
                     best = pose;
                     chosen = choice;
@@ -345,6 +354,7 @@ void CameraRig::lateUpdate() {
             const float seconds = time().unscaledDeltaTime();
             const float follow = 1.0f - std::exp(-seconds / std::max(settleSeconds, 1e-3f));
             const glm::vec3 from = transform.position();
+            const float tall = viewTall();
             // An ease that would pass behind a wall hurries past it instead of pressing the
             // camera against the character's back.
             // An ease that would lose the target out of the picture hurries too.
@@ -358,7 +368,7 @@ void CameraRig::lateUpdate() {
                 if (pose->framed)
                     held.insert(held.end(), {*pose->framed + kTargetFeet, *pose->framed + kHead});
                 return std::ranges::all_of(held, [&](glm::vec3 point) {
-                    return !frames(*pose, point) || frames(between, point);
+                    return !frames(*pose, point, tall) || frames(between, point, tall);
                 });
             };
             float share = follow;

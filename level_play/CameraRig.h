@@ -57,13 +57,17 @@ private:
     // a pose can.
     [[nodiscard]] Pose following(glm::vec3 player, glm::vec3 ahead, glm::vec3 target,
                                  glm::vec3 gun);
-    // Whether `point` is inside the picture of `pose`, clear of its edges and its top band.
-    [[nodiscard]] bool frames(const Pose& pose, glm::vec3 point) const;
+    // Half the picture's height a metre ahead of the camera, from its field of view.
+    [[nodiscard]] float viewTall() const;
+    // Whether `point` is inside the picture of `pose`, clear of its edges and its top band;
+    // `tall` is viewTall(), worked out once for the many poses a frame weighs.
+    [[nodiscard]] static bool frames(const Pose& pose, glm::vec3 point, float tall);
     // Where the run takes the character a moment from now, short of what it runs into: the
     // camera climbs in time instead of lagging behind a wall the legs are about to vanish behind.
     [[nodiscard]] glm::vec3 runningTo(const GameObject& player);
-    // Whether nothing solid and no piece of scenery stands between `eye` and the character's
-    // feet and chest.
+    // Whether nothing solid and no piece of scenery stands between `eye` and `part`.
+    [[nodiscard]] bool sees(glm::vec3 part, glm::vec3 eye);
+    // Whether `eye` sees the character's feet and chest.
     [[nodiscard]] bool seesWhole(glm::vec3 player, glm::vec3 eye);
     // How far from `from` toward `to` the way is clear of solid bodies and scenery (the whole
     // way: their distance).

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/DrawList.h"
+#include "core/QualityLevel.h"
 #include "core/SkyLook.h"
 #include "platform/render/SceneProgram.h"
 #include "platform/render/SceneView.h"
@@ -32,6 +33,13 @@ struct SceneLight {
     // The sky's gradient; behind a screen with no camera, an evening backdrop instead.
     [[nodiscard]] SkyColours skyColours(const SceneView& view) const;
 };
+
+// Whether the sky's gradient is drawn behind the scene: where it is not, the picture starts as the
+// horizon's colour (a clear costs a software renderer next to nothing, a pass over the pixels
+// much more). A screen with no camera keeps its backdrop at every level: it is all there is.
+[[nodiscard]] inline bool drawsSky(const QualityLevel& quality, const SceneView& view) {
+    return quality.sky || !view.fromCamera;
+}
 
 // Towards the sun.
 [[nodiscard]] glm::vec3 sunDirection();

@@ -30,6 +30,13 @@ public:
     // `variant`: the bits of Variant.
     explicit SceneProgram(unsigned variant);
 
+    // The variant a shape is drawn with in `pass` (the lit bits, or the shadow): glowing shapes
+    // take no light, and a shadow is the same whatever it falls from.
+    [[nodiscard]] static unsigned variantFor(unsigned pass, bool emissive, bool textured) {
+        if (pass & kShadow) return pass;
+        return (emissive ? unsigned{kGlowing} : pass) | (textured ? unsigned{kTextured} : 0u);
+    }
+
     void use() const { program_.use(); }
     [[nodiscard]] const Uniforms& at() const { return at_; }
 

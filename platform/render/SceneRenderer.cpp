@@ -43,10 +43,7 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
     GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-    // Without the sky's gradient, the empty pixels are the horizon's colour: a clear costs the
-    // software renderer next to nothing, a pass over the pixels much more. A screen with no
-    // camera keeps its backdrop: it is all there is behind the screen.
-    const bool sky = quality_.sky || !view_.fromCamera;
+    const bool sky = drawsSky(quality_, view_);
     if (!sky) {
         const glm::vec3 horizon = light_.skyColours(view_).horizon;
         glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
@@ -85,12 +82,7 @@ void SceneRenderer::drawRuns(const std::vector<ShapeRun>& runs, unsigned pass) {
     unsigned current = SceneProgram::kVariants;
     for (const ShapeRun& run : runs) {
         const GLuint texture = lit && run.texture ? textureFor(*run.texture) : 0;
-        unsigned variant = pass;
-        if (lit && run.emissive) {
-            // Glowing shapes take no light.
-            variant = SceneProgram::kGlowing;
-        }
-        if (texture) variant |= SceneProgram::kTextured;
+        const unsigned variant = SceneProgram::variantFor(pass, run.emissive, texture != 0);
         if (variant != current) {
             current = variant;
             use(variant);

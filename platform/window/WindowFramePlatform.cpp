@@ -208,10 +208,10 @@ std::optional<std::string> WindowFramePlatform::screenshot(const std::filesystem
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // GL reads bottom row first; PNG starts at the top: the rows are swapped in place, so the
     // picture is held once. The picture is opaque.
+    const auto rowAt = [&](int y) {
+        return pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y));
+    };
     for (int top = 0, bottom = size.y - 1; top < bottom; ++top, --bottom) {
-        const auto rowAt = [&](int y) {
-            return pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y));
-        };
         std::swap_ranges(rowAt(top), rowAt(top) + static_cast<std::ptrdiff_t>(row), rowAt(bottom));
     }
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;

@@ -8,13 +8,8 @@
 
 class DoublesEngineFixture : public EngineOn<TestDoubles> {
 protected:
-    MemoryPreferenceStore& prefs = platform.prefs;
-    ScriptedInput& input = platform.input;
-    Random& random = platform.random;
-    RecordingAudioService& audio = platform.audio;
     ScriptedPhysicsWorld& physics = platform.physics;
     CallJournal& journal = platform.journal;
     FakeDialogs& dialogs = platform.dialogs;
-    MemoryAnalytics& analytics = platform.analytics;
     FakeSystem& system = platform.system;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 // A real engine on the services a `Platform` holds, stepped by fixed frames as the app steps it.
-// The platform gives services(), an `input` and a `frame`, and is made from the game's log.
+// The platform gives services(), an `input` and a `frame`, the stores and recorders every
+// platform holds (`prefs`, `random`, `audio`, `analytics`), and is made from the game's log.
 
 #include <gtest/gtest.h>
 
@@ -48,5 +49,11 @@ protected:
     CaptureLogSink logSink;
     Log log{logSink};
     Platform platform{log};
+    // What every platform holds alike, by the names the tests use.
+    decltype(Platform::prefs)& prefs = platform.prefs;
+    decltype(Platform::input)& input = platform.input;
+    decltype(Platform::random)& random = platform.random;
+    decltype(Platform::audio)& audio = platform.audio;
+    decltype(Platform::analytics)& analytics = platform.analytics;
     std::unique_ptr<Engine> engine;
 };

@@ -7,13 +7,8 @@
 
 class EngineFixture : public EngineOn<HeadlessPlatform> {
 protected:
-    MemoryPreferenceStore& prefs = platform.prefs;
-    ScriptedInput& input = platform.input;
-    Random& random = platform.random;
-    RecordingAudioService& audio = platform.audio;
     BulletPhysicsWorld& physics = platform.physics;
     DialogStack& dialogs = platform.dialogs;
-    MemoryAnalytics& analytics = platform.analytics;
     AppSystemServices& system = platform.system;
     CaptureLogSink& adLogSink = platform.adLogSink;
     AdSandbox& ads = platform.ads;
