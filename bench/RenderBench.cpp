@@ -137,11 +137,13 @@ struct TimedPicture {
     std::vector<double> frames;
 };
 
-// Rounds of the interleaved render run; BULLET_GUARD_RENDER_ROUNDS sets fewer for a quick check.
+// Rounds of the interleaved render run: each picture's figure then stands on 120 frames.
+constexpr int kDefaultRounds = 40;
+
+// BULLET_GUARD_RENDER_ROUNDS sets another number of rounds (1 for a quick check of the pictures).
 int renderRounds() {
     const char* given = std::getenv("BULLET_GUARD_RENDER_ROUNDS");
-    const int rounds = given ? std::atoi(given) : 40;
-    return std::max(rounds, 1);
+    return std::max(given ? std::atoi(given) : kDefaultRounds, 1);
 }
 
 // A level's first frames after the switch re-make its offscreen buffers: not timed.
