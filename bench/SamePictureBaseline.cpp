@@ -105,8 +105,7 @@ void SamePictureBaseline::upload(const Engine& engine) {
     // when the level has none, and the detail the level does without.
     ShapeInstances shapes;
     shapes.fill(list, ViewFrustum(view_.viewProjection()),
-                quality_.shadows ? std::optional(flattenOntoGround()) : std::nullopt,
-                quality_.detailedScenery);
+                quality_.shadows ? std::optional(flattenOntoGround()) : std::nullopt, quality_);
     Batches lit;
     for (const ShapeRun& run : shapes.runs) {
         WorldMesh& into = lit.of(run.texture, run.emissive);

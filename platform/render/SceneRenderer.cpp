@@ -32,8 +32,7 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     light_ = SceneLight::of(list);
     primed_ = 0;
     shapes_.fill(list, ViewFrustum(view_.viewProjection()),
-                 quality_.shadows ? std::optional(flattenOntoGround()) : std::nullopt,
-                 quality_.detailedScenery);
+                 quality_.shadows ? std::optional(flattenOntoGround()) : std::nullopt, quality_);
     placeFigures(list);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
