@@ -155,13 +155,15 @@ void main() {
 #endif
 )";
 
-// One triangle over the whole screen; each pixel looks up its view ray.
+// The part of the screen above the horizon, as a fan of its corners; each pixel looks up its
+// view ray.
 inline constexpr std::string_view kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
+uniform vec2 uOutline[5];
 out vec3 vRay;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vec2 corner = uOutline[gl_VertexID];
     vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
     // Kept homogeneous: that interpolates linearly across the screen, a divided point does not.
     vRay = far.xyz - uCameraPosition * far.w;
@@ -178,7 +180,7 @@ uniform vec3 uHorizon;
 out vec4 fragColour;
 void main() {
     vec3 ray = normalize(vRay);
-    vec3 colour = mix(uHorizon, uZenith, smoothstep(-0.05, 0.6, ray.y));
+    vec3 colour = mix(uHorizon, uZenith, smoothstep(0.0, 0.6, ray.y));
     // The sun's glow falls off as its cosine to the 12th power, multiplied out: pow() is a
     // logarithm and an exponential on a software renderer.
     float sun = max(dot(ray, uSunDirection), 0.0);
