@@ -1,7 +1,8 @@
 #pragma once
 
 // The one table `make bench` ends with: each workload's figure beside what it is measured against,
-// their ratio and the goal the ratio is held to, from the fastest repetition of each run.
+// their ratio and the goal the ratio is held to, from the fastest repetition of each run or, for
+// the render rows, from the counters of the one run that interleaves their frames.
 
 #include <map>
 #include <ostream>

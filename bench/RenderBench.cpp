@@ -1,9 +1,10 @@
 // One rendered frame of a level in its play phase at 1280 x 720 on SDL's offscreen driver (the
 // scene with its shadows and sky, the canvases) at each quality level, beside two yardsticks in
-// the same context: the same picture drawn by hand with the fewest GL calls (SamePictureBaseline,
-// checked against the game's frame pixel by pixel before it is timed), and the frame's triangles
-// in one draw of one plain shader (OneDrawBaseline); and the whole frame as a player gets it,
-// frame after frame, with its slowest ones.
+// the same context, all interleaved frame by frame in one run: the same picture drawn by hand
+// with the fewest GL calls (SamePictureBaseline, checked against the game's frame pixel by pixel
+// before it is timed), and the frame's triangles in one draw of one plain shader
+// (OneDrawBaseline); and the whole frame as a player gets it, frame after frame, with its
+// slowest ones.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -14,12 +15,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "bench/OneDrawBaseline.h"
+#include "bench/Quantile.h"
 #include "bench/SamePictureBaseline.h"
 #include "combat/LevelViewReader.h"
 #include "combat/Shooting.h"
@@ -96,75 +99,132 @@ double differingShare(const std::vector<std::uint8_t>& a, const std::vector<std:
     return a.empty() ? 1.0 : static_cast<double>(differing) / static_cast<double>(a.size() / 4);
 }
 
-// At each graphics quality level, 0 (the cheapest) up.
-void BM_RenderFrame(benchmark::State& state) {
-    PlayingLevel& playing = level();
-    WindowFramePlatform& window = *playing.app->window();
-    playing.app->engine().quality().setLevel(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        window.render();
-        glFinish();
-    }
-    state.counters["draw_calls"] = window.drawCalls();
-    state.counters["triangles"] = window.scene().stats().triangles;
-    playing.app->engine().quality().setLevel(GraphicsQuality::kDefaultLevel);
-}
-BENCHMARK(BM_RenderFrame)
-    ->DenseRange(0, kHighestLevel)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// The same picture as BM_RenderFrame at the same level, drawn by hand.
-void BM_RenderBaseline(benchmark::State& state) {
+// The same picture as the game's frame at the engine's current level, drawn by hand; checked
+// against the game's frame pixel by pixel before it is ever timed. Null, with the run stopped
+// with an error, when its picture is not the game's.
+std::unique_ptr<SamePictureBaseline> checkedSamePicture(benchmark::State& state) {
     PlayingLevel& playing = level();
     Engine& engine = playing.app->engine();
-    engine.quality().setLevel(static_cast<int>(state.range(0)));
     const glm::ivec2 size = windowPixels();
     playing.app->window()->render();
     const std::vector<std::uint8_t> game = readWindow(size);
-    SamePictureBaseline baseline(engine, engine.quality().settings(), size, playing.app->log());
+    auto baseline = std::make_unique<SamePictureBaseline>(engine, engine.quality().settings(), size,
+                                                          playing.app->log());
     // A colour no frame shows first: a yardstick that drew nothing would read back as magenta.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    baseline.draw();
+    baseline->draw();
     const double differing = differingShare(game, readWindow(size));
-    engine.quality().setLevel(GraphicsQuality::kDefaultLevel);
-    // As a share of pixels alike: a counter that is 0 in every repetition has no coefficient of
-    // variation, and the NaN Google Benchmark writes for it spoils its JSON output.
-    state.counters["same_pixels_%"] = (1.0 - differing) * 100.0;
-    if (differing > kMostDiffering) {
-        state.SkipWithError(("not the game's picture: " + std::to_string(differing * 100.0) +
-                             "% of the pixels differ")
-                                .c_str());
-        return;
-    }
-    for (auto _ : state) {
-        baseline.draw();
-        glFinish();
-    }
-    state.counters["draw_calls"] = baseline.drawCalls();
-    state.counters["triangles"] = baseline.triangles();
+    // As a share of pixels alike, the least of every level: a counter that is 0 has no
+    // coefficient of variation, and the NaN Google Benchmark writes for it spoils its JSON.
+    const double same = (1.0 - differing) * 100.0;
+    const auto least = state.counters.find("same_pixels_%");
+    if (least == state.counters.end() || same < least->second)
+        state.counters["same_pixels_%"] = same;
+    if (differing <= kMostDiffering) return baseline;
+    state.SkipWithError(("not the game's picture at quality " +
+                         std::to_string(engine.quality().level()) + ": " +
+                         std::to_string(differing * 100.0) + "% of the pixels differ")
+                            .c_str());
+    return nullptr;
 }
-BENCHMARK(BM_RenderBaseline)
-    ->DenseRange(0, kHighestLevel)
+
+// One of the pictures a round compares at a level, with the times of its frames in ms.
+struct TimedPicture {
+    std::string counter;
+    std::function<void()> draw;
+    std::vector<double> frames;
+};
+
+// Rounds of the interleaved render run; BULLET_GUARD_RENDER_ROUNDS sets fewer for a quick check.
+int renderRounds() {
+    const char* given = std::getenv("BULLET_GUARD_RENDER_ROUNDS");
+    const int rounds = given ? std::atoi(given) : 40;
+    return std::max(rounds, 1);
+}
+
+// A level's first frames after the switch re-make its offscreen buffers: not timed.
+constexpr int kSettlingFrames = 2;
+// Frames each picture has timed in a level's block of a round.
+constexpr int kTimedFramesABlock = 3;
+// Of each picture's frames, the one a quarter of them are no slower than. Others' work on the
+// machine only ever adds time, and in bursts: the quarter least disturbed is what the picture
+// costs, and unlike the single fastest frame it holds still from run to run.
+constexpr double kFigureQuantile = 0.25;
+
+// Every picture the render rows compare, in one run, frame by frame: each quality level 0 up
+// of the game's frame (its render, waited for) beside its same-picture yardstick, and at the
+// default level the one-draw yardstick too. Runs of their own minutes apart differ by a third on
+// a shared machine; frames interleaved one by one meet the same load. A round is a short block
+// a level (set it, let it settle, then its pictures in turn, the first one rotating), so the
+// buffers a level switch re-makes are paid once a block, outside the times. The counters are
+// each picture's frame time in ms (`frame_ms_L`, `same_picture_ms_L`, `one_draw_ms`, each the
+// quarter quantile of its frames) and the game's draw calls at each level.
+void BM_RenderInterleaved(benchmark::State& state) {
+    PlayingLevel& playing = level();
+    WindowFramePlatform& window = *playing.app->window();
+    GraphicsQuality& quality = playing.app->engine().quality();
+    std::vector<std::vector<TimedPicture>> blocks;
+    for (int at = 0; at <= kHighestLevel; ++at) {
+        quality.setLevel(at);
+        std::shared_ptr<SamePictureBaseline> samePicture = checkedSamePicture(state);
+        if (!samePicture) {
+            quality.setLevel(GraphicsQuality::kDefaultLevel);
+            return;
+        }
+        state.counters["draw_calls_" + std::to_string(at)] = window.drawCalls();
+        std::vector<TimedPicture> block;
+        block.push_back({"frame_ms_" + std::to_string(at), [&window] { window.render(); }, {}});
+        block.push_back(
+            {"same_picture_ms_" + std::to_string(at), [samePicture] { samePicture->draw(); }, {}});
+        if (at == GraphicsQuality::kDefaultLevel) {
+            auto oneDraw =
+                std::make_shared<const OneDrawBaseline>(playing.app->engine(), windowPixels());
+            state.counters["triangles"] = window.scene().stats().triangles;
+            block.push_back({"one_draw_ms", [oneDraw] { oneDraw->draw(); }, {}});
+        }
+        blocks.push_back(std::move(block));
+    }
+    const int rounds = renderRounds();
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            for (std::size_t at = 0; at < blocks.size(); ++at) {
+                std::vector<TimedPicture>& block = blocks[at];
+                quality.setLevel(static_cast<int>(at));
+                for (int frame = 0; frame < kSettlingFrames; ++frame) {
+                    for (TimedPicture& picture : block) {
+                        picture.draw();
+                        glFinish();
+                    }
+                }
+                for (int frame = 0; frame < kTimedFramesABlock; ++frame) {
+                    for (std::size_t turn = 0; turn < block.size(); ++turn) {
+                        TimedPicture& picture =
+                            block[(turn + static_cast<std::size_t>(frame)) % block.size()];
+                        const auto start = std::chrono::steady_clock::now();
+                        picture.draw();
+                        glFinish();
+                        picture.frames.push_back(std::chrono::duration<double, std::milli>(
+                                                     std::chrono::steady_clock::now() - start)
+                                                     .count());
+                    }
+                }
+            }
+        }
+    }
+    quality.setLevel(GraphicsQuality::kDefaultLevel);
+    for (const std::vector<TimedPicture>& block : blocks) {
+        for (const TimedPicture& picture : block)
+            state.counters[picture.counter] = quantile(picture.frames, kFigureQuantile);
+    }
+}
+// One run of every round: its figures are its counters, not its time.
+BENCHMARK(BM_RenderInterleaved)
+    ->Iterations(1)
+    ->Repetitions(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-
-// The frame's triangles at the default level, its figures skinned on the GPU, in one draw.
-void BM_RenderOneDrawBaseline(benchmark::State& state) {
-    PlayingLevel& playing = level();
-    playing.app->window()->render();
-    const OneDrawBaseline baseline(playing.app->engine(), windowPixels());
-    for (auto _ : state) {
-        baseline.draw();
-        glFinish();
-    }
-    state.counters["draw_calls"] = 1;
-    state.counters["triangles"] = baseline.triangles();
-    state.counters["skinned_vertices"] = baseline.skinnedVertices();
-}
-BENCHMARK(BM_RenderOneDrawBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The app's whole frame at the default level as the player runs round in circles: update,
 // the draw list, the render and the swap, waited for. 300 frames a repetition; the counters are
@@ -192,10 +252,8 @@ void BM_RenderPlayFrame(benchmark::State& state) {
         state.SkipWithError("the level left its play phase: these were not play frames");
         return;
     }
-    std::ranges::sort(frames);
-    state.counters["slowest_frame_ms"] = frames.back();
-    state.counters["p99_frame_ms"] =
-        frames[static_cast<std::size_t>(std::floor(0.99 * static_cast<double>(frames.size() - 1)))];
+    state.counters["slowest_frame_ms"] = quantile(frames, 1.0);
+    state.counters["p99_frame_ms"] = quantile(frames, 0.99);
     state.counters["figures"] = static_cast<double>(app.engine().drawList().figures.size());
 }
 BENCHMARK(BM_RenderPlayFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
