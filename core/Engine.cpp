@@ -27,13 +27,9 @@ Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.bui
 
 Engine::BuildScope::~BuildScope() { engine_.closeBuildScope(); }
 
-template <void (Behaviour::*hook)()>
 void Engine::runHook(HookList& list) {
-    // The list does not grow during the walk: new behaviours join at the start-up phase. An
-    // entry is null while its behaviour is off (its object inactive) or declined the hook.
-    for (Behaviour* behaviour : list.called()) {
-        if (behaviour) (behaviour->*hook)();
-    }
+    // The list does not grow during the walk: new behaviours join at the start-up phase.
+    list.callAll();
     list.dropDeclined();
 }
 
@@ -127,9 +123,9 @@ void Engine::runFrame(FramePlatform& platform, FrameInputSource& source) {
     // reports a contact to a behaviour that has not started.
     runStartups();
     runPhysicsSteps();
-    runHook<&Behaviour::update>(updateList_);
+    runHook(updateList_);
     sequences_.resumeDue();
-    runHook<&Behaviour::lateUpdate>(lateUpdateList_);
+    runHook(lateUpdateList_);
     // The picture is taken before the end-of-frame destruction, as the frame's hooks left the
     // scene, and headless too: the figures' poses are the same whether or not it is drawn.
     extractDrawList(*this, drawList_, time_.deltaTime());
@@ -171,7 +167,7 @@ void Engine::runPhysicsSteps() {
 }
 
 void Engine::runPhysicsStep() {
-    runHook<&Behaviour::fixedUpdate>(fixedUpdateList_);
+    runHook(fixedUpdateList_);
     // The world takes up what the hooks did to transforms, moves the bodies, writes poses back.
     PhysicsWorld& world = services_.physics;
     world.step(kPhysicsStepSeconds);
@@ -236,7 +232,8 @@ void Engine::runStartups() {
     }
 }
 
-void Engine::adopt(Behaviour& behaviour) {
+void Engine::adopt(Behaviour& behaviour, const BehaviourKind& kind) {
+    behaviour.kind_ = &kind;
     if (buildDepth_ > 0) {
         awakeQueue_.push_back(&behaviour);
     } else if (behaviour.gameObject().activeInHierarchy()) {

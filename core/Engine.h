@@ -137,7 +137,7 @@ private:
         Engine& engine_;
     };
 
-    void adopt(Behaviour& behaviour);
+    void adopt(Behaviour& behaviour, const BehaviourKind& kind);
     void startSequence(Sequence sequence, Behaviour& owner);
     // False, with an error line, when the move would leave a pointer to an object going away.
     [[nodiscard]] bool mayReparent(const GameObject& object, const GameObject* parent);
@@ -157,8 +157,7 @@ private:
     template <class Event>
     void notifyContact(GameObject& object, void (Behaviour::*hook)(Event&), Event& event);
     void runStartups();
-    template <void (Behaviour::*hook)()>
-    void runHook(HookList& list);
+    static void runHook(HookList& list);
     void declineHook(const Behaviour& behaviour, Behaviour::Hook hook);
     void setHooksEnabled(const Behaviour& behaviour);
     void finishFrame();
@@ -183,9 +182,9 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<Behaviour*> awakeQueue_;
     std::vector<Behaviour*> pendingStart_;
-    HookList updateList_;
-    HookList lateUpdateList_;
-    HookList fixedUpdateList_;
+    HookList updateList_{&BehaviourKind::update};
+    HookList lateUpdateList_{&BehaviourKind::lateUpdate};
+    HookList fixedUpdateList_{&BehaviourKind::fixedUpdate};
     std::uint64_t behavioursStarted_ = 0;
     std::int64_t physicsBacklogNanos_ = 0;
     int buildDepth_ = 0;

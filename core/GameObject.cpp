@@ -45,4 +45,6 @@ void GameObject::attach(OwnedComponent component) {
     engine_->reviewRosters(*this);
 }
 
-void GameObject::adopt(Behaviour& behaviour) { engine_->adopt(behaviour); }
+void GameObject::adopt(Behaviour& behaviour, const BehaviourKind& kind) {
+    engine_->adopt(behaviour, kind);
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Behaviour.h"
+#include "core/BehaviourKind.h"
 #include "core/Component.h"
 #include "core/ComponentRelease.h"
 #include "core/Lifetime.h"
@@ -56,7 +57,7 @@ public:
         auto component = makeComponent<T>(std::forward<Args>(args)...);
         T& added = *component;
         attach(std::move(component));
-        if constexpr (std::is_base_of_v<Behaviour, T>) adopt(added);
+        if constexpr (std::is_base_of_v<Behaviour, T>) adopt(added, kBehaviourKind<T>);
         return added;
     }
 
@@ -75,7 +76,7 @@ private:
     friend class Engine;
 
     void attach(OwnedComponent component);
-    void adopt(Behaviour& behaviour);
+    void adopt(Behaviour& behaviour, const BehaviourKind& kind);
 
     Engine* engine_;
     std::uint64_t creationNumber_;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "tests/core/Probe.h"
 #include "tests/doubles/DoublesEngineFixture.h"
@@ -25,6 +27,27 @@ public:
 private:
     GameObject& target_;
 };
+
+// Notes its steps as a probe does, and switches its target off in its frame step.
+class SwitchingProbe : public Probe {
+public:
+    using Probe::Probe;
+    GameObject* target = nullptr;
+
+    void update() override {
+        Probe::update();
+        if (target) target->setActive(false);
+    }
+};
+
+// The frame steps and switches on and off the journal holds, in order.
+Journal frameSteps(const Journal& journal) {
+    Journal steps;
+    std::ranges::copy_if(journal, std::back_inserter(steps), [](const std::string& entry) {
+        return entry.ends_with(".update") || entry.ends_with("able");
+    });
+    return steps;
+}
 
 }  // namespace
 
@@ -177,4 +200,33 @@ TEST_F(LifecycleTest, ABehaviourSwitchedOffByAnEarlierOneMissesThatFramesSteps) 
     frames(1);
     EXPECT_THAT(journal, ElementsAre("target.awake", "target.enable", "target.start",
                                      "target.sequence", "target.disable"));
+}
+
+TEST_F(LifecycleTest, BehavioursOfOneKindAmongOthersKeepTheirOrderAndCanBeSwitchedOffMidWay) {
+    GameObject& a = object("a");
+    GameObject& quiet = object("quiet");
+    GameObject& b = object("b");
+    GameObject& c = object("c");
+    GameObject& d = object("d");
+    GameObject& e = object("e");
+    auto& switching = a.add<SwitchingProbe>(journal, "a");
+    quiet.add<Quiet>();
+    b.add<SwitchingProbe>(journal, "b");
+    c.add<SwitchingProbe>(journal, "c");
+    d.add<Probe>(journal, "d");
+    e.add<SwitchingProbe>(journal, "e");
+    frames(1);  // the quiet one leaves the lists, so a, b and c become neighbours
+
+    journal.clear();
+    switching.target = &c;
+    frames(1);
+    EXPECT_THAT(frameSteps(journal),
+                ElementsAre("a.update", "c.disable", "b.update", "d.update", "e.update"));
+
+    journal.clear();
+    switching.target = nullptr;
+    c.setActive(true);
+    frames(1);
+    EXPECT_THAT(frameSteps(journal), ElementsAre("c.enable", "a.update", "b.update", "c.update",
+                                                 "d.update", "e.update"));
 }
