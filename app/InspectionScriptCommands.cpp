@@ -106,6 +106,8 @@ std::string coarseMeshes(const QualityLevel& settings) {
     if (!settings.detailedScenery) coarse.emplace_back("round shapes");
     if (settings.shadows && settings.figureShadows != FigureDetail::Whole)
         coarse.emplace_back("figures' shadows");
+    if (settings.shadows && !settings.detailedSceneryShadows)
+        coarse.emplace_back("round shapes' shadows");
     if (coarse.empty()) return "every mesh whole";
     std::string words;
     for (std::size_t i = 0; i < coarse.size(); ++i) {

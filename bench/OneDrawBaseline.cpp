@@ -95,8 +95,7 @@ OneDrawBaseline::OneDrawBaseline(const Engine& engine, glm::ivec2 window) : wind
     // the detail the level draws them with.
     const QualityLevel& quality = kQualityLevels[GraphicsQuality::kDefaultLevel];
     ShapeInstances shapes;
-    shapes.fill(list, ViewFrustum(view.viewProjection()), flattenOntoGround(),
-                quality.detailedScenery);
+    shapes.fill(list, ViewFrustum(view.viewProjection()), flattenOntoGround(), quality);
     WorldMesh lit;
     WorldMesh casters;
     const auto appendRuns = [&](const std::vector<ShapeRun>& runs, WorldMesh& to) {

@@ -1,13 +1,11 @@
 #include "bench/SamePictureBaseline.h"
 
 #include <cstddef>
-#include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "bench/WorldVertices.h"
 #include "core/Engine.h"
 #include "platform/render/SceneLight.h"
-#include "platform/render/SceneShaders.h"
 #include "platform/render/ShadowIndices.h"
 #include "platform/render/ShapeInstances.h"
 #include "platform/render/TextureUpload.h"
@@ -15,18 +13,6 @@
 #include "platform/ui/CanvasPainter.h"
 
 namespace {
-
-void setSkyUniforms(const GlProgram& sky, const SceneView& view, const SceneLight& light) {
-    const glm::vec3 towardsSun = sunDirection();
-    const SceneLight::SkyColours colours = light.skyColours(view);
-    sky.use();
-    glUniformMatrix4fv(sky.uniform("uInverseViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(glm::inverse(view.viewProjection())));
-    glUniform3fv(sky.uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
-    glUniform3fv(sky.uniform("uSunDirection"), 1, glm::value_ptr(towardsSun));
-    glUniform3fv(sky.uniform("uZenith"), 1, glm::value_ptr(colours.zenith));
-    glUniform3fv(sky.uniform("uHorizon"), 1, glm::value_ptr(colours.horizon));
-}
 
 // The vertices of each way of drawing (texture, glowing), in the order the game first draws it.
 class Batches {
@@ -48,10 +34,7 @@ private:
 
 SamePictureBaseline::SamePictureBaseline(const Engine& engine, const QualityLevel& quality,
                                          glm::ivec2 window, Log& log)
-    : window_(window),
-      quality_(quality),
-      sky_(scene_shaders::kSkyVertex, scene_shaders::kSkyFragment),
-      ui_(log) {
+    : window_(window), quality_(quality), ui_(log) {
     const DrawList& list = engine.drawList();
     size_ = target_.begin(window, quality.resolutionScale, quality.antiAliasing);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -69,7 +52,7 @@ SamePictureBaseline::SamePictureBaseline(const Engine& engine, const QualityLeve
             }
         }
     }
-    setSkyUniforms(sky_, view_, light);
+    if (drawsSky()) sky_.prepare(view_, light);
     horizon_ = light.skyColours(view_).horizon;
     upload(engine);
 
@@ -81,7 +64,6 @@ SamePictureBaseline::SamePictureBaseline(const Engine& engine, const QualityLeve
 
 SamePictureBaseline::~SamePictureBaseline() {
     for (const Range& range : litRanges_) glDeleteTextures(1, &range.textureName);
-    glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
 std::vector<SamePictureBaseline::Range> Batches::into(WorldMesh& buffer) const {
@@ -105,8 +87,7 @@ void SamePictureBaseline::upload(const Engine& engine) {
     // when the level has none, and the detail the level does without.
     ShapeInstances shapes;
     shapes.fill(list, ViewFrustum(view_.viewProjection()),
-                quality_.shadows ? std::optional(flattenOntoGround()) : std::nullopt,
-                quality_.detailedScenery);
+                quality_.shadows ? std::optional(flattenOntoGround()) : std::nullopt, quality_);
     Batches lit;
     for (const ShapeRun& run : shapes.runs) {
         WorldMesh& into = lit.of(run.texture, run.emissive);
@@ -139,9 +120,8 @@ void SamePictureBaseline::upload(const Engine& engine) {
     if (quality_.shadows) {
         for (const Range& range : shadowRanges_) triangles_ += range.count / 3;
     }
-    if (drawsSky()) ++triangles_;  // the sky's
+    if (drawsSky()) triangles_ += sky_.triangles();
 
-    glGenVertexArrays(1, &emptyVertexArray_);
     buffers_ = buffer.upload();
     // The shape shader's per-instance colour comes per vertex; its pose, scale and stretch stay
     // at their constants (drawScene): the vertices are in world space already.
@@ -164,12 +144,8 @@ void SamePictureBaseline::drawScene() {
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
-    GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-    if (!drawsSky()) {
-        glClearColor(horizon_.r, horizon_.g, horizon_.b, 1.0f);
-        clear |= GL_COLOR_BUFFER_BIT;
-    }
-    glClear(clear);
+    glClearColor(horizon_.r, horizon_.g, horizon_.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     buffers_->bind();
     // Generic attributes without an array: world space needs no pose, no scale, no stretch.
     glVertexAttrib1f(2, 0.0f);
@@ -208,12 +184,8 @@ void SamePictureBaseline::drawScene() {
         glDisable(GL_STENCIL_TEST);
     }
 
-    if (drawsSky()) {
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
-        sky_.use();
-        glBindVertexArray(emptyVertexArray_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (drawsSky() && sky_.triangles() > 0) {
+        sky_.draw();
         ++drawCalls_;
         glDepthMask(GL_TRUE);
     }

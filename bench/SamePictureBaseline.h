@@ -20,11 +20,11 @@
 #include "core/QualityLevel.h"
 #include "core/Texture.h"
 #include "platform/render/GlIndexedBuffers.h"
-#include "platform/render/GlProgram.h"
 #include "platform/render/SceneLight.h"
 #include "platform/render/SceneProgram.h"
 #include "platform/render/SceneTarget.h"
 #include "platform/render/SceneView.h"
+#include "platform/render/SkyPass.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiPainter.h"
 #include "platform/window/TouchControls.h"
@@ -74,9 +74,8 @@ private:
     glm::vec3 horizon_{0.0f};
     unsigned litPass_ = 0;
     std::array<std::unique_ptr<SceneProgram>, SceneProgram::kVariants> programs_;
-    GlProgram sky_;
+    SkyPass sky_;
     std::unique_ptr<GlIndexedBuffers> buffers_;
-    GLuint emptyVertexArray_ = 0;
     std::vector<Range> litRanges_;
     std::vector<Range> shadowRanges_;
     UiPainter ui_;

@@ -16,6 +16,7 @@
 #include "core/GameObject.h"
 #include "core/Light.h"
 #include "core/LineRenderer.h"
+#include "core/LooksSmall.h"
 #include "core/ParticleBurst.h"
 #include "core/Rigidbody.h"
 #include "core/Sky.h"
@@ -24,17 +25,6 @@
 namespace {
 
 constexpr float kCommonHeight = 1.8f;
-
-// A figure standing less than this share of the picture's height tall looks small.
-constexpr float kSmallShare = 1.0f / 6.0f;
-
-// Whether a figure `height` tall at `place` looks small through `camera`.
-bool looksSmall(const DrawCamera& camera, glm::vec3 place, float height) {
-    const glm::vec3 middle = place + glm::vec3(0.0f, height * 0.5f, 0.0f);
-    const float distance = glm::length(middle - camera.position);
-    const float seen = 2.0f * distance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-    return height < kSmallShare * seen;
-}
 
 // The pose as a matrix for drawing: the rotation with the position in its last column, without
 // multiplying by a translation.
@@ -210,8 +200,10 @@ void extractDrawList(Engine& engine, DrawList& list, float seconds) {
     if (list.camera) {
         for (std::size_t f = 0; f < list.figures.size(); ++f) {
             DrawFigure& figure = list.figures[f];
-            figure.small =
-                looksSmall(*list.camera, glm::vec3(figure.world[3]), extraction.figureHeights[f]);
+            const float height = extraction.figureHeights[f];
+            const glm::vec3 middle =
+                glm::vec3(figure.world[3]) + glm::vec3(0.0f, height * 0.5f, 0.0f);
+            figure.small = looksSmall(*list.camera, middle, height);
         }
     }
 }

@@ -29,10 +29,13 @@ struct QualityLevel {
     // as the horizon's colour.
     bool sky;
     FigureDetail figures;
-    // Whether round shapes (balls, capsules, cylinders, cones) and their shadows have all their
-    // segments; without, about a third of them.
+    // Whether round shapes (balls, capsules, cylinders, cones) have all their segments; without,
+    // about a third of them. Those that look small are drawn coarse at every level.
     bool detailedScenery;
     FigureDetail figureShadows;
+    // Whether round shapes' shadows have all their segments: a shadow shows only an outline, so
+    // only the finest level pays for them.
+    bool detailedSceneryShadows;
 
     bool operator==(const QualityLevel&) const = default;
 };
@@ -43,16 +46,17 @@ struct QualityLevel {
 // coarsest meshes at half the size (stretching it onto the window costs a pass over the window);
 // the next ones add the figures' whole meshes at full size, the sky's gradient (a pass over
 // every pixel the scene leaves empty), the shadows (every caster drawn again, coarsest), the
-// round shapes' whole meshes and finer figures' shadows, then anti-aliasing. A software renderer
-// may give 4 samples where 2 are asked for: the finest level also draws the figures' shadows from
-// their whole meshes. Screens (canvases) are drawn at the window's size at every level.
+// round shapes' whole meshes, then anti-aliasing with finer figures' shadows. A software renderer
+// may give 4 samples where 2 are asked for: the finest level also draws every shadow from whole
+// meshes. Screens (canvases) are drawn at the window's size at every level.
 inline constexpr std::array<QualityLevel, 7> kQualityLevels{{
-    // name, scale, shadows, samples, sky, figures, detailed scenery, figures' shadows
-    {"Lowest", 0.5f, false, 1, false, FigureDetail::Coarsest, false, FigureDetail::Coarsest},
-    {"Low", 1.0f, false, 1, false, FigureDetail::Whole, false, FigureDetail::Coarsest},
-    {"Reduced", 1.0f, false, 1, true, FigureDetail::Whole, false, FigureDetail::Coarsest},
-    {"Standard", 1.0f, true, 1, true, FigureDetail::Whole, false, FigureDetail::Coarsest},
-    {"Medium", 1.0f, true, 1, true, FigureDetail::Whole, true, FigureDetail::Coarse},
-    {"Fine", 1.0f, true, 2, true, FigureDetail::Whole, true, FigureDetail::Coarse},
-    {"High", 1.0f, true, 4, true, FigureDetail::Whole, true, FigureDetail::Whole},
+    // name, scale, shadows, samples, sky, figures, detailed scenery, figures' shadows,
+    // detailed scenery's shadows
+    {"Lowest", 0.5f, false, 1, false, FigureDetail::Coarsest, false, FigureDetail::Coarsest, false},
+    {"Low", 1.0f, false, 1, false, FigureDetail::Whole, false, FigureDetail::Coarsest, false},
+    {"Reduced", 1.0f, false, 1, true, FigureDetail::Whole, false, FigureDetail::Coarsest, false},
+    {"Standard", 1.0f, true, 1, true, FigureDetail::Whole, false, FigureDetail::Coarsest, false},
+    {"Medium", 1.0f, true, 1, true, FigureDetail::Whole, true, FigureDetail::Coarsest, false},
+    {"Fine", 1.0f, true, 2, true, FigureDetail::Whole, true, FigureDetail::Coarse, false},
+    {"High", 1.0f, true, 4, true, FigureDetail::Whole, true, FigureDetail::Whole, true},
 }};

@@ -78,7 +78,6 @@ void SceneLight::setUniforms(const SceneProgram& program, const SceneView& view)
     const glm::vec3 skyLight = glm::vec3(toVec4(air.skyLight));
     glUniform3fv(at.skyLight, 1, glm::value_ptr(skyLight));
     glUniform3fv(at.groundLight, 1, glm::value_ptr(kGroundLight));
-    glUniform3fv(at.cameraPosition, 1, glm::value_ptr(view.position));
     glUniform3fv(at.haze, 1, glm::value_ptr(glm::vec3(toVec4(air.haze))));
     glUniform3fv(at.hazeRange, 1, glm::value_ptr(hazeRange(air)));
     const auto count = static_cast<GLsizei>(places.size());

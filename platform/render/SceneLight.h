@@ -34,9 +34,9 @@ struct SceneLight {
     [[nodiscard]] SkyColours skyColours(const SceneView& view) const;
 };
 
-// Whether the sky's gradient is drawn behind the scene: where it is not, the picture starts as the
-// horizon's colour (a clear costs a software renderer next to nothing, a pass over the pixels
-// much more). A screen with no camera keeps its backdrop at every level: it is all there is.
+// Whether the sky's gradient is drawn behind the scene: the picture starts as the horizon's colour
+// either way (a clear costs a software renderer next to nothing, a pass over the pixels much
+// more). A screen with no camera keeps its backdrop at every level: it is all there is.
 [[nodiscard]] inline bool drawsSky(const QualityLevel& quality, const SceneView& view) {
     return quality.sky || !view.fromCamera;
 }

@@ -29,10 +29,9 @@ std::string vertexSourceOf(unsigned variant) {
 SceneProgram::SceneProgram(unsigned variant)
     : program_(vertexSourceOf(variant), scene_shaders::kLitFragment, definesOf(variant)) {
     const auto u = [this](const char* name) { return program_.uniform(name); };
-    at_ = {u("uViewProjection"), u("uFlatten"),         u("uBones[0]"),
-           u("uPaints[0]"),      u("uSunDirection"),    u("uSunColour"),
-           u("uSkyLight"),       u("uGroundLight"),     u("uCameraPosition"),
-           u("uHaze"),           u("uHazeRange"),       u("uLightCount"),
-           u("uLightPlaces[0]"), u("uLightColours[0]"), u("uTexture"),
-           u("uShade")};
+    at_ = {u("uViewProjection"),  u("uFlatten"),      u("uBones[0]"),
+           u("uPaints[0]"),       u("uSunDirection"), u("uSunColour"),
+           u("uSkyLight"),        u("uGroundLight"),  u("uHaze"),
+           u("uHazeRange"),       u("uLightCount"),   u("uLightPlaces[0]"),
+           u("uLightColours[0]"), u("uTexture"),      u("uShade")};
 }

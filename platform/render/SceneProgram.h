@@ -22,7 +22,7 @@ public:
 
     struct Uniforms {
         GLint viewProjection, flatten, bones, paints;
-        GLint sunDirection, sunColour, skyLight, groundLight, cameraPosition, haze, hazeRange;
+        GLint sunDirection, sunColour, skyLight, groundLight, haze, hazeRange;
         GLint lightCount, lightPlaces, lightColours;
         GLint texture, shade;
     };

@@ -2,27 +2,15 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
-#include <glm/matrix.hpp>
 
-#include "platform/render/SceneShaders.h"
 #include "platform/render/TextureUpload.h"
 #include "platform/render/ViewFrustum.h"
 
-SceneRenderer::SceneRenderer()
-    : sky_(scene_shaders::kSkyVertex, scene_shaders::kSkyFragment),
-      skyInverseViewProjection_(sky_.uniform("uInverseViewProjection")),
-      skyCameraPosition_(sky_.uniform("uCameraPosition")),
-      skySunDirection_(sky_.uniform("uSunDirection")),
-      skyZenith_(sky_.uniform("uZenith")),
-      skyHorizon_(sky_.uniform("uHorizon")) {
-    glGenBuffers(1, &instanceBuffer_);
-    glGenVertexArrays(1, &emptyVertexArray_);
-}
+SceneRenderer::SceneRenderer() { glGenBuffers(1, &instanceBuffer_); }
 
 SceneRenderer::~SceneRenderer() {
     for (const auto& [texture, name] : textures_) glDeleteTextures(1, &name);
     glDeleteBuffers(1, &instanceBuffer_);
-    glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
 void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
@@ -32,8 +20,7 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     light_ = SceneLight::of(list);
     primed_ = 0;
     shapes_.fill(list, ViewFrustum(view_.viewProjection()),
-                 quality_.shadows ? std::optional(flattenOntoGround()) : std::nullopt,
-                 quality_.detailedScenery);
+                 quality_.shadows ? std::optional(flattenOntoGround()) : std::nullopt, quality_);
     placeFigures(list);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
@@ -42,17 +29,17 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
-    GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-    const bool sky = drawsSky(quality_, view_);
-    if (!sky) {
-        const glm::vec3 horizon = light_.skyColours(view_).horizon;
-        glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
-        clear |= GL_COLOR_BUFFER_BIT;
-    }
-    glClear(clear);
+    const glm::vec3 horizon = light_.skyColours(view_).horizon;
+    glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     drawLit(list);
     if (quality_.shadows) drawShadows(list);
-    if (sky) drawSky(view_);
+    if (drawsSky(quality_, view_)) {
+        sky_.prepare(view_, light_);
+        sky_.draw();
+        stats_.drawCalls += sky_.triangles() > 0 ? 1 : 0;
+        stats_.triangles += sky_.triangles();
+    }
     // Meshes no figure draws any more are let go.
     std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
 }
@@ -154,27 +141,6 @@ void SceneRenderer::drawShadows(const DrawList& list) {
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
-}
-
-void SceneRenderer::drawSky(const SceneView& view) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    sky_.use();
-    glUniformMatrix4fv(skyInverseViewProjection_, 1, GL_FALSE,
-                       glm::value_ptr(glm::inverse(view.viewProjection())));
-    glUniform3fv(skyCameraPosition_, 1, glm::value_ptr(view.position));
-    const glm::vec3 towardsSun = sunDirection();
-    glUniform3fv(skySunDirection_, 1, glm::value_ptr(towardsSun));
-    const SceneLight::SkyColours sky = light_.skyColours(view);
-    glUniform3fv(skyZenith_, 1, glm::value_ptr(sky.zenith));
-    glUniform3fv(skyHorizon_, 1, glm::value_ptr(sky.horizon));
-    glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats_.drawCalls;
-    ++stats_.triangles;
 }
 
 GLuint SceneRenderer::textureFor(const Texture& wanted) {

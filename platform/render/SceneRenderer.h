@@ -20,13 +20,13 @@
 #include "core/DrawList.h"
 #include "core/GraphicsQuality.h"
 #include "core/Texture.h"
-#include "platform/render/GlProgram.h"
 #include "platform/render/GlSkinnedMesh.h"
 #include "platform/render/GlUnitMeshes.h"
 #include "platform/render/SceneLight.h"
 #include "platform/render/SceneProgram.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/ShapeInstances.h"
+#include "platform/render/SkyPass.h"
 
 class SceneRenderer {
 public:
@@ -63,7 +63,6 @@ private:
     void drawFigures(const DrawList& list, unsigned pass);
     void drawLit(const DrawList& list);
     void drawShadows(const DrawList& list);
-    void drawSky(const SceneView& view);
 
     QualityLevel quality_ = kQualityLevels[GraphicsQuality::kDefaultLevel];
     Stats stats_;
@@ -72,11 +71,9 @@ private:
     // The variants whose uniforms of this frame are set, a bit each.
     std::uint32_t primed_ = 0;
     std::vector<std::array<glm::mat4, kBoneCount>> palettes_;
-    GlProgram sky_;
-    GLint skyInverseViewProjection_, skyCameraPosition_, skySunDirection_, skyZenith_, skyHorizon_;
+    SkyPass sky_;
     GlUnitMeshes unitMeshes_;
     GLuint instanceBuffer_ = 0;
-    GLuint emptyVertexArray_ = 0;
     ShapeInstances shapes_;
     // This frame's.
     SceneLight light_;

@@ -13,7 +13,7 @@ namespace scene_shaders {
 // (flattened onto the ground along the sun with SHADOW defined) and lit. The light of the sun and
 // the sky on a matte surface changes little across one of the game's triangles (none at all on a
 // flat face), so it is worked out per vertex and blended: a software renderer pays for every
-// fragment's arithmetic.
+// fragment's arithmetic, and for every value it carries from the vertices to the fragments.
 inline constexpr std::string_view kPlaceVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uFlatten;
@@ -21,20 +21,33 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
 uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
-out vec3 vWorld;
-out vec3 vNormal;
 out vec3 vLight;
 flat out vec4 vColour;
+#ifdef POINT_LIGHTS
+out vec3 vWorld;
+out vec3 vNormal;
+#endif
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
 void place(vec4 world, vec3 normal, vec4 colour) {
 #ifdef SHADOW
     world = uFlatten * world;
 #endif
     vec3 n = normalize(normal);
-    vWorld = world.xyz;
-    vNormal = n;
     vLight = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) +
              uSunColour * max(dot(n, uSunDirection), 0.0);
     vColour = colour;
+#ifdef POINT_LIGHTS
+    vWorld = world.xyz;
+    vNormal = n;
+#endif
+#ifdef TEXTURED
+    // Laid on from the side the surface faces most. Only flat faces are textured, so one
+    // vertex's side is the whole face's.
+    vec3 facing = abs(n);
+    vUv = (facing.y > 0.5 ? world.xz : (facing.x > 0.5 ? world.zy : world.xy)) * 0.25;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -80,13 +93,17 @@ void main() {
 // whatever a uniform says. With SHADOW defined it draws the colour that multiplies the ground
 // where the sun does not reach it, fading into the haze.
 inline constexpr std::string_view kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
 in vec3 vLight;
 flat in vec4 vColour;
+#ifdef POINT_LIGHTS
+in vec3 vWorld;
+in vec3 vNormal;
+#endif
+#ifdef TEXTURED
+in vec2 vUv;
+#endif
 uniform sampler2D uTexture;
 uniform vec3 uShade;
-uniform vec3 uCameraPosition;
 uniform vec3 uHaze;
 uniform vec3 uHazeRange;
 uniform int uLightCount;
@@ -94,18 +111,18 @@ uniform vec4 uLightPlaces[4];
 uniform vec3 uLightColours[4];
 out vec4 fragColour;
 
-// By squared distance, which needs no square root: uHazeRange holds the clear distance squared,
-// one over the span of squares to full haze, and the most haze there is.
+// By the depth along the view, squared: the rasterizer holds one over it for every fragment
+// already (gl_FragCoord.w), where a distance would need the fragment's place carried from the
+// vertices. uHazeRange holds the clear depth squared, one over the span of squares to full haze,
+// and the most haze there is.
 float haze() {
-    vec3 away = vWorld - uCameraPosition;
-    return clamp((dot(away, away) - uHazeRange.x) * uHazeRange.y, 0.0, uHazeRange.z);
+    float depth = 1.0 / gl_FragCoord.w;
+    return clamp((depth * depth - uHazeRange.x) * uHazeRange.y, 0.0, uHazeRange.z);
 }
 
 vec3 albedo() {
 #ifdef TEXTURED
-    vec3 facing = abs(normalize(vNormal));
-    vec2 uv = facing.y > 0.5 ? vWorld.xz : (facing.x > 0.5 ? vWorld.zy : vWorld.xy);
-    return vColour.rgb * texture(uTexture, uv * 0.25).rgb;
+    return vColour.rgb * texture(uTexture, vUv).rgb;
 #else
     return vColour.rgb;
 #endif
@@ -138,13 +155,15 @@ void main() {
 #endif
 )";
 
-// One triangle over the whole screen; each pixel looks up its view ray.
+// The part of the screen above the horizon, as a fan of its corners; each pixel looks up its
+// view ray.
 inline constexpr std::string_view kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
+uniform vec2 uOutline[5];
 out vec3 vRay;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vec2 corner = uOutline[gl_VertexID];
     vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
     // Kept homogeneous: that interpolates linearly across the screen, a divided point does not.
     vRay = far.xyz - uCameraPosition * far.w;
@@ -161,7 +180,7 @@ uniform vec3 uHorizon;
 out vec4 fragColour;
 void main() {
     vec3 ray = normalize(vRay);
-    vec3 colour = mix(uHorizon, uZenith, smoothstep(-0.05, 0.6, ray.y));
+    vec3 colour = mix(uHorizon, uZenith, smoothstep(0.0, 0.6, ray.y));
     // The sun's glow falls off as its cosine to the 12th power, multiplied out: pow() is a
     // logarithm and an exponential on a software renderer.
     float sun = max(dot(ray, uSunDirection), 0.0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "core/LooksSmall.h"
 #include "platform/render/SceneLight.h"
 
 namespace {
@@ -22,6 +23,13 @@ glm::mat4 segmentPose(glm::vec3 from, glm::vec3 to) {
     pose[2] = glm::vec4(along, 0.0f);
     pose[3] = glm::vec4((from + to) * 0.5f, 1.0f);
     return pose;
+}
+
+// The instance's largest size across.
+float largestSize(UnitMesh mesh, const ShapeInstance& instance) {
+    const float widest = std::max({instance.scale.x, instance.scale.y, instance.scale.z});
+    // The capsule is a ball of radius 1 before its scale, its halves moved `w` apart each way.
+    return isBall(mesh) ? 2.0f * (widest + instance.scale.w) : widest;
 }
 
 }  // namespace
@@ -74,14 +82,14 @@ float boundingRadius(UnitMesh mesh, const ShapeInstance& instance) {
 }
 
 void ShapeInstances::fill(const DrawList& list) {
-    fill(list, ViewFrustum(), flattenOntoGround(), true);
+    fill(list, ViewFrustum(), flattenOntoGround(), kQualityLevels.back());
 }
 
 void ShapeInstances::fill(const DrawList& list, const ViewFrustum& seen,
-                          const std::optional<glm::mat4>& flatten, bool detailed) {
-    const auto meshOf = [detailed](VisualShape shape) {
-        const UnitMesh mesh = unitMeshOf(shape);
-        return detailed ? mesh : coarser(mesh);
+                          const std::optional<glm::mat4>& flatten, const QualityLevel& quality) {
+    const auto looksSmallHere = [&list](UnitMesh mesh, const ShapeInstance& instance) {
+        return list.camera &&
+               looksSmall(*list.camera, glm::vec3(instance.model[3]), largestSize(mesh, instance));
     };
     instances.clear();
     runs.clear();
@@ -91,8 +99,12 @@ void ShapeInstances::fill(const DrawList& list, const ViewFrustum& seen,
         if (seen.sees(glm::vec3(instance.model[3]), boundingRadius(mesh, instance)))
             add(mesh, instance, texture, emissive, runs);
     };
-    for (const DrawShape& shape : list.shapes)
-        addSeen(meshOf(shape.shape), instanceOf(shape), shape.texture, shape.emissive);
+    for (const DrawShape& shape : list.shapes) {
+        const UnitMesh whole = unitMeshOf(shape.shape);
+        const ShapeInstance instance = instanceOf(shape);
+        const bool detailed = quality.detailedScenery && !looksSmallHere(whole, instance);
+        addSeen(detailed ? whole : coarser(whole), instance, shape.texture, shape.emissive);
+    }
     for (const DrawLine& line : list.lines) {
         const float length = glm::length(line.to - line.from);
         if (length <= 0.0f) continue;
@@ -115,7 +127,8 @@ void ShapeInstances::fill(const DrawList& list, const ViewFrustum& seen,
     const float stretch = 1.0f + glm::length(glm::vec2((*flatten)[1].x, (*flatten)[1].z));
     for (const DrawShape& shape : list.shapes) {
         if (shape.emissive) continue;
-        const UnitMesh mesh = meshOf(shape.shape);
+        const UnitMesh whole = unitMeshOf(shape.shape);
+        const UnitMesh mesh = quality.detailedSceneryShadows ? whole : coarser(whole);
         const ShapeInstance instance = instanceOf(shape);
         if (instance.model[3].y + instance.scale.y / 2 <= kGroundLevel) continue;
         const glm::vec3 shadow(*flatten * instance.model[3]);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/DrawList.h"
+#include "core/QualityLevel.h"
 #include "platform/render/ShapeInstance.h"
 #include "platform/render/ShapeMesh.h"
 #include "platform/render/ViewFrustum.h"
@@ -27,11 +28,12 @@ struct ShapeInstances {
     // Into the same instances: those that cast a shadow, by mesh.
     std::vector<ShapeRun> shadowRuns;
 
-    // With shadows, `flatten` moves each point along the sun's rays onto the ground. Without
-    // `detailed`, round shapes and their shadows are drawn from the coarser meshes.
+    // With shadows, `flatten` moves each point along the sun's rays onto the ground. Round
+    // shapes and their shadows are drawn from the coarser meshes where `quality` does without
+    // their detail; round shapes that look small through the list's camera are, at every level.
     void fill(const DrawList& list, const ViewFrustum& seen,
-              const std::optional<glm::mat4>& flatten, bool detailed);
-    // All of them, with the shadows the sun casts.
+              const std::optional<glm::mat4>& flatten, const QualityLevel& quality);
+    // All of them, with the shadows the sun casts, in the finest detail.
     void fill(const DrawList& list);
 
 private:

@@ -19,6 +19,7 @@ TEST(QualityLevelTest, EachLevelDrawsAllThatTheOneBelowDrawsAndMore) {
         EXPECT_GE(at.figures, below.figures);
         EXPECT_GE(at.detailedScenery, below.detailedScenery);
         EXPECT_GE(at.figureShadows, below.figureShadows);
+        EXPECT_GE(at.detailedSceneryShadows, below.detailedSceneryShadows);
         EXPECT_NE(at, below) << "each level adds something";
     }
     const QualityLevel& lowest = kQualityLevels.front();
@@ -27,6 +28,7 @@ TEST(QualityLevelTest, EachLevelDrawsAllThatTheOneBelowDrawsAndMore) {
                 lowest.figures == FigureDetail::Coarsest && !lowest.detailedScenery)
         << "the lowest level does without everything it can";
     EXPECT_TRUE(highest.figures == FigureDetail::Whole && highest.detailedScenery &&
-                highest.figureShadows == FigureDetail::Whole && highest.shadows && highest.sky)
+                highest.figureShadows == FigureDetail::Whole && highest.detailedSceneryShadows &&
+                highest.shadows && highest.sky)
         << "the highest level has everything";
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GraphicsQuality.h"
 #include "platform/render/SceneView.h"
 #include "platform/render/ShapeInstances.h"
 
@@ -206,7 +207,7 @@ TEST(ShapeInstancesTest, LeavesOutWhatTheViewCannotSeeButKeepsShadowsThatFallInt
                                glm::vec4(static_cast<float>(i), 0.0f, 0.0f, 1.0f), std::nullopt});
     }
     ShapeInstances filled;
-    filled.fill(list, defaultView(), sunOverhead(), true);
+    filled.fill(list, defaultView(), sunOverhead(), kQualityLevels.back());
     const std::vector<int> lit = drawn(filled, filled.runs);
     const std::vector<int> shadows = drawn(filled, filled.shadowRuns);
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -216,9 +217,16 @@ TEST(ShapeInstancesTest, LeavesOutWhatTheViewCannotSeeButKeepsShadowsThatFallInt
             << cases[i].what << ", its shadow";
     }
 
-    filled.fill(list, defaultView(), std::nullopt, true);
+    filled.fill(list, defaultView(), std::nullopt, kQualityLevels.back());
     EXPECT_TRUE(filled.shadowRuns.empty()) << "without shadows";
     EXPECT_EQ(drawn(filled, filled.runs), lit);
+}
+
+// Each run as (mesh, count).
+std::vector<std::pair<UnitMesh, std::size_t>> meshes(const std::vector<ShapeRun>& runs) {
+    std::vector<std::pair<UnitMesh, std::size_t>> out;
+    for (const ShapeRun& run : runs) out.emplace_back(run.mesh, run.count);
+    return out;
 }
 
 // At the levels that do without detail, round shapes and their shadows come from the coarser
@@ -229,12 +237,7 @@ TEST(ShapeInstancesTest, WithoutDetailRoundShapesAndTheirShadowsAreDrawnCoarser)
                    shape(VisualShape::Capsule), shape(VisualShape::Cylinder),
                    shape(VisualShape::Cone),    shape(VisualShape::Wedge)};
     ShapeInstances filled;
-    filled.fill(list, defaultView(), sunOverhead(), false);
-    const auto meshes = [](const std::vector<ShapeRun>& runs) {
-        std::vector<std::pair<UnitMesh, std::size_t>> out;
-        for (const ShapeRun& run : runs) out.emplace_back(run.mesh, run.count);
-        return out;
-    };
+    filled.fill(list, defaultView(), sunOverhead(), kQualityLevels.front());
     const std::vector<std::pair<UnitMesh, std::size_t>> coarse = {{UnitMesh::Cube, 1},
                                                                   {UnitMesh::CoarseCapsule, 2},
                                                                   {UnitMesh::CoarseCylinder, 1},
@@ -246,4 +249,26 @@ TEST(ShapeInstancesTest, WithoutDetailRoundShapesAndTheirShadowsAreDrawnCoarser)
     EXPECT_EQ(boundingRadius(UnitMesh::CoarseCapsule, filled.instances[1]),
               boundingRadius(UnitMesh::Capsule, filled.instances[1]))
         << "a coarse ball is as big as the whole one";
+}
+
+// At the default level a round shape near the camera is drawn whole and one that looks small
+// (a sixth of the picture's height) coarse; shadows, which show an outline only, are coarse but
+// at the finest level.
+TEST(ShapeInstancesTest, RoundShapesThatLookSmallAndTheirShadowsAreDrawnCoarser) {
+    DrawList list;
+    list.camera = DrawCamera{};
+    // 1 m across, 3 m and 10 m ahead of the camera: a third and a twelfth of the view's height.
+    list.shapes = {shape(VisualShape::Sphere, {0.0f, 1.6f, -7.0f}),
+                   shape(VisualShape::Sphere, {0.0f, 1.6f, 0.0f})};
+    ShapeInstances filled;
+    filled.fill(list, defaultView(), sunOverhead(), kQualityLevels[GraphicsQuality::kDefaultLevel]);
+    EXPECT_THAT(meshes(filled.runs),
+                ElementsAre(std::pair(UnitMesh::Capsule, std::size_t{1}),
+                            std::pair(UnitMesh::CoarseCapsule, std::size_t{1})));
+    EXPECT_THAT(meshes(filled.shadowRuns),
+                ElementsAre(std::pair(UnitMesh::CoarseCapsule, std::size_t{2})));
+
+    filled.fill(list, defaultView(), sunOverhead(), kQualityLevels.back());
+    EXPECT_THAT(meshes(filled.shadowRuns),
+                ElementsAre(std::pair(UnitMesh::Capsule, std::size_t{2})));
 }
