@@ -1,6 +1,7 @@
 // One engine frame over N active behaviours, and over none, beside the same work written by
-// hand as one virtual call per object. Each behaviour costs the engine two calls,
-// its frame step and its sequence's resume, so twice the hand-written loop is the floor.
+// hand as one virtual call per object. The engine resumes each behaviour's sequence through an
+// indirect call, as the hand-written loop calls each object; the frame steps of the behaviours,
+// all of one kind here, are called by name from one walk made for that kind.
 //
 // Both sides run in many short repetitions alike: on a shared machine the fastest of many is the
 // figure least disturbed by others, and either side alone may land in a busy moment.

@@ -80,11 +80,11 @@ private:
     bool enabled_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    // What this behaviour is exactly, for the hook lists to call it without a virtual call; set
-    // when it is added to its object.
-    const BehaviourKind* kind_ = nullptr;
     // Behaviours started earlier have lower numbers; 0 until started. The hook lists are sorted
-    // by it. Nothing more per behaviour, so a behaviour with a few fields of its own fits in one
-    // cache line.
+    // by it.
     std::uint64_t startNumber_ = 0;
+    // What this behaviour is exactly, for the hook lists to call it without a virtual call; set
+    // when it is added to its object. Nothing more per behaviour, so a behaviour with a few
+    // fields of its own fits in one cache line.
+    const BehaviourKind* kind_ = nullptr;
 };
