@@ -44,8 +44,9 @@ struct QualityLevel {
 // that each costs more than the one below on any renderer. Triangles cost a software renderer
 // about as much as pixels, and it sets them up on one thread: the lowest level draws the
 // coarsest meshes at half the size (stretching it onto the window costs a pass over the window);
-// the next ones add the figures' whole meshes at full size, the sky's gradient (a pass over
-// every pixel the scene leaves empty), the shadows (every caster drawn again, coarsest), the
+// the next ones draw at full size with coarse figures, add the figures' whole meshes with the
+// sky's gradient (a pass over the pixels the scene leaves empty above the horizon, none when the
+// camera looks down), the shadows (every caster drawn again, coarsest), the
 // round shapes' whole meshes, then anti-aliasing with finer figures' shadows. A software renderer
 // may give 4 samples where 2 are asked for: the finest level also draws every shadow from whole
 // meshes. Screens (canvases) are drawn at the window's size at every level.
@@ -53,7 +54,7 @@ inline constexpr std::array<QualityLevel, 7> kQualityLevels{{
     // name, scale, shadows, samples, sky, figures, detailed scenery, figures' shadows,
     // detailed scenery's shadows
     {"Lowest", 0.5f, false, 1, false, FigureDetail::Coarsest, false, FigureDetail::Coarsest, false},
-    {"Low", 1.0f, false, 1, false, FigureDetail::Whole, false, FigureDetail::Coarsest, false},
+    {"Low", 1.0f, false, 1, false, FigureDetail::Coarse, false, FigureDetail::Coarsest, false},
     {"Reduced", 1.0f, false, 1, true, FigureDetail::Whole, false, FigureDetail::Coarsest, false},
     {"Standard", 1.0f, true, 1, true, FigureDetail::Whole, false, FigureDetail::Coarsest, false},
     {"Medium", 1.0f, true, 1, true, FigureDetail::Whole, true, FigureDetail::Coarsest, false},
