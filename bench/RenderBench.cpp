@@ -130,6 +130,15 @@ std::unique_ptr<SamePictureBaseline> checkedSamePicture(benchmark::State& state)
     return nullptr;
 }
 
+// How long `draw` takes with the renderer's work waited for, in ms.
+double finishedMs(const std::function<void()>& draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
 // One of the pictures a round compares at a level, with the times of its frames in ms.
 struct TimedPicture {
     std::string counter;
@@ -204,12 +213,7 @@ void BM_RenderInterleaved(benchmark::State& state) {
                     for (std::size_t turn = 0; turn < block.size(); ++turn) {
                         TimedPicture& picture =
                             block[(turn + static_cast<std::size_t>(frame)) % block.size()];
-                        const auto start = std::chrono::steady_clock::now();
-                        picture.draw();
-                        glFinish();
-                        picture.frames.push_back(std::chrono::duration<double, std::milli>(
-                                                     std::chrono::steady_clock::now() - start)
-                                                     .count());
+                        picture.frames.push_back(finishedMs(picture.draw));
                     }
                 }
             }
@@ -242,12 +246,7 @@ void BM_RenderPlayFrame(benchmark::State& state) {
         // Once round in four seconds: the figures run, the camera follows, the view changes.
         const float turn = static_cast<float>(frame++) * 0.026f;
         app.input().setMove({std::sin(turn), std::cos(turn)});
-        const auto start = std::chrono::steady_clock::now();
-        app.runFrame();
-        glFinish();
-        frames.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+        frames.push_back(finishedMs([&app] { app.runFrame(); }));
     }
     app.input().setMove(glm::vec2(0.0f));
     if (readLevelView(app.engine()).phase != LevelPhase::Play) {

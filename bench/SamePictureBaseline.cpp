@@ -52,7 +52,8 @@ SamePictureBaseline::SamePictureBaseline(const Engine& engine, const QualityLeve
             }
         }
     }
-    if (drawsSky()) sky_.prepare(view_, light);
+    // Prepared once, or never where the level draws no sky: then it draws nothing.
+    if (drawsSky(quality_, view_)) sky_.prepare(view_, light);
     horizon_ = light.skyColours(view_).horizon;
     upload(engine);
 
@@ -120,7 +121,7 @@ void SamePictureBaseline::upload(const Engine& engine) {
     if (quality_.shadows) {
         for (const Range& range : shadowRanges_) triangles_ += range.count / 3;
     }
-    if (drawsSky()) triangles_ += sky_.triangles();
+    triangles_ += sky_.triangles();
 
     buffers_ = buffer.upload();
     // The shape shader's per-instance colour comes per vertex; its pose, scale and stretch stay
@@ -184,8 +185,7 @@ void SamePictureBaseline::drawScene() {
         glDisable(GL_STENCIL_TEST);
     }
 
-    if (drawsSky() && sky_.triangles() > 0) {
-        sky_.draw();
+    if (sky_.draw()) {
         ++drawCalls_;
         glDepthMask(GL_TRUE);
     }

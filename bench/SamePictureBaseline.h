@@ -59,7 +59,6 @@ public:
 private:
     void upload(const Engine& engine);
     void drawScene();
-    [[nodiscard]] bool drawsSky() const { return ::drawsSky(quality_, view_); }
     // `pass`: the lit variant bits (point lights or none), or the shadow.
     void drawRanges(unsigned pass, const std::vector<Range>& ranges);
     void paintCameraCanvases(glm::ivec2 pixels);

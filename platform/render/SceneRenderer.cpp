@@ -36,9 +36,10 @@ void SceneRenderer::draw(const DrawList& list, glm::ivec2 size) {
     if (quality_.shadows) drawShadows(list);
     if (drawsSky(quality_, view_)) {
         sky_.prepare(view_, light_);
-        sky_.draw();
-        stats_.drawCalls += sky_.triangles() > 0 ? 1 : 0;
-        stats_.triangles += sky_.triangles();
+        if (sky_.draw()) {
+            ++stats_.drawCalls;
+            stats_.triangles += sky_.triangles();
+        }
     }
     // Meshes no figure draws any more are let go.
     std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });

@@ -35,8 +35,8 @@ void SkyPass::prepare(const SceneView& view, const SceneLight& light) {
     glUniform2fv(outline_, corners_, glm::value_ptr(outline.front()));
 }
 
-void SkyPass::draw() const {
-    if (triangles() == 0) return;
+bool SkyPass::draw() const {
+    if (triangles() == 0) return false;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -45,4 +45,5 @@ void SkyPass::draw() const {
     program_.use();
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLE_FAN, 0, corners_);
+    return true;
 }

@@ -22,8 +22,9 @@ public:
     void prepare(const SceneView& view, const SceneLight& light);
     // Those of the prepared outline: none when looking down, and then nothing is drawn.
     [[nodiscard]] int triangles() const { return corners_ > 2 ? corners_ - 2 : 0; }
-    // One draw over the prepared outline, with the depth test it needs.
-    void draw() const;
+    // One draw over the prepared outline, with the depth test it needs; false, drawing nothing,
+    // when none of the sky is in view or nothing was prepared.
+    bool draw() const;
 
 private:
     GlProgram program_;
