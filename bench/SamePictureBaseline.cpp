@@ -95,8 +95,10 @@ void SamePictureBaseline::upload(const Engine& engine) {
         for (std::size_t i = run.first; i < run.first + run.count; ++i)
             into.appendShape(meshOf(run.mesh), shapes.instances[i]);
     }
+    // The figures apart, after a flush, as the game draws them.
+    Batches figures;
     for (const DrawFigure& figure : list.figures) {
-        lit.of(std::nullopt, false)
+        figures.of(std::nullopt, false)
             .appendFigure(figure,
                           figureIndices(*figure.mesh, seenDetail(quality_.figures, figure.small)));
     }
@@ -112,7 +114,9 @@ void SamePictureBaseline::upload(const Engine& engine) {
 
     WorldMesh buffer;
     litRanges_ = lit.into(buffer);
+    figureRanges_ = figures.into(buffer);
     shadowRanges_ = casters.into(buffer);
+    for (const Range& range : figureRanges_) triangles_ += range.count / 3;
     for (Range& range : litRanges_) {
         if (range.texture && range.texture->size > 0)
             range.textureName = uploadTexture(*range.texture);
@@ -165,6 +169,8 @@ void SamePictureBaseline::drawScene() {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     drawRanges(litPass_, litRanges_);
+    glFlush();
+    drawRanges(litPass_, figureRanges_);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
 

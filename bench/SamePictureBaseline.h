@@ -6,6 +6,8 @@
 // window's size, the resolve or stretch), but every mesh is moved into world space once, ahead
 // of time, into one vertex buffer; each pass is one program whose uniforms are set once, and
 // draws one range of that buffer per texture. A frame is then a handful of draws and no lookups.
+// Like the game, it flushes once the shapes are drawn, before the figures, so that a software
+// renderer's threads start on the picture while the rest is laid out.
 
 #include <epoxy/gl.h>
 
@@ -76,6 +78,7 @@ private:
     SkyPass sky_;
     std::unique_ptr<GlIndexedBuffers> buffers_;
     std::vector<Range> litRanges_;
+    std::vector<Range> figureRanges_;
     std::vector<Range> shadowRanges_;
     UiPainter ui_;
     TouchControls touch_;

@@ -43,7 +43,7 @@ struct QualityLevel {
 // From cheapest (0) to finest (6), each drawing all that the one below it draws and more, so
 // that each costs more than the one below on any renderer. Triangles cost a software renderer
 // about as much as pixels, and it sets them up on one thread: the lowest level draws the
-// coarsest meshes at half the size (stretching it onto the window costs a pass over the window);
+// coarsest meshes at a third of the size (stretching it onto the window costs a pass over it);
 // the next ones draw at full size with coarse figures, add the figures' whole meshes with the
 // sky's gradient (a pass over the pixels the scene leaves empty above the horizon, none when the
 // camera looks down), the shadows (every caster drawn again, coarsest), the
@@ -53,7 +53,8 @@ struct QualityLevel {
 inline constexpr std::array<QualityLevel, 7> kQualityLevels{{
     // name, scale, shadows, samples, sky, figures, detailed scenery, figures' shadows,
     // detailed scenery's shadows
-    {"Lowest", 0.5f, false, 1, false, FigureDetail::Coarsest, false, FigureDetail::Coarsest, false},
+    {"Lowest", 1.0f / 3.0f, false, 1, false, FigureDetail::Coarsest, false, FigureDetail::Coarsest,
+     false},
     {"Low", 1.0f, false, 1, false, FigureDetail::Coarse, false, FigureDetail::Coarsest, false},
     {"Reduced", 1.0f, false, 1, true, FigureDetail::Whole, false, FigureDetail::Coarsest, false},
     {"Standard", 1.0f, true, 1, true, FigureDetail::Whole, false, FigureDetail::Coarsest, false},

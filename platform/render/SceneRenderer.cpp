@@ -115,6 +115,9 @@ void SceneRenderer::drawLit(const DrawList& list) {
     glCullFace(GL_BACK);
     const unsigned pass = light_.places.empty() ? 0u : SceneProgram::kPointLights;
     drawRuns(shapes_.runs, pass);
+    // A software renderer rasterizes nothing of a frame until it is flushed: flushed here, its
+    // threads shade the shapes while this one skins the figures and lays out the rest.
+    glFlush();
     drawFigures(list, pass);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

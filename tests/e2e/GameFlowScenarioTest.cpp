@@ -99,7 +99,7 @@ TEST(GameFlowScenarioTest, TheSoundAndQualitySettingsApplyAndTheMuteOutlastsTheR
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(
         first.out,
-        "quality: 0 Lowest (resolution scale 0.50, shadows off, anti-aliasing 1x, sky off: the "
+        "quality: 0 Lowest (resolution scale 0.33, shadows off, anti-aliasing 1x, sky off: the "
         "scene drawn smaller and stretched onto the window, without shadows, not anti-aliased, "
         "against the horizon's colour, figures and round shapes from coarser meshes; screens at "
         "the window's size)\n");
