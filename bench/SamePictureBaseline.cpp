@@ -116,16 +116,17 @@ void SamePictureBaseline::upload(const Engine& engine) {
     litRanges_ = lit.into(buffer);
     figureRanges_ = figures.into(buffer);
     shadowRanges_ = casters.into(buffer);
-    for (const Range& range : figureRanges_) triangles_ += range.count / 3;
     for (Range& range : litRanges_) {
         if (range.texture && range.texture->size > 0)
             range.textureName = uploadTexture(*range.texture);
-        triangles_ += range.count / 3;
     }
-    if (quality_.shadows) {
-        for (const Range& range : shadowRanges_) triangles_ += range.count / 3;
-    }
-    triangles_ += sky_.triangles();
+    const auto trianglesIn = [](const std::vector<Range>& ranges) {
+        int triangles = 0;
+        for (const Range& range : ranges) triangles += range.count / 3;
+        return triangles;
+    };
+    triangles_ = trianglesIn(litRanges_) + trianglesIn(figureRanges_) +
+                 (quality_.shadows ? trianglesIn(shadowRanges_) : 0) + sky_.triangles();
 
     buffers_ = buffer.upload();
     // The shape shader's per-instance colour comes per vertex; its pose, scale and stretch stay

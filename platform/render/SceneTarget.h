@@ -3,7 +3,7 @@
 // Where the 3D scene is drawn at a quality level's resolution scale and anti-aliasing: the
 // window's own framebuffer when the level asks for neither, else a framebuffer of its own,
 // multisampled and smaller as asked, that finish() resolves and stretches onto the window. The
-// stretch is one textured triangle over the window: a software renderer draws that several
+// stretch is one textured rectangle over the window: a software renderer draws that several
 // times faster than it blits with scaling.
 // Canvases are drawn at the window's size whatever the scene's: those seen through the camera
 // go into the scene's picture before finish() when it has the window's size, and onto the window
